@@ -1,0 +1,193 @@
+#include "Simulator.h"
+
+#include <cstdlib>
+
+#include "Scenario.h"
+
+namespace brevik {
+
+namespace {
+bool fail(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+    return false;
+}
+
+std::pair<std::string, std::string> splitTarget(std::string_view target) {
+    const auto dot = target.find('.');
+    if (dot == std::string_view::npos) return {std::string(target), {}};
+    return {std::string(target.substr(0, dot)), std::string(target.substr(dot + 1))};
+}
+
+const scenario::HostDialogText* hostDialog(std::string_view form) {
+    for (const auto& h : scenario::kHostDialogs)
+        if (form == h.form) return &h;
+    return nullptr;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- host dialogs and topology
+
+HostDialogs::HostDialogs(WindowRegistry& windows) : windows_(windows) {
+    for (const auto& h : scenario::kHostDialogs) {
+        const std::string form = h.form;
+        windows_.onLoad(form, [this, form, &h] { dialogs_[form] = {h.address, h.mask, h.gateway}; });
+        windows_.onUnload(form, [this, form] { dialogs_.erase(form); });
+    }
+}
+
+bool HostDialogs::isHostDialog(std::string_view form) { return hostDialog(form) != nullptr; }
+
+std::array<std::string, 3>& HostDialogs::texts(std::string_view form) {
+    windows_.touch(std::string(form));
+    return dialogs_.find(form)->second;
+}
+
+const std::array<std::string, 3>* HostDialogs::loadedTexts(std::string_view form) const {
+    auto it = dialogs_.find(form);
+    return it == dialogs_.end() ? nullptr : &it->second;
+}
+
+Topology::Topology(WindowRegistry& windows) : windows_(windows) {
+    windows_.onLoad("Form33", [this] {
+        for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i] = scenario::kTopologyLabels[i];
+        loaded_ = true;
+    });
+    windows_.onUnload("Form33", [this] { loaded_ = false; });
+}
+
+std::array<std::string, 7>& Topology::labels() {
+    windows_.touch("Form33");
+    return labels_;
+}
+
+// ---------------------------------------------------------------- the simulator
+
+Simulator::Simulator() { router.load(); }
+
+const std::array<const char*, 7>& Simulator::challengeEntries() {
+    static const std::array<const char*, 7> entries{
+        "Chapter 1 - Static VLAN Configuration",
+        "Chapter 2 - Static Routes",
+        "Chapter 2 - RIPv2",
+        "Chapter 3 - OSPF",
+        "Chapter 3 - ISIS",
+        "Chapter 3 - EIGRP",
+        "Chapter 10 - BGP",
+    };
+    return entries;
+}
+
+void Simulator::press(const KeyPress& key) { router.press(key); }
+
+void Simulator::type(std::string_view text) {
+    forEachCharacter(text, [this](std::string_view ch) { press(KeyPress::character(ch)); });
+}
+
+void Simulator::focusCommandLine() { router.gotFocus(); }
+
+void Simulator::scroll(int value) { router.scrollTo(value); }
+
+bool Simulator::gatewayConfigured() { return hosts.texts("Form3")[2] == scenario::kHostGateway; }
+
+void Simulator::selectRouter(int device) {
+    for (int d = 0; d < 3; ++d) panel.highlight[d] = d == device ? 1 : 0;
+    router.deviceIndex = device;
+    if (device == 0) {
+        checklists.tick("Form10", "Router A Selected");
+        checklists.tick("Form40", "Click the RouterA button");
+    }
+    router.restoredMode = std::atoi(router.row(SavedModeRow).c_str());
+    router.cliMode = router.restoredMode;
+    if (windows.onChanged) windows.onChanged("Form1");
+}
+
+bool Simulator::click(std::string_view target, std::string* error) {
+    const auto [form, control] = splitTarget(target);
+    if (control.empty()) return fail(error, "a click names FORM.CONTROL");
+    if (!windows.isVisible(form)) return fail(error, form + " is not visible");
+    auto changed = [this](const std::string& f) {
+        if (windows.onChanged) windows.onChanged(f);
+    };
+
+    if (form == "Form1") {
+        if (control == "Command10") selectRouter(0);
+        else if (control == "Image24") selectRouter(1);
+        else if (control == "Image26") selectRouter(2);
+        else if (control == "Command9") windows.show("Form7");
+        else if (control == "Command21") windows.show("Form33");
+        else if (control == "Command20") panel.challengeListVisible = true, changed("Form1");
+        else if (control == "Commandframe") panel.challengeListVisible = false, changed("Form1");
+        else return fail(error, "Form1 has no clickable control " + control);
+        return true;
+    }
+    if (form == "Form33") {
+        if (control == "Command2") windows.show("Form2");
+        else if (control == "Command5") windows.show("Form4");
+        else if (control == "Command6") windows.show("Form5");
+        else {
+            for (const auto& h : scenario::kHostDialogs)
+                if (control == h.opener) {
+                    windows.show(h.form);
+                    return true;
+                }
+            return fail(error, "Form33 has no clickable control " + control);
+        }
+        return true;
+    }
+    if (const auto* h = hostDialog(form)) {
+        if (control != h->closeImage) return fail(error, form + " has no clickable control " + control);
+        windows.hide(form);
+        return true;
+    }
+    if (form == "Form2" || form == "Form4" || form == "Form5") {
+        if (control != "OK") return fail(error, form + " has no clickable control " + control);
+        windows.hide(form);
+        return true;
+    }
+    if (const ChecklistWindow* w = findChecklistWindow(form)) {
+        if (!w->closeButton || control != "Command1") return fail(error, form + " has no clickable control " + control);
+        windows.hide(form);
+        if (form == "Form15" && windows.isLoaded("Form16")) windows.hide("Form16");
+        return true;
+    }
+    return fail(error, "no clickable control " + std::string(target));
+}
+
+bool Simulator::choose(int entry, std::string* error) {
+    if (!windows.isVisible("Form1") || !panel.challengeListVisible) return fail(error, "the challenge list is hidden");
+    if (entry < 0 || entry >= static_cast<int>(challengeEntries().size()))
+        return fail(error, "the challenge list has entries 0 to 6");
+    panel.challengeSelected = entry;
+    if (windows.onChanged) windows.onChanged("Form1");
+    return true;
+}
+
+bool Simulator::setText(std::string_view target, std::string text, std::string* error) {
+    const auto [form, control] = splitTarget(target);
+    if (!windows.isVisible(form)) return fail(error, form + " is not visible");
+    if (HostDialogs::isHostDialog(form)) {
+        const int box = control == "Text1" ? 0 : control == "Text2" ? 1 : control == "Text3" ? 2 : -1;
+        if (box < 0) return fail(error, form + " has no text box " + control);
+        hosts.texts(form)[box] = std::move(text);
+    } else if (form == "Form33") {
+        static const std::string prefix = "Text1(";
+        if (control.size() != prefix.size() + 2 || control.compare(0, prefix.size(), prefix) != 0 || control.back() != ')' ||
+            control[prefix.size()] < '0' || control[prefix.size()] > '6')
+            return fail(error, "Form33 has no text box " + control);
+        topology.labels()[control[prefix.size()] - '0'] = std::move(text);
+    } else {
+        return fail(error, "no editable text box " + std::string(target));
+    }
+    if (windows.onChanged) windows.onChanged(form);
+    return true;
+}
+
+bool Simulator::close(std::string_view form, std::string* error) {
+    const std::string name(form);
+    if (name == "Form1") return fail(error, "closing the main window ends the program");
+    if (!windows.isLoaded(name)) return fail(error, name + " is not loaded");
+    windows.close(name);
+    return true;
+}
+
+}  // namespace brevik

@@ -1,0 +1,87 @@
+#pragma once
+// The whole simulator without any drawing: the windows that exist, the router console, the
+// checklists, the address cards, the topology window and the host dialogs. The windows and
+// the scripted driver both act on it only through the entry points below.
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "WindowRegistry.h"
+#include "challenges/AddressCards.h"
+#include "challenges/Checklists.h"
+#include "console/Keys.h"
+#include "console/RouterConsole.h"
+
+namespace brevik {
+
+// The right-hand panel of the main window.
+struct MainPanel {
+    bool challengeListVisible = false;
+    int challengeSelected = -1;
+    std::array<int, 3> highlight{};  // border style of Command10, Image24, Image26
+};
+
+// The TCP/IP property dialogs of the lab hosts: Text1 address, Text2 mask, Text3 gateway.
+class HostDialogs {
+public:
+    explicit HostDialogs(WindowRegistry& windows);
+    static bool isHostDialog(std::string_view form);
+    // The texts of a dialog; loads it when needed.
+    std::array<std::string, 3>& texts(std::string_view form);
+    const std::array<std::string, 3>* loadedTexts(std::string_view form) const;
+
+private:
+    WindowRegistry& windows_;
+    std::map<std::string, std::array<std::string, 3>, std::less<>> dialogs_;
+};
+
+// The topology window's seven network labels, free text that nothing reads.
+class Topology {
+public:
+    explicit Topology(WindowRegistry& windows);
+    std::array<std::string, 7>& labels();  // loads the window when needed
+    const std::array<std::string, 7>* loadedLabels() const { return loaded_ ? &labels_ : nullptr; }
+
+private:
+    WindowRegistry& windows_;
+    bool loaded_ = false;
+    std::array<std::string, 7> labels_{};
+};
+
+class Simulator {
+public:
+    // Starts the program: the main window loads and shows the router console's greeting.
+    Simulator();
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    WindowRegistry windows;
+    Checklists checklists{windows};
+    AddressCards cards{windows};
+    HostDialogs hosts{windows};
+    Topology topology{windows};
+    MainPanel panel;
+    RouterConsole router{*this};
+
+    // ---- Entry points of the windows and the scripted driver. Those that can be refused
+    // return false and say why in `error`.
+    void press(const KeyPress& key);     // to the console that has the keyboard
+    void type(std::string_view text);    // each character one key press
+    void focusCommandLine();
+    void scroll(int value);
+    bool click(std::string_view formDotControl, std::string* error = nullptr);
+    bool choose(int entry, std::string* error = nullptr);
+    bool setText(std::string_view formDotControl, std::string text, std::string* error = nullptr);
+    bool close(std::string_view form, std::string* error = nullptr);
+
+    // Router selection from the main window's router click areas (0 Router A, 1 B, 2 C).
+    void selectRouter(int device);
+    // True when the first host's default-gateway box holds the lab gateway exactly.
+    bool gatewayConfigured();
+
+    // The lines of the challenge list, in order.
+    static const std::array<const char*, 7>& challengeEntries();
+};
+
+}  // namespace brevik

@@ -1,0 +1,53 @@
+#pragma once
+// The seven checklist windows: their task lists, and the ticks that the interpreters set as
+// the student completes tasks. A box belongs to a window that may not be loaded yet: ticking
+// it loads the window invisibly.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brevik {
+
+class WindowRegistry;
+
+struct ChecklistTask {
+    std::string control;  // "Check1", "Check9(0)", "Check1(20)"
+    std::string text;
+    int column = 0;       // 0 left, 1 right (two-column windows)
+};
+
+struct ChecklistWindow {
+    std::string form;
+    std::string caption;
+    int x, y, width, height;  // twips
+    bool closeButton;         // a "Close" button (Command1); otherwise only the title-bar box
+    std::vector<ChecklistTask> tasks;  // top to bottom
+};
+
+// The catalogue of the seven windows, in form-name order.
+const std::vector<ChecklistWindow>& checklistWindows();
+const ChecklistWindow* findChecklistWindow(std::string_view form);
+
+class Checklists {
+public:
+    explicit Checklists(WindowRegistry& windows);
+
+    // Sets the box of `form` whose task reads `taskText`; loads the window when needed.
+    void tick(std::string_view form, std::string_view taskText);
+    // The same task on several windows.
+    void tick(std::initializer_list<std::string_view> forms, std::string_view taskText);
+    void tickControl(std::string_view form, std::string_view control);
+    void clearControl(std::string_view form, std::string_view control);
+
+    // The boxes of a loaded window by control name (empty when the window is not loaded).
+    std::map<std::string, int> boxes(std::string_view form) const;
+    int value(std::string_view form, std::string_view control) const;
+
+private:
+    void setControl(std::string_view form, std::string_view control, int value);
+    WindowRegistry& windows_;
+    std::map<std::string, std::map<std::string, int>, std::less<>> state_;
+};
+
+}  // namespace brevik

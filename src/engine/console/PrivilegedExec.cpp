@@ -1,0 +1,8 @@
+// Not yet answered: every line of this mode gets the rejection step.
+#include "console/Interpreters.h"
+
+namespace brevik {
+
+void privilegedExecInterpreter(RouterConsole& c) { c.reject(); }
+
+}  // namespace brevik

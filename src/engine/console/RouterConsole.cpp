@@ -1,0 +1,284 @@
+#include "console/RouterConsole.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Simulator.h"
+#include "console/Interpreters.h"
+
+namespace brevik {
+
+namespace {
+const std::string kEmpty;
+}
+
+RouterConsole::RouterConsole(Simulator& s) : sim(s) {
+    commandLine.onChange = [this] { changeHandler(); };
+    scrollBar.onChange = [this] { scrollHandler(); };
+}
+
+// ---------------------------------------------------------------- load and power-on
+
+void RouterConsole::load() {
+    for (int i = 1; i < kScreenLines; ++i) screen[i].clear();
+    viewOffset = 24;
+    commandLine.assign(" ");
+    scrollBack.assign(1, commandLine.text());
+    powerOn();
+    commandLine.assign(kGreetingAvailable);
+    outputStep();
+    outputStep();
+    commandLine.assign(kGreetingPressReturn);
+    sim.windows.show("Form1");
+    gotFocus();
+    cliMode = Idle;
+}
+
+void RouterConsole::powerOn() {
+    historyCount = 0;
+    deviceIndex = 0;
+    restoredMode = 0;
+    flags.StaticRoutesSet = flags.RipSet = flags.IgrpSet = flags.OspfSet = flags.EigrpSet = 0;
+    table.set(0, RouteLeadRow, "!");
+    for (int d = 0; d < 3; ++d) {
+        table.set(d, HostnameRow, "Router");
+        table.set(d, SavedModeRow, "0");
+    }
+    for (int d = 0; d < 3; ++d) {
+        table.set(d, BriefOkRow, kBriefOk);
+        for (int base : {Fa00AddressLineRow, Fa01AddressLineRow, Fa02AddressLineRow, Fa03AddressLineRow}) {
+            table.set(d, base, kNoIpAddress);
+            table.set(d, base + 3, kShutdownLine);
+            table.set(d, base + 4, kUnset);
+            table.set(d, base + 5, kAdminDown);
+            table.set(d, base + 6, kDown);
+        }
+        for (int base : {Fa00AddressLineRow, Fa01AddressLineRow, Fa02AddressLineRow, Fa03AddressLineRow})
+            table.set(d, base + 1, table.get(d, base));
+        table.set(d, Serial00AddressRow, kNoIpAddress);
+        table.set(d, Serial00MethodRow, kUnset);
+        table.set(d, Serial00StatusRow, kAdminDown);
+        table.set(d, Serial00ProtocolRow, kDown);
+        table.set(d, Serial01AddressRow, kNoIpAddress);
+        table.set(d, Serial01MethodRow, kUnset);
+        table.set(d, Serial01StatusRow, kAdminDown);
+        table.set(d, Serial01ProtocolRow, kDown);
+        table.set(d, QuoteRow, kNoIpAddress);
+    }
+    table.set(0, SavedModeRow, "0");
+    cliMode = Idle;
+}
+
+// ---------------------------------------------------------------- output step and scroll-back
+
+const std::string& RouterConsole::scrollBackAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(scrollBack.size())) return kEmpty;
+    return scrollBack[index];
+}
+
+void RouterConsole::outputStep() {
+    const bool scrolledBack = scrollBar.value() < scrollBar.maximum();
+    lastScrollValue = scrollBar.value();
+    lastScrollMax = scrollBar.maximum();
+    if (scrollBack.size() >= kScrollBackCap) scrollBack.pop_front();
+    scrollBackLast = static_cast<int>(scrollBack.size()) - 1;
+    scrollBack.push_back(commandLine.text());
+    if (scrollBackLast > 24) {
+        scrollBar.setMaximum(scrollBackLast - 24);
+        scrollBar.setValue(scrollBackLast - 24);
+        viewOffset = 24;
+    } else {
+        scrollBar.setMaximum(0);
+        scrollBar.setValue(0);
+    }
+    if (scrolledBack) {
+        for (int i = 0; i < kScreenLines; ++i) screen[i] = scrollBackAt(scrollBackLast - 24 + i);
+        viewOffset = 24;
+    }
+    std::rotate(screen.begin(), screen.begin() + 1, screen.end());
+    screen[kScreenLines - 1] = commandLine.text();
+    commandLine.assign(pendingLine);
+}
+
+void RouterConsole::scrollHandler() {
+    const int steps = std::abs(scrollBar.value() - lastScrollValue);
+    for (int i = 0; i < steps; ++i) {
+        if (scrollBar.maximum() != lastScrollMax) continue;
+        if (scrollBar.value() < lastScrollValue) {
+            std::rotate(screen.rbegin(), screen.rbegin() + 1, screen.rend());
+            screen[0] = scrollBackAt(scrollBackLast - viewOffset);
+            ++viewOffset;
+        } else if (scrollBar.value() > lastScrollValue) {
+            std::rotate(screen.begin(), screen.begin() + 1, screen.end());
+            screen[kScreenLines - 1] = scrollBackAt(scrollBackLast - viewOffset + 26);
+            --viewOffset;
+        }
+    }
+    lastScrollMax = scrollBar.maximum();
+    lastScrollValue = scrollBar.value();
+}
+
+void RouterConsole::scrollTo(int value) { scrollBar.setValue(value); }
+
+void RouterConsole::gotFocus() {
+    caretPosition = commandLine.length();
+    commandLine.setCaret(caretPosition);
+}
+
+// ---------------------------------------------------------------- intake
+
+void RouterConsole::press(const KeyPress& key) {
+    if (key.code != 0) keyDown(key.code, key.shift);
+    switch (key.effect) {
+    case KeyPress::Effect::Insert: commandLine.insertAtCaret(key.text); break;
+    case KeyPress::Effect::Left: commandLine.caretLeft(); break;
+    case KeyPress::Effect::Right: commandLine.caretRight(); break;
+    case KeyPress::Effect::Home: commandLine.setCaret(0); break;
+    case KeyPress::Effect::End: commandLine.caretToEnd(); break;
+    case KeyPress::Effect::Backspace: commandLine.backspace(); break;
+    case KeyPress::Effect::Delete: commandLine.deleteForward(); break;
+    case KeyPress::Effect::Nothing: break;
+    }
+}
+
+void RouterConsole::keyDown(int code, int shift) {
+    commandLine.caretToEnd();
+    if (code == kKeyUp) recallNewer();
+    if (code == kKeyDown) recallOlder();
+    if (code == kKeyZ && shift == kShiftCtrl && cliMode > PrivilegedExec) {
+        cliMode = PrivilegedExec;
+        pendingLine = hostname() + "# ";
+        outputStep();
+        commandLine.caretToEnd();
+        pendingLine = hostname() + "# ";
+    }
+    if (code == kKeySpace && pagerState.active) pagerNextPage(*this);
+}
+
+void RouterConsole::changeHandler() {
+    const std::string& text = commandLine.text();
+    if (text.find('\r') == std::string::npos) return;
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) {
+        commandLine.assign(text.substr(0, text.size() - 2));
+        words = WordSlots{};
+        split(commandLine.text(), words);
+        historyCursor = historyCount;
+        storeHistory(historyEntry(words));
+        dispatch();
+    }
+    // Caret guard: keep the caret where the student left it, and the prompt in front of it.
+    caretPosition = commandLine.caret();
+    if (caretPosition == 0) {
+        commandLine.caretToEnd();
+        caretPosition = 99;
+    } else {
+        commandLine.setCaret(caretPosition);
+    }
+    if (cliMode > 0) {
+        const std::string& line = commandLine.text();
+        const std::string firstWord = line.substr(0, line.find(' '));
+        const int wordLength = utf8Length(firstWord);
+        if (caretPosition < wordLength + 1) {
+            commandLine.assign(firstWord + " ");
+            caretPosition = wordLength + 1;
+        }
+    }
+}
+
+void RouterConsole::split(const std::string& line, WordSlots& slots) {
+    if (splitWords(line, slots)) pendingLine = line;
+}
+
+void RouterConsole::storeHistory(std::string entry) {
+    const int index = std::min(historyCount, kHistoryLast);
+    if (static_cast<int>(history.size()) <= index) history.resize(index + 1);
+    history[index] = std::move(entry);
+    historyCount = std::min(historyCount + 1, kHistoryLast);
+}
+
+const std::string& RouterConsole::historyAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(history.size())) return kEmpty;
+    return history[index];
+}
+
+void RouterConsole::clearHistoryUpTo(int last) {
+    if (static_cast<int>(history.size()) <= last) history.resize(last + 1);
+    for (int i = 0; i <= last; ++i) history[i] = " ";
+}
+
+void RouterConsole::recallNewer() {
+    commandLine.caretToEnd();
+    commandLine.assign(hostname() + recallSuffix + historyAt(historyCursor));
+    historyCursor = std::min(historyCursor + 1, kHistoryLast);
+}
+
+void RouterConsole::recallOlder() {
+    if (historyCursor <= 0) {
+        historyCursor = 0;
+        return;
+    }
+    commandLine.caretToEnd();
+    commandLine.assign(hostname() + recallSuffix + historyAt(historyCursor));
+    --historyCursor;
+}
+
+// ---------------------------------------------------------------- dispatch
+
+void RouterConsole::dispatch() {
+    using Interpreter = void (*)(RouterConsole&);
+    static constexpr Interpreter interpreters[] = {
+        nullptr,
+        userExecInterpreter,
+        privilegedExecInterpreter,
+        globalConfigInterpreter,
+        interfaceConfigInterpreter,
+        routerConfigInterpreter,
+        lineConfigInterpreter,
+        subinterfaceConfigInterpreter,
+        frDlciConfigInterpreter,
+    };
+    if (cliMode == Idle) {
+        pendingLine = hostname() + "> ";
+        setRow(SavedModeRow, "1");
+        cliMode = UserExec;
+        gatewayCheck();
+    } else if (cliMode >= UserExec && cliMode <= FrDlciConfig) {
+        interpreters[cliMode](*this);
+    } else {
+        rejectionStep();
+    }
+    outputStep();
+}
+
+void RouterConsole::rejectionStep() {
+    commandLine.assign(kRejection);
+    cliMode = -cliMode;
+}
+
+void RouterConsole::reject() {
+    cliMode = -cliMode;
+    rejectionStep();
+}
+
+void RouterConsole::saveMode(int mode) {
+    setRow(SavedModeRow, std::to_string(mode));
+    cliMode = mode;
+}
+
+std::string RouterConsole::lowerCaseLine() {
+    std::string lower = lowerAscii(commandLine.text());
+    commandLine.assign(lower);
+    return lower;
+}
+
+void RouterConsole::promptStep() {
+    if (cliMode == UserExec) pendingLine = hostname() + "> ";
+    else if (cliMode == PrivilegedExec) pendingLine = hostname() + "# ";
+}
+
+void RouterConsole::gatewayCheck() {
+    if (sim.gatewayConfigured())
+        sim.checklists.tick("Form10", "Default Gateway is configured (press RETURN to display check)");
+}
+
+}  // namespace brevik

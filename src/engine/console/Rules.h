@@ -1,0 +1,55 @@
+#pragma once
+// The shape every command interpreter takes: an ordered list of rules, each a match and an
+// action, tried in order against the command line; the first rule that matches decides.
+#include <string_view>
+#include <vector>
+
+namespace brevik {
+
+inline bool endsWith(std::string_view line, std::string_view text) {
+    return line.size() >= text.size() && line.substr(line.size() - text.size()) == text;
+}
+
+template <class Console>
+struct Rule {
+    // The line (prompt included) ends with one of these texts. Empty: every line.
+    std::vector<std::string_view> endings{};
+    // A further condition on the console (selected router, a row, a flag); null: none.
+    bool (*when)(const Console&) = nullptr;
+    void (*action)(Console&) = nullptr;
+    // A match that looks at something other than the line's ending (the word slots);
+    // when set it replaces `endings`.
+    bool (*match)(const Console&, std::string_view line) = nullptr;
+
+    bool matches(const Console& c, std::string_view line) const {
+        if (match) {
+            if (!match(c, line)) return false;
+        } else if (!endings.empty()) {
+            bool any = false;
+            for (std::string_view e : endings)
+                if (endsWith(line, e)) {
+                    any = true;
+                    break;
+                }
+            if (!any) return false;
+        }
+        return !when || when(c);
+    }
+};
+
+template <class Console>
+using RuleTable = std::vector<Rule<Console>>;
+
+// Runs the first matching rule; returns false when no rule matched.
+template <class Console>
+bool runRules(const RuleTable<Console>& rules, Console& c, std::string_view line) {
+    for (const auto& rule : rules) {
+        if (rule.matches(c, line)) {
+            rule.action(c);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace brevik

@@ -1,0 +1,100 @@
+#pragma once
+// The per-router tables of the router console: every fact a router remembers is text in one
+// cell of ConfigTable; AddressTable holds the addresses that ping, trace and copy answer with.
+#include <array>
+#include <string>
+
+namespace brevik {
+
+template <int Rows>
+class DeviceTable {
+public:
+    static constexpr int kDevices = 3;
+    static constexpr int kRows = Rows;
+
+    const std::string& get(int device, int row) const { return cells_[device][row]; }
+    void set(int device, int row, std::string text) { cells_[device][row] = std::move(text); }
+
+private:
+    std::array<std::array<std::string, Rows>, kDevices> cells_{};
+};
+
+using ConfigTable = DeviceTable<401>;
+using AddressTable = DeviceTable<33>;
+
+// ConfigTable rows, by name.
+inline constexpr int HostnameRow = 1;
+inline constexpr int BriefOkRow = 2;
+inline constexpr int Fa00AddressLineRow = 11;
+inline constexpr int Fa00AddressRow = 12;
+inline constexpr int Fa00MaskRow = 13;
+inline constexpr int Fa00ShutdownLineRow = 14;
+inline constexpr int Fa00MethodRow = 15;
+inline constexpr int Fa00StatusRow = 16;
+inline constexpr int Fa00ProtocolRow = 17;
+inline constexpr int Fa01AddressLineRow = 21;
+inline constexpr int Fa01AddressRow = 22;
+inline constexpr int Fa01MaskRow = 23;
+inline constexpr int Fa01ShutdownLineRow = 24;
+inline constexpr int Fa01MethodRow = 25;
+inline constexpr int Fa01StatusRow = 26;
+inline constexpr int Fa01ProtocolRow = 27;
+inline constexpr int Fa02AddressLineRow = 31;
+inline constexpr int Fa02AddressRow = 32;
+inline constexpr int Fa02MaskRow = 33;
+inline constexpr int Fa02ShutdownLineRow = 34;
+inline constexpr int Fa02MethodRow = 35;
+inline constexpr int Fa02StatusRow = 36;
+inline constexpr int Fa02ProtocolRow = 37;
+inline constexpr int Fa03AddressLineRow = 61;
+inline constexpr int Fa03AddressRow = 62;
+inline constexpr int Fa03MaskRow = 63;
+inline constexpr int Fa03ShutdownLineRow = 64;
+inline constexpr int Fa03MethodRow = 65;
+inline constexpr int Fa03StatusRow = 66;
+inline constexpr int Fa03ProtocolRow = 67;
+inline constexpr int Serial00MethodRow = 48;
+inline constexpr int Serial00AddressRow = 49;
+inline constexpr int Serial01AddressRow = 51;
+inline constexpr int Serial01MethodRow = 53;
+inline constexpr int Serial00StatusRow = 54;
+inline constexpr int Serial01StatusRow = 55;
+inline constexpr int Serial00ProtocolRow = 56;
+inline constexpr int Serial01ProtocolRow = 57;
+inline constexpr int SavedModeRow = 69;
+inline constexpr int RouterRipIsisRow = 70;
+inline constexpr int RouterLine71Row = 71;
+inline constexpr int RouterLine72Row = 72;
+inline constexpr int RouterIgrpRow = 73;
+inline constexpr int RouterLine74Row = 74;
+inline constexpr int RouterLine75Row = 75;
+inline constexpr int RouterOspfRow = 76;
+inline constexpr int RouterLine77Row = 77;
+inline constexpr int RouterEigrpRow = 78;
+inline constexpr int RouterLine79Row = 79;
+inline constexpr int RouterBgpRow = 80;
+inline constexpr int RouterLine81Row = 81;
+inline constexpr int RouterLine82Row = 82;
+inline constexpr int RouteTailRow = 92;
+inline constexpr int RouteLeadRow = 93;
+inline constexpr int RouteMaskRow = 94;
+inline constexpr int Route1NetRow = 95;
+inline constexpr int Route1HopRow = 96;
+inline constexpr int Route2NetRow = 97;
+inline constexpr int Route2HopRow = 98;
+inline constexpr int Dlci200Row = 133;
+inline constexpr int Dlci100Row = 134;
+inline constexpr int QuoteRow = 200;
+inline constexpr int TunnelAddressRow = 302;
+inline constexpr int TunnelDestinationRow = 308;
+inline constexpr int TunnelSourceRow = 309;
+
+// Power-on texts of the interface rows.
+inline constexpr const char* kNoIpAddress = "no ip address";
+inline constexpr const char* kShutdownLine = "    shutdown";
+inline constexpr const char* kUnset = "         unset";
+inline constexpr const char* kAdminDown = "          administratively down";
+inline constexpr const char* kDown = "         down";
+inline constexpr const char* kBriefOk = "       Yes";
+
+}  // namespace brevik

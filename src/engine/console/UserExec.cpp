@@ -1,0 +1,223 @@
+// User EXEC mode: the first mode after the greeting; help, the version and flash listings,
+// the history, and the login to privileged EXEC mode.
+#include "Scenario.h"
+#include "Simulator.h"
+#include "console/Interpreters.h"
+#include "console/Rules.h"
+
+namespace brevik {
+
+namespace {
+
+using C = RouterConsole;
+
+void prompt(C& c) { c.pendingLine = c.hostname() + "> "; }
+void privilegedPrompt(C& c) { c.pendingLine = c.hostname() + "# "; }
+void passwordPrompt(C& c) {
+    c.setRow(HostnameRow, "Password");
+    c.pendingLine = "Password: ";
+}
+bool awaitingPassword(const C& c) { return c.flags.StepFlags[16] == 1; }
+bool showsPasswordPrompt(const C& c) { return c.hostname() == "Password"; }
+
+void answerCr(C& c) {
+    c.print("      <cr>");
+    prompt(c);
+    c.saveMode(UserExec);
+}
+
+void flashListing(C& c) {
+    for (const char* line : {
+             "System flash directory:",
+             "File  Length  Name/status",
+             "    2  -rwx         110   Mar 1 1993 00:01:46 +00:00  info",
+             "    3  -rwx         269   Jan 1 1970 00:01:34 +00:00  env_vars",
+             "    4  -rwx         856   Mar 1 1993 00:30:07 +00:00  vlan.dat",
+             "    7  -rwx     3036020   Mar 1 1993 00:03:24 +00:00  c2950-i6q4l2-mz.121-20.EA1     A.bin ",
+             "    8  drwx        2688   Mar 1 1993 00:05:14 +00:00  html",
+             "    90  -rwx         110   Mar 1 1993 00:05:15 +00:00  info.ver",
+             "7741440 bytes total (1609728 bytes free)",
+         })
+        c.print(line);
+}
+
+// The version listings; entries left empty here are not written (listing A keeps whatever
+// an earlier answer left in them).
+void versionListing(C& c, bool upgraded) {
+    auto& b = c.pagerState;
+    b.put(1, "Brevik Internetwork Operating Systems Software");
+    b.put(2, upgraded ? "BNOS (tm) 2600 Software (C2600-D-l), Version 12.5(3), RELEASE SOFTWARE (fc1)"
+                      : "BNOS (tm) 2600 Software (C2500-D-L), Version 12.0(4), RELEASE SOFTWARE (fc1)");
+    b.put(3, scenario::kRouterLegalNotice);
+    b.put(4, "Compiled Wed 14-Apro-99 21:21 by kvor");
+    b.put(5, "Image text-base: 0x03037C88, data-base: 0x00001000");
+    if (!upgraded) b.put(6, " ");
+    b.put(7, "ROM: System Bootstrap, Version 11.0(10c) SOFTWARE");
+    b.put(8, "BOOTFLASH: 3000 Bootstrap Software (IGS-BOOT-R), Version 11.0(10c),");
+    b.put(9, "RELEASE SOFT WARE )fc1)");
+    if (!upgraded) b.put(10, " ");
+    b.put(11, "Router uptime is 41 minutes");
+    b.put(12, "System restarted by power-on");
+    b.put(13, upgraded ? "System image file is flash:c2600-d-l-12.5-3" : "System image file is flash:c2500-d-l.120-4");
+    if (!upgraded) b.put(14, " ");
+    b.put(15, "brevik 2600 (68030) processor (revision N) with 2048K/2048K bytes of memory");
+    b.put(16, "Processor board ID 14733315, with hardware revision 00000000");
+    b.put(17, "Bridging Software");
+    b.put(18, "X.25 software, Version 3.0.0.");
+    b.put(19, "2 Ethernet/IEEE 802.3 interface(s)");
+    b.put(20, "2 Serial network Interfaces(s)");
+    b.put(21, "32K bytes of non-volatile configuration memory.");
+    b.put(22, "8192K bytes of processor board System flash (Read ONLY)");
+    if (!upgraded) b.put(23, " ");
+    b.put(24, "Configuration register is 0x42");
+    b.put(25, "end");
+    c.startPager();
+    c.saveMode(UserExec);
+}
+
+void login(C& c) {
+    c.setRow(HostnameRow, "Router");
+    privilegedPrompt(c);
+    c.clearHistoryUpTo(50);
+}
+
+bool isPassword(const C&, std::string_view line) { return endsWith(line, scenario::kEnablePassword); }
+
+const RuleTable<C>& rules() {
+    static const RuleTable<C> table{
+        // 1-3
+        {.endings = {"en ?", "enable ?"}, .action = answerCr},
+        {.endings = {"sh version ?", "show version ?"}, .action = answerCr},
+        {.endings = {"sh flash ?", "show flash ?"}, .action = answerCr},
+        // 4
+        {.endings = {"sh history", "show history"},
+         .action = [](C& c) {
+             for (int i = 0; i < 3; ++i) c.print(c.historyAt(i));
+             prompt(c);
+         }},
+        // 5
+        {.endings = {"sh ?", "show ?"},
+         .action = [](C& c) {
+             c.print("      version");
+             c.print("      flash");
+             c.print("      history");
+             prompt(c);
+             c.saveMode(UserExec);
+         }},
+        // 6
+        {.endings = {"exit ?", "exit?"},
+         .action = [](C& c) {
+             answerCr(c);
+             c.flags.StepFlags[16] = 0;
+         }},
+        // 7
+        {.endings = {"?"}, .when = showsPasswordPrompt,
+         .action = [](C& c) {
+             c.print("      exit");
+             passwordPrompt(c);
+             c.saveMode(UserExec);
+         }},
+        // 8
+        {.endings = {"?"},
+         .action = [](C& c) {
+             c.print("      exit");
+             c.print("      enable -- en");
+             c.print("      show   -- sh");
+             prompt(c);
+             c.saveMode(UserExec);
+         }},
+        // 9
+        {.endings = {" "}, .when = awaitingPassword,
+         .action = [](C& c) {
+             passwordPrompt(c);
+             c.saveMode(UserExec);
+         }},
+        // 10
+        {.endings = {" "},
+         .action = [](C& c) {
+             prompt(c);
+             c.saveMode(UserExec);
+         }},
+        // 11: the console connection ends; the console starts up again
+        {.endings = {"exit"},
+         .action = [](C& c) {
+             c.clearHistoryUpTo(50);
+             c.pendingLine = " ";
+             c.load();
+             c.flags.StepFlags[16] = 0;
+         }},
+        // 12
+        {.endings = {"enable", "en"},
+         .when = [](const C& c) { return c.deviceIndex == 2 && c.sim.panel.challengeSelected == 3; },
+         .action = [](C& c) {
+             passwordPrompt(c);
+             c.clearHistoryUpTo(2);
+             c.currentInterface[2] = 11;
+             c.flags.StepFlags[16] = 1;
+             c.saveMode(UserExec);
+         }},
+        // 13
+        {.endings = {"enable", "en"},
+         .action = [](C& c) {
+             passwordPrompt(c);
+             c.clearHistoryUpTo(2);
+             c.flags.StepFlags[16] = 1;
+             c.saveMode(UserExec);
+         }},
+        // 14: the login after the flash upgrade names the router RouterC
+        {.when = [](const C& c) { return c.flags.StepFlags[24] == 1; },
+         .action =
+             [](C& c) {
+                 c.setRow(HostnameRow, "RouterC");
+                 privilegedPrompt(c);
+                 c.clearHistoryUpTo(50);
+                 c.sim.checklists.tick({"Form11", "Form13", "Form14", "Form15"}, "Enter privileged EXEC Mode");
+                 c.saveMode(PrivilegedExec);
+                 c.interfaceNumber() = 11;
+                 c.flags.StepFlags[26] = 1;
+             },
+         .match = isPassword},
+        // 15, 16
+        {.when = [](const C& c) { return c.deviceIndex == 2 || c.deviceIndex == 1; },
+         .action =
+             [](C& c) {
+                 login(c);
+                 c.interfaceNumber() = 11;
+                 c.saveMode(PrivilegedExec);
+             },
+         .match = isPassword},
+        // 17
+        {.when = [](const C& c) { return c.deviceIndex == 0; },
+         .action =
+             [](C& c) {
+                 login(c);
+                 c.sim.checklists.tick({"Form11", "Form13", "Form14", "Form15", "Form40"}, "Enter privileged EXEC Mode");
+                 c.saveMode(PrivilegedExec);
+             },
+         .match = isPassword},
+        // 18
+        {.endings = {"sh flash", "show flash"},
+         .action = [](C& c) {
+             flashListing(c);
+             c.saveMode(UserExec);
+             prompt(c);
+         }},
+        // 19, 20
+        {.endings = {"sh version", "sh ver", "show version"},
+         .action = [](C& c) { versionListing(c, c.flags.StepFlags[22] == 1); }},
+    };
+    return table;
+}
+
+}  // namespace
+
+void userExecInterpreter(RouterConsole& c) {
+    c.recallSuffix = ">";
+    c.historyCount = 0;
+    c.setRow(QuoteRow, "'");
+    c.gatewayCheck();
+    const std::string line = c.commandLine.text();
+    if (!runRules(rules(), c, line)) c.reject();  // 21
+}
+
+}  // namespace brevik

@@ -1,0 +1,18 @@
+# Runs one scripted session and compares what it prints (and its exit status) with the
+# .expected and optional .status files beside it.
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+execute_process(COMMAND ${DRIVER} ${SCRIPT} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+set(want_status 0)
+if(EXISTS ${dir}/${name}.status)
+  file(READ ${dir}/${name}.status want_status)
+  string(STRIP "${want_status}" want_status)
+endif()
+if(NOT status STREQUAL want_status)
+  message(FATAL_ERROR "exit status ${status}, expected ${want_status}\n${err}")
+endif()
+file(READ ${dir}/${name}.expected expected)
+if(NOT out STREQUAL expected)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual "${out}")
+  message(FATAL_ERROR "output differs from ${name}.expected; actual output written to ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual")
+endif()
