@@ -89,6 +89,12 @@ inline constexpr int TunnelAddressRow = 302;
 inline constexpr int TunnelDestinationRow = 308;
 inline constexpr int TunnelSourceRow = 309;
 
+// AddressTable rows, by name.
+inline constexpr int Slot8Row = 8;
+inline constexpr int PingTarget28Row = 28;
+inline constexpr int PingTarget29Row = 29;
+inline constexpr int PingTarget30Row = 30;
+
 // Power-on texts of the interface rows.
 inline constexpr const char* kNoIpAddress = "no ip address";
 inline constexpr const char* kShutdownLine = "    shutdown";
