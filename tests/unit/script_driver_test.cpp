@@ -1,0 +1,122 @@
+// The scripted driver's contract: which lines it understands, what it prints, and how it
+// refuses a malformed line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "Json.h"
+#include "Script.h"
+#include "Simulator.h"
+
+namespace brevik {
+namespace {
+
+struct ScriptRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ScriptRun run(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    const int status = runScript(in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(ScriptDriver, PrintsNothingButDumps) {
+    const ScriptRun r = run("# a comment\n\nline\nline en\nkey up\nkey ctrl-z\nfocus\nscroll 3\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(ScriptDriver, DumpIsOneLineOfJsonWithTheListedKeys) {
+    const ScriptRun r = run("dump\n");
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.out.back(), '\n');
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1);
+    for (const char* key : {"\"windows\":{\"Form1\":{\"loaded\":true,\"visible\":true}}", "\"router\":{\"screen\":[",
+                            "\"commandLine\":\"Press RETURN to get started!\"", "\"caret\":28",
+                            "\"scroll\":{\"min\":0,\"max\":0,\"value\":0}", "\"mode\":0", "\"device\":0",
+                            "\"pendingLine\":\"\"", "\"currentInterface\":[0,0,0]", "\"routingProtocol\":\"\"",
+                            "\"StepFlags\":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]",
+                            "\"TftpLanFlags\":[0,0]", "\"TunnelAddressFlags\":[0,0,0,0]", "\"PvcUpFlags\":[0,0]",
+                            "\"history\":{\"count\":0,\"cursor\":0,\"recallSuffix\":\"\",\"entries\":[]}",
+                            "\"pager\":{\"active\":false,\"kind\":0,\"buffer\":[\"\"", "\"highlight\":[0,0,0]",
+                            "\"challengeList\":{\"visible\":false,\"selected\":-1}", "\"checklists\":{}",
+                            "\"cards\":{}", "\"hosts\":{}", "\"scrollBack\":[\" \",\"Router con0 is now available\",\"\"]",
+                            "\"table\":[{\"1\":\"Router\",\"2\":\"       Yes\""})
+        EXPECT_NE(r.out.find(key), std::string::npos) << key;
+    EXPECT_EQ(r.out.find("\"topology\""), std::string::npos);
+    EXPECT_EQ(r.out.find("\"switch\""), std::string::npos);
+}
+
+TEST(ScriptDriver, TypeKeepsTrailingBlanks) {
+    std::istringstream in("line\ntype show  \ndump\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(runScript(in, out, err), 0);
+    EXPECT_NE(out.str().find("\"commandLine\":\"Router> show  \""), std::string::npos);
+}
+
+TEST(ScriptDriver, WindowsLoadAsTheyAreTouchedAndVanishWhenClosed) {
+    const ScriptRun r = run(
+        "click Form1.Command21\nclick Form33.Command4\nset Form3.Text3 10.10.20.250\nclick Form3.Command4\n"
+        "set Form33.Text1(1) LAN\nclick Form1.Command9\nclose Form7\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"Form3\":{\"loaded\":true,\"visible\":false}"), std::string::npos);
+    EXPECT_NE(r.out.find("\"Form33\":{\"loaded\":true,\"visible\":true}"), std::string::npos);
+    EXPECT_EQ(r.out.find("\"Form7\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"hosts\":{\"Form3\":{\"Text1\":\"10.10.20.1\",\"Text2\":\"255.255.255.0\",\"Text3\":\"10.10.20.250\"}}"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("\"topology\":{\"Text1(0)\":\"10.10.100.0\",\"Text1(1)\":\"LAN\""), std::string::npos);
+}
+
+TEST(ScriptDriver, MalformedLinesStopWithStatusTwoAndNameTheLine) {
+    struct Case {
+        const char* script;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"dump\nfrobnicate\ndump\n", "line 2"},
+        {"key pageup\n", "line 1"},
+        {"choose 3\n", "line 1"},                 // the list is hidden
+        {"click Form1.Command20\nchoose 7\n", "line 2"},
+        {"choose x\n", "line 1"},
+        {"scroll\n", "line 1"},
+        {"scroll 1.5\n", "line 1"},
+        {"click Form33.Command2\n", "line 1"},    // the topology window is not visible
+        {"click Form1.Nothing\n", "line 1"},
+        {"set Form3.Text3 x\n", "line 1"},        // the dialog is not visible
+        {"close Form7\n", "line 1"},              // never loaded
+        {"type\n", "line 1"},
+        {"dump now\n", "line 1"},
+        {"\n# comment\nenter x\n", "line 3"},
+    };
+    for (const auto& c : cases) {
+        const ScriptRun r = run(c.script);
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.script << " -> " << r.err;
+    }
+    // Nothing after the malformed line runs; what came before was printed.
+    const ScriptRun r = run("dump\nfrobnicate\ndump\n");
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+}
+
+TEST(ScriptDriver, CrLfScriptsAreReadAsLines) {
+    const ScriptRun r = run("line\r\ntype en\r\ndump\r\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"commandLine\":\"Router> en\""), std::string::npos);
+}
+
+TEST(Json, StringsAreEscapedAndInvalidBytesReplaced) {
+    EXPECT_EQ(jsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
+    EXPECT_EQ(jsonString("\r\n\t\x01"), "\"\\r\\n\\t\\u0001\"");
+    EXPECT_EQ(jsonString("grüße 日本"), "\"grüße 日本\"");
+    EXPECT_EQ(jsonString("a\xff" "b"), "\"a\\ufffdb\"");
+    EXPECT_EQ(jsonString("\xc3"), "\"\\ufffd\"");  // a sequence cut short
+}
+
+}  // namespace
+}  // namespace brevik
