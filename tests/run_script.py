@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Runs a scripted session through brevik-script and compares a readable rendering of its
+dumps with the .expected file beside the script.
+
+    run_script.py DRIVER SCRIPT            compare (exit 1 and show a diff on mismatch)
+    run_script.py DRIVER SCRIPT --update   write the .expected file from this run (review it!)
+
+A script whose name has a .status file beside it is expected to exit with that status; its
+.expected file then holds the rendering followed by the driver's error message.
+
+The rendering shows, for every dump: the windows, the 25 screen lines and the command line
+between bars (so trailing blanks show), the mode, the router, the pending line, the scroll bar,
+the pager, the flags that are not zero, the table cells that differ from a freshly started
+simulator, the history, ticked checklist boxes, address cards, host dialogs and topology labels.
+"""
+import difflib
+import json
+import os
+import subprocess
+import sys
+
+ROUTERS = "ABC"
+
+
+def bar(text):
+    return "|" + text + "|"
+
+
+def render_dump(n, d, base):
+    out = [f"== dump {n} =="]
+    wins = ", ".join(f"{k} {'visible' if v['visible'] else 'hidden'}" for k, v in sorted(d["windows"].items()))
+    out.append(f"windows: {wins}")
+    r = d["router"]
+    out.append("screen:")
+    out.extend("  " + bar(line) for line in r["screen"])
+    out.append(f"command line: {bar(r['commandLine'])} caret {r['caret']}")
+    out.append(f"mode {r['mode']}, router {ROUTERS[r['device']]}, pending {bar(r['pendingLine'])}")
+    s = r["scroll"]
+    out.append(f"scroll bar: {s['min']}..{s['max']} at {s['value']}; scroll-back {len(r['scrollBack'])} entries")
+    p = r["pager"]
+    out.append(f"pager: {'waiting' if p['active'] else 'idle'}, kind {p['kind']}")
+    flags = []
+    for k, v in r["flags"].items():
+        if isinstance(v, list):
+            flags.extend(f"{k}({i})={x}" for i, x in enumerate(v) if x)
+        elif v:
+            flags.append(f"{k}={v}")
+    out.append("flags: " + (" ".join(flags) if flags else "none"))
+    if r["routingProtocol"]:
+        out.append(f"routing protocol: {bar(r['routingProtocol'])}")
+    if any(r["currentInterface"]):
+        out.append("current interface: " + " ".join(str(x) for x in r["currentInterface"]))
+    out.append("highlight: " + " ".join(str(x) for x in r["highlight"]))
+    cl = r["challengeList"]
+    out.append(f"challenge list: {'visible' if cl['visible'] else 'hidden'}, selected {cl['selected']}")
+    for name, key in (("table", "table"), ("address table", "addressTable")):
+        for dev in range(3):
+            now, was = r[key][dev], base[key][dev]
+            rows = sorted(set(now) | set(was), key=int)
+            changed = [f"  {ROUTERS[dev]}.{row} = {bar(now.get(row, ''))}" for row in rows if now.get(row, "") != was.get(row, "")]
+            if changed:
+                out.append(f"{name} changes, router {ROUTERS[dev]}:")
+                out.extend(changed)
+    h = r["history"]
+    out.append(f"history: count {h['count']}, cursor {h['cursor']}, suffix {bar(h['recallSuffix'])}")
+    out.extend(f"  {i}: {bar(e)}" for i, e in enumerate(h["entries"]) if e not in ("", " "))
+    for form, boxes in sorted(d["checklists"].items()):
+        ticked = [k for k, v in boxes.items() if v]
+        out.append(f"checklist {form}: ticked " + (" ".join(ticked) if ticked else "none"))
+    for form, boxes in sorted(d["cards"].items()):
+        out.append(f"card {form}:")
+        out.extend(f"  {k} {v['color']} {bar(v['text'])}" for k, v in boxes.items())
+    for form, texts in sorted(d["hosts"].items()):
+        out.append(f"host {form}: " + " ".join(f"{k}={bar(v)}" for k, v in texts.items()))
+    if "topology" in d:
+        out.append("topology: " + " ".join(f"{k}={bar(v)}" for k, v in d["topology"].items()))
+    if "switch" in d:
+        sw = d["switch"]
+        out.append("switch screen:")
+        out.extend("  " + bar(line) for line in sw["screen"])
+        out.append(f"switch command line: {bar(sw['commandLine'])} caret {sw['caret']}, mode {sw['mode']}, hostname {bar(sw['hostname'])}")
+    return out
+
+
+def main():
+    driver, script = sys.argv[1], sys.argv[2]
+    update = "--update" in sys.argv[3:]
+    stem = os.path.splitext(script)[0]
+    base_run = subprocess.run([driver, "-"], input=b"dump\n", capture_output=True, check=True)
+    base = json.loads(base_run.stdout)["router"]
+    run = subprocess.run([driver, script], capture_output=True)
+    want_status = 0
+    if os.path.exists(stem + ".status"):
+        want_status = int(open(stem + ".status").read().strip())
+    lines = []
+    for n, raw in enumerate(run.stdout.decode("utf-8").splitlines(), 1):
+        lines.extend(render_dump(n, json.loads(raw), base))
+    if run.returncode != 0:
+        lines.append(f"exit status {run.returncode}: {run.stderr.decode('utf-8').strip()}")
+    text = "\n".join(lines) + "\n"
+    if update:
+        with open(stem + ".expected", "w", encoding="utf-8") as f:
+            f.write(text)
+        print(f"wrote {stem}.expected")
+        return 0
+    if run.returncode != want_status:
+        print(f"exit status {run.returncode}, expected {want_status}: {run.stderr.decode('utf-8')}")
+        return 1
+    expected = open(stem + ".expected", encoding="utf-8").read()
+    if text != expected:
+        sys.stdout.writelines(difflib.unified_diff(expected.splitlines(True), text.splitlines(True), stem + ".expected", "actual"))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
