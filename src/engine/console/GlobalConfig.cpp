@@ -1,8 +1,539 @@
-// Not yet answered: every line of this mode gets the rejection step.
+// Global configuration mode: the host name, the enable secret, the static routes, the routing
+// blocks, the ways into interface, router and line configuration, the "?" help answers, and
+// the steps of the copy dialogue with the file server that run in this mode.
+#include <string>
+
+#include "Scenario.h"
+#include "Simulator.h"
 #include "console/Interpreters.h"
+#include "console/Rules.h"
+#include "console/TextBox.h"
 
 namespace brevik {
 
-void globalConfigInterpreter(RouterConsole& c) { c.reject(); }
+namespace {
+
+using C = RouterConsole;
+
+// The line as the student typed it, before lower-casing; only rule G68 reads it.
+thread_local std::string typedLine;
+
+// ---------------------------------------------------------------- building blocks
+
+void configPrompt(C& c) { c.pendingLine = c.hostname() + "(config)# "; }
+void stay(C& c) { c.saveMode(GlobalConfig); }
+void goTo(C& c, int mode, const char* suffix) {
+    c.pendingLine = c.hostname() + suffix;
+    c.saveMode(mode);
+}
+void privilegedPrompt(C& c) { c.pendingLine = c.hostname() + "# "; }
+
+// Prints the lines of a help answer, then the config prompt; the mode stays.
+void help(C& c, std::initializer_list<const char*> lines) {
+    for (const char* l : lines) c.print(l);
+    configPrompt(c);
+    stay(c);
+}
+// The "ip" help answers (G5-G9, G12) set the mode without storing it.
+void ipHelp(C& c, const char* line) {
+    c.print(line);
+    configPrompt(c);
+    c.cliMode = GlobalConfig;
+}
+
+// The first word comes from the splitter with the blanks around it, so a one-word line never
+// passes a first-word test.
+bool firstWord(const C& c, std::string_view w) {
+    const std::string& p = c.words[1];
+    return p.size() == w.size() + 2 && p.front() == ' ' && p.back() == ' ' && p.compare(1, w.size(), w) == 0;
+}
+bool ipRoute(const C& c) { return firstWord(c, "ip") && c.words[2] == "route"; }
+bool routerWord(const C& c, std::string_view second) { return firstWord(c, "router") && c.words[2] == second; }
+
+// ---------------------------------------------------------------- the copy dialogue
+
+bool serverOk(const C& c) { return c.flags.ServerPingOk == 1; }
+bool step(const C& c, int flag) { return c.flags.StepFlags[flag] == 1; }
+void setStep(C& c, std::initializer_list<int> flags) {
+    for (int f : flags) c.flags.StepFlags[f] = 1;
+}
+// The question stands where the prompt would be; the answer is typed behind it.
+void ask(C& c, std::string question) {
+    c.setRow(HostnameRow, std::move(question));
+    c.pendingLine = c.hostname();
+}
+// A help answer inside the dialogue offers the question again.
+void dialogueHelp(C& c, const char* line) {
+    c.print(line);
+    c.pendingLine = c.hostname();
+    stay(c);
+}
+
+// The erase-and-load listing of a new flash image (step C14), pager slots 0 to 14.
+void eraseAndLoad(C& c) {
+    auto& b = c.pagerState;
+    b.put(0, "Erasing device... ");
+    b.put(1, std::string(48, 'e'));
+    b.put(2, std::string(66, 'e'));
+    b.put(3, "...erased");
+    b.put(4, "Erase of flash: complete");
+    b.put(5, "loading c2600-d-l-12.5(3) from 192.168.12.1 (via");
+    b.put(6, "FastEthernet0/1):" + std::string(10, '!'));
+    b.put(7, std::string(70, '!'));
+    b.put(8, std::string(10, '!'));
+    b.put(9, std::string(69, '!'));
+    b.put(10, std::string(10, '!'));
+    b.put(11, "[OK - 4284648]");
+    b.put(12, "Verifying chekcsum... OK (0x9C8A)");
+    b.put(13, "4284648 bytes copied in 26.584 secs (555739 bytes/sec)");
+    b.put(14, "end");
+}
+
+// ---------------------------------------------------------------- longer actions
+
+void hostName(C& c) {  // G44
+    c.setRow(HostnameRow, c.words[2]);
+    configPrompt(c);
+    const std::string name = lowerAscii(c.hostname());
+    if (name == "routera") {
+        c.sim.checklists.tick({"Form13", "Form14"}, "Set hostname to RouterA");
+        c.sim.checklists.tick("Form40", "Set the hostname to RouterA");
+    } else if (name == "border-router") {
+        c.sim.checklists.tick("Form15", "Set host name to Border-Router");
+    }
+    stay(c);
+}
+
+void staticRoute(C& c) {  // G47
+    configPrompt(c);
+    c.setRow(RouteMaskRow, c.words[4]);
+    c.setRow(RouteLeadRow, "    ip route ");
+    const std::string& net = c.words[3];
+    const std::string& hop = c.words[5];
+    if (net == "10.10.10.0" && hop == "10.10.200.2") {
+        c.setRow(Route1NetRow, net);
+        c.setRow(Route1HopRow, hop);
+        c.flags.Route1Set = 1;
+        c.flags.StaticRoutesSet = 1;
+        ++c.flags.StaticRouteCount;
+    }
+    if (net == "10.10.10.0" && hop == "10.10.100.2") {
+        c.setRow(Route2NetRow, net);
+        c.setRow(Route2HopRow, hop);
+        c.flags.Route2Set = 1;
+        c.flags.StaticRoutesSet = 1;
+        ++c.flags.StaticRouteCount;
+    }
+    stay(c);
+    if (c.flags.StaticRouteCount == 2)
+        c.sim.checklists.tick("Form10", "Use the ip route command to enter two routes to the 10.10.10.0 subnet (Net)");
+}
+
+// The routing blocks of OSPF, EIGRP and BGP join the first three words with no blank added.
+std::string joinedRouterLine(const C& c) { return c.words[1] + c.words[2] + c.words[3]; }
+
+void enterInterface(C& c, int number) {  // G53-G59
+    c.interfaceNumber() = number;
+    goTo(c, InterfaceConfig, "(config-if)# ");
+}
+
+const std::string& secretHelp() {
+    static const std::string text = "enable secret " + lowerAscii(scenario::kEnablePassword) + " ?";
+    return text;
+}
+const std::string& secretLine() {
+    static const std::string text = std::string("enable secret ") + scenario::kEnablePassword;
+    return text;
+}
+
+// ---------------------------------------------------------------- the order of tests
+
+const RuleTable<C>& rules() {
+    static const RuleTable<C> table{
+        // G1
+        {.endings = {"end"},
+         .action = [](C& c) {
+             privilegedPrompt(c);
+             c.saveMode(PrivilegedExec);
+         }},
+        // G2
+        {.endings = {"ip route 10.10.5.0 255.255.255.0 null 0"},
+         .action = [](C& c) {
+             privilegedPrompt(c);
+             c.saveMode(PrivilegedExec);
+             c.sim.checklists.tick("Form10", "use the proper command to incorporate null 0 features to prevent "
+                                             "network loops to the 10.10.5.0 network.");
+         }},
+        // G3
+        {.endings = {"cnls routing"},
+         .action = [](C& c) {
+             configPrompt(c);
+             c.cliMode = GlobalConfig;
+             c.sim.checklists.tick("Form40", "Enable CNLS routing");
+         }},
+        // G4
+        {.endings = {"router rip ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        // G5
+        {.action = [](C& c) { ipHelp(c, "         <route> "); },
+         .match = [](const C& c, std::string_view) { return firstWord(c, "ip") && c.words[2] == "?"; }},
+        // G6
+        {.action = [](C& c) { ipHelp(c, "         <destination> "); },
+         .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[3] == "?"; }},
+        // G7
+        {.action = [](C& c) { ipHelp(c, "         <subnet mask> "); },
+         .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[4] == "?"; }},
+        // G8
+        {.action = [](C& c) { ipHelp(c, "         <next hop address> "); },
+         .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[5] == "?"; }},
+        // G9: the splitter leaves everything behind the fifth blank in P5 and only ever clears
+        // P6, so this answer is never given; a "?" behind a next hop reaches G12 or G43.
+        {.action = [](C& c) { ipHelp(c, "         <cr> "); },
+         .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[6] == "?"; }},
+        // G10
+        {.endings = {"ip route 10.10.10.0 255.255.255.0 fa0/2"},
+         .action = [](C& c) {
+             configPrompt(c);
+             c.sim.checklists.tick("Form10", "Configure FA0/0 as the EXIT interface.");
+             c.cliMode = GlobalConfig;
+         }},
+        // G11
+        {.endings = {"ip route 10.10.10.0 255.255.255.0 fa0/2 ?"},
+         .action = [](C& c) {
+             c.print("              <cr> ");
+             configPrompt(c);
+             c.sim.checklists.tick("Form10", "Configure FA0/0 as the EXIT interface.");
+             c.cliMode = GlobalConfig;
+         }},
+        // G12
+        {.endings = {"ip route 10.10.10.0 255.255.255.0 10.10.100.2 ?",
+                     "ip route 10.10.10.0 255.255.255.0 10.10.200.2 ?", "line vty 0 4 ?"},
+         .action = [](C& c) { ipHelp(c, "         <cr> "); }},
+        // G13
+        {.endings = {"int ?", "interface ?"},
+         .action = [](C& c) { help(c, {"      serial   -- s", "      tunnel ", "      FastEthernet -- fa"}); }},
+        // G14
+        {.endings = {"int s ?", "interface s ?", "int serial ?", "interface serial ?", "int s?", "interface s?",
+                     "int serial?", "interface serial?"},
+         .action = [](C& c) { help(c, {"      <0/0-1>  Serial interface number"}); }},
+        // G15
+        {.endings = {"interface fa ?", "int fastethernet ?", "interface fastethernet ?", "int fa ?", "interface fa?",
+                     "int fastethernet?", "interface fastethernet?", "int fa?"},
+         .action = [](C& c) { help(c, {"      <0/0-4>  FastEthernet interface number"}); }},
+        // G16 (copy step C10): the server's address while an image is being loaded
+        {.endings = {"192.168.12.1"},
+         .when = [](const C& c) { return serverOk(c) && step(c, 5); },
+         .action = [](C& c) {
+             ask(c, " Source filename []? ");
+             stay(c);
+             setStep(c, {6, 13});
+         }},
+        // G17 (C11): the image's name
+        {.endings = {"c2600-d-l-12.5(3)"},
+         .when = [](const C& c) { return serverOk(c) && step(c, 6); },
+         .action = [](C& c) {
+             c.setRow(HostnameRow, " Destination filename [c2600-d-l-12.5(3)]? ");
+             c.outputStep();
+             configPrompt(c);
+             stay(c);
+             setStep(c, {14, 21});
+         }},
+        // G18 (C12): the server's address while a configuration file is being loaded
+        {.endings = {"192.168.12.1"},
+         .when = [](const C& c) { return serverOk(c) && step(c, 2) && step(c, 1); },
+         .action = [](C& c) {
+             c.setRow(HostnameRow, " Source filename []? ");
+             c.outputStep();
+             c.pendingLine = c.hostname();
+             stay(c);
+             setStep(c, {3});
+         }},
+        // G19 (C13): the configuration file's name; router configuration takes the next answer
+        {.endings = {"rc-tftp-12-5-06"},
+         .when = [](const C& c) { return serverOk(c) && step(c, 2) && step(c, 1); },
+         .action = [](C& c) {
+             ask(c, " Destination filename [running-config]? ");
+             c.saveMode(RouterConfig);
+             setStep(c, {4});
+         }},
+        // G20
+        {.endings = {"int tunnel ?"},
+         .action = [](C& c) {
+             c.print("# ");
+             goTo(c, InterfaceConfig, "(config-if)# ");
+         }},
+        // G21
+        {.endings = {"host ?", "hostname ?"},
+         .action = [](C& c) { help(c, {"      WORD  The system's network name", "      <cr>"}); }},
+        // G22
+        {.endings = {"router?", "router ?"},
+         .action = [](C& c) {
+             c.outputStep();
+             help(c, {"bgp           Border Gateway Protocol",
+                      "eigrp         Enhanced Interior Gateway Routing Protocol (EIGRP)",
+                      "ospf          Open Shortest Path First (OSPF)",
+                      "rip           Routing Information Protocol (RIP)",
+                      "static        Static Routes",
+                      "isis          Intermediate System-to-Intermediate System Protocol "});
+         }},
+        // G23
+        {.endings = {"router bgp ?"}, .action = [](C& c) { help(c, {"      <1-65535>  Autonomous system number"}); }},
+        // G24
+        {.action = [](C& c) { help(c, {"      <cr>"}); },
+         .match = [](const C& c, std::string_view) { return routerWord(c, "bgp") && c.words[4] == "?"; }},
+        // G25
+        {.endings = {"router eigrp ?"},
+         .action = [](C& c) { help(c, {"      <1-65535>  Autonomous system number"}); }},
+        // G26
+        {.endings = {"router ospf ?"},
+         .action = [](C& c) { help(c, {"      <1-65535>  Process ID", "      <cr>"}); }},
+        // G27
+        {.endings = {"router static ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        // G28
+        {.endings = {"router igrp ?"},
+         .action = [](C& c) { help(c, {"      <1-65535>  Autonomous system number", "      <cr>"}); }},
+        // G29
+        {.endings = {"enable ?"}, .action = [](C& c) { help(c, {"      secret"}); }},
+        // G30
+        {.endings = {"enable secret ?"},
+         .action = [](C& c) { help(c, {"      LINE   The UNENCRYPTED (cleartext) 'enable' secret"}); }},
+        // G30a: the lower-cased line matches the secret in small letters
+        {.endings = {secretHelp()}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        // G31
+        {.endings = {"line ?"}, .action = [](C& c) { help(c, {"      vty"}); }},
+        // G32
+        {.endings = {"line vty ?"}, .action = [](C& c) { help(c, {"      <0-4>  First Line number"}); }},
+        // G33
+        {.endings = {"line vty 0 ?"},
+         .action = [](C& c) { help(c, {"      <1-4>  Last Line number", "      <cr>"}); }},
+        // G34
+        {.endings = {"exit ?", "exit?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        // G35-G40: "?" while the copy dialogue waits for an answer
+        {.endings = {"?"},
+         .when = [](const C& c) { return serverOk(c) && step(c, 14); },
+         .action = [](C& c) { dialogueHelp(c, "      press ENTER to load file"); }},
+        {.endings = {"?"},
+         .when = [](const C& c) { return serverOk(c) && step(c, 13); },
+         .action = [](C& c) { dialogueHelp(c, "      NETWORK-FILENAME"); }},
+        {.endings = {"?"},
+         .when = [](const C& c) { return serverOk(c) && step(c, 12); },
+         .action = [](C& c) { dialogueHelp(c, "      A.B.C.D"); }},
+        {.endings = {"?"},
+         .when = [](const C& c) { return serverOk(c) && step(c, 4) && step(c, 2) && step(c, 1); },
+         .action = [](C& c) { dialogueHelp(c, "      Press ENTER to load file"); }},
+        {.endings = {"?"},
+         .when = [](const C& c) { return serverOk(c) && step(c, 2) && step(c, 1) && step(c, 3); },
+         .action = [](C& c) {
+             dialogueHelp(c, "      network-name");
+             setStep(c, {4});
+         }},
+        {.endings = {"?"},
+         .when = [](const C& c) { return serverOk(c) && step(c, 2) && step(c, 1); },
+         .action = [](C& c) {
+             dialogueHelp(c, "      A.B.C.D");
+             setStep(c, {3});
+         }},
+        // G41
+        {.endings = {"interface fastethernet 0/0 ?", "interface fa 0/0 ?", "int fa 0/0 ?", "int fastethernet 0/0 ?",
+                     "int fa0/0 ?"},
+         .action = [](C& c) { help(c, {"      <cr>"}); }},
+        // G42
+        {.endings = {"cnls ?"}, .action = [](C& c) { help(c, {"      routing"}); }},
+        // G43
+        {.endings = {"?"},
+         .action = [](C& c) {
+             help(c, {"      cnls", "      enable", "      exit", "      interface -- int", "      hostname", "      ip",
+                      "      line", "      router"});
+         }},
+        // G44
+        {.action = hostName,
+         .match = [](const C& c, std::string_view) { return firstWord(c, "hostname") || firstWord(c, "host"); }},
+        // G45
+        {.action =
+             [](C& c) {
+                 c.setRow(RouterRipIsisRow, "router rip");
+                 c.flags.RipSet = 1;
+                 c.routingProtocol = "rip";
+                 goTo(c, RouterConfig, "(config-router)# ");
+                 c.sim.checklists.tick("Form11", "Enable RIP");
+             },
+         .match = [](const C& c, std::string_view) { return routerWord(c, "rip"); }},
+        // G46
+        {.action =
+             [](C& c) {
+                 c.setRow(RouterRipIsisRow, "router isis");
+                 c.routingProtocol = "isis";
+                 goTo(c, RouterConfig, "(config-router)# ");
+                 c.sim.checklists.tick("Form40", "Enable IS-IS on RouterA");
+             },
+         .match = [](const C& c, std::string_view) { return routerWord(c, "isis"); }},
+        // G47
+        {.action = staticRoute, .match = [](const C& c, std::string_view) { return ipRoute(c); }},
+        // G48
+        {.action =
+             [](C& c) {
+                 c.print("% Incomplete Command.");
+                 configPrompt(c);
+                 stay(c);
+             },
+         .match = [](const C& c, std::string_view) { return routerWord(c, "igrp") && c.words[3].empty(); }},
+        // G49: the first word keeps its blanks, so the row reads " router  igrp 200"
+        {.action =
+             [](C& c) {
+                 c.setRow(RouterIgrpRow, c.words[1] + " " + c.words[2] + " " + c.words[3]);
+                 c.flags.IgrpSet = 1;
+                 c.routingProtocol = "igrp";
+                 goTo(c, RouterConfig, "(config-router)# ");
+             },
+         .match = [](const C& c, std::string_view) { return routerWord(c, "igrp"); }},
+        // G50
+        {.action =
+             [](C& c) {
+                 c.setRow(RouterOspfRow, joinedRouterLine(c));
+                 c.flags.OspfSet = 1;
+                 goTo(c, RouterConfig, "(config-router)# ");
+                 c.sim.checklists.tick("Form13", "Enable OSPF with network number 100");
+             },
+         .match = [](const C& c, std::string_view) { return routerWord(c, "ospf") && c.words[3] == "100"; }},
+        // G51
+        {.action =
+             [](C& c) {
+                 c.setRow(RouterEigrpRow, joinedRouterLine(c));
+                 c.setAddressRow(25, "10.10.5.250");
+                 c.setAddressRow(26, "10.10.150.1");
+                 c.setAddressRow(27, "10.10.200.2");
+                 c.setAddressRow(28, "10.10.100.2");
+                 c.flags.EigrpSet = 1;
+                 goTo(c, RouterConfig, "(config-router)# ");
+                 c.sim.checklists.tick("Form14", "Enable EIGRP on RouterA, AS = 200");
+             },
+         .match = [](const C& c, std::string_view) { return routerWord(c, "eigrp") && c.words[3] == "200"; }},
+        // G52
+        {.action =
+             [](C& c) {
+                 c.flags.BgpSet = 1;
+                 c.setRow(RouterBgpRow, joinedRouterLine(c));
+                 goTo(c, RouterConfig, "(config-router)# ");
+                 c.sim.checklists.tick("Form15", "Configure the Border-Router to run BGP AS number 65002");
+             },
+         .match = [](const C& c, std::string_view) { return routerWord(c, "bgp") && c.words[3] == "65002"; }},
+        // G53
+        {.endings = {"interface fastethernet 0/0", "int fastethernet 0/0", "int fa 0/0", "interface fa 0/0", "int fa0/0"},
+         .action = [](C& c) { enterInterface(c, 1); }},
+        // G54
+        {.endings = {"interface fastethernet 0/1", "int fastethernet 0/1", "int fa 0/1", "interface fa 0/1", "int fa0/1"},
+         .action = [](C& c) { enterInterface(c, 2); }},
+        // G55
+        {.endings = {"interface fastethernet 0/2", "int fastethernet 0/2", "int fa 0/2", "interface fa 0/2", "int fa0/2"},
+         .action = [](C& c) { enterInterface(c, 3); }},
+        // G56: Routers A and C have no FastEthernet 0/3
+        {.endings = {"interface fastethernet 0/3", "int fastethernet 0/3", "int fa 0/3", "interface fa 0/3", "int fa0/3"},
+         .when = [](const C& c) { return c.deviceIndex == 0 || c.deviceIndex == 2; },
+         .action =
+             [](C& c) {
+                 c.print("  ");
+                 c.print("the interface is not available");
+                 configPrompt(c);
+                 stay(c);
+             }},
+        // G57
+        {.endings = {"interface fastethernet 0/3", "int fastethernet 0/3", "int fa 0/3", "interface fa 0/3", "int fa0/3"},
+         .when = [](const C& c) { return c.deviceIndex == 1; },
+         .action = [](C& c) { enterInterface(c, 4); }},
+        // G58
+        {.endings = {"int serial 0/0", "int s0/0", "interface s0/0", "int s 0/0"},
+         .action = [](C& c) { enterInterface(c, 5); }},
+        // G59
+        {.endings = {"int s 0/1", "int s0/1", "interface s0/1", "int serial 0/1"},
+         .action = [](C& c) { enterInterface(c, 6); }},
+        // G60: the line is shown again after the host name, then the complaint
+        {.endings = {"router"},
+         .action =
+             [](C& c) {
+                 c.pendingLine = c.hostname() + "(config)# router ";
+                 c.outputStep();
+                 c.print("% Incomplete Command.");
+                 configPrompt(c);
+                 stay(c);
+             }},
+        // G61: "exit" while a loading dialogue waits for an answer offers the question again
+        {.endings = {"exit"},
+         .when = [](const C& c) { return step(c, 17) || step(c, 3); },
+         .action =
+             [](C& c) {
+                 c.pendingLine = c.hostname();
+                 stay(c);
+             }},
+        // G62
+        {.endings = {"exit"}, .action = [](C& c) { goTo(c, PrivilegedExec, "# "); }},
+        // G63 (C14): the erase-and-load listing, back in privileged EXEC mode. The mode is set
+        // before the listing is paged so that the pager ends with the privileged prompt.
+        {.when = [](const C& c) { return serverOk(c) && step(c, 8); },
+         .action =
+             [](C& c) {
+                 c.setRow(HostnameRow, " RouterC");
+                 eraseAndLoad(c);
+                 c.saveMode(PrivilegedExec);
+                 c.startPager();
+                 setStep(c, {14, 22, 23});
+             }},
+        // G64 (C15)
+        {.when = [](const C& c) { return serverOk(c) && step(c, 7); },
+         .action =
+             [](C& c) {
+                 c.setRow(HostnameRow, "[confirm]");
+                 c.print(" Erasing the flash filesystem will remove all file! Continiue? ");
+                 c.pendingLine = c.hostname();
+                 stay(c);
+                 setStep(c, {8, 14});
+             }},
+        // G65 (C16)
+        {.when = [](const C& c) { return serverOk(c) && step(c, 21); },
+         .action =
+             [](C& c) {
+                 c.setRow(HostnameRow, "Erase flash: before copying? [confirm]");
+                 c.print(" %Warning:There is a file already existing with this name ");
+                 c.print(" Do you want to over write? [confirm] ");
+                 c.print(" Accessing tftp://192.168.12.1/c2600-d-l-12.5(3)... ");
+                 c.pendingLine = c.hostname();
+                 stay(c);
+                 setStep(c, {7, 14});
+             }},
+        // G66
+        {.endings = {" "},
+         .when = [](const C& c) { return step(c, 17) || step(c, 12) || step(c, 6) || step(c, 3); },
+         .action =
+             [](C& c) {
+                 c.pendingLine = c.hostname();
+                 stay(c);
+             }},
+        // G67
+        {.endings = {" "},
+         .action =
+             [](C& c) {
+                 configPrompt(c);
+                 stay(c);
+             }},
+        // G68: the secret is taken only as typed, capitals included; nothing records it
+        {.action =
+             [](C& c) {
+                 configPrompt(c);
+                 stay(c);
+             },
+         .match = [](const C&, std::string_view) { return endsWith(typedLine, secretLine()); }},
+        // G69
+        {.endings = {"line vty 0 4"}, .action = [](C& c) { goTo(c, LineConfig, "(config-line)# "); }},
+    };
+    return table;
+}
+
+}  // namespace
+
+void globalConfigInterpreter(RouterConsole& c) {
+    c.recallSuffix = "(config)#";
+    typedLine = c.commandLine.text();
+    const std::string line = c.lowerCaseLine();
+    c.split(line, c.words);
+    if (!runRules(rules(), c, line)) c.reject();  // G70
+}
 
 }  // namespace brevik

@@ -1,8 +1,93 @@
-// Not yet answered: every line of this mode gets the rejection step.
+// Line configuration mode: the console line's password, its help answers, and the ways back
+// to global configuration and privileged EXEC mode.
+#include <string>
+
+#include "Scenario.h"
 #include "console/Interpreters.h"
+#include "console/Rules.h"
 
 namespace brevik {
 
-void lineConfigInterpreter(RouterConsole& c) { c.reject(); }
+namespace {
+
+using C = RouterConsole;
+
+// The line as the student typed it, before lower-casing; the password rules read it.
+thread_local std::string typedLine;
+
+void linePrompt(C& c) {
+    c.pendingLine = c.hostname() + "(config-line)# ";
+    c.saveMode(LineConfig);
+}
+
+const std::string& passwordLine() {
+    static const std::string text = std::string("password ") + scenario::kLinePassword;
+    return text;
+}
+const std::string& passwordHelp() {
+    static const std::string text = passwordLine() + " ?";
+    return text;
+}
+
+const RuleTable<C>& rules() {
+    static const RuleTable<C> table{
+        // 1
+        {.action =
+             [](C& c) {
+                 c.print("       <cr>");
+                 linePrompt(c);
+             },
+         .match = [](const C&, std::string_view) { return endsWith(typedLine, passwordHelp()); }},
+        // 2
+        {.endings = {"exit ?", "exit?"},
+         .action =
+             [](C& c) {
+                 c.print("      <cr>");
+                 linePrompt(c);
+             }},
+        // 3: the password is taken only with its own capitals
+        {.action = linePrompt,
+         .match = [](const C&, std::string_view) { return endsWith(typedLine, passwordLine()); }},
+        // 4
+        {.endings = {" password ?"},
+         .action =
+             [](C& c) {
+                 c.print("      LINE  The UNENCRYPTED (cleartext) line password");
+                 linePrompt(c);
+             }},
+        // 5
+        {.endings = {"?"},
+         .action =
+             [](C& c) {
+                 c.print("      password");
+                 linePrompt(c);
+             }},
+        // 6
+        {.endings = {"exit"},
+         .action =
+             [](C& c) {
+                 c.pendingLine = c.hostname() + "(config)# ";
+                 c.saveMode(GlobalConfig);
+             }},
+        // 7
+        {.endings = {" "}, .action = linePrompt},
+    };
+    return table;
+}
+
+}  // namespace
+
+void lineConfigInterpreter(RouterConsole& c) {
+    typedLine = c.commandLine.text();
+    const std::string line = c.lowerCaseLine();
+    // "end" leaves before anything else, and leaves the saved mode as it was.
+    if (endsWith(line, "end")) {
+        c.pendingLine = c.hostname() + "# ";
+        c.cliMode = PrivilegedExec;
+        return;
+    }
+    c.recallSuffix = "(config-line)#";
+    if (!runRules(rules(), c, line)) c.reject();  // 8
+}
 
 }  // namespace brevik
