@@ -1,8 +1,515 @@
-// Not yet answered: every line of this mode gets the rejection step.
+// Privileged EXEC mode ("Router# "): the show commands and their help, ping and trace, the
+// configure, end and exit commands, write memory, the copy help answers and the router's side
+// of the copy dialogue with the file server. Every line is lower-cased first; the ordered test
+// table below decides, first match wins. The longer listings live in ShowListings.cpp and
+// RoutingDisplays.cpp.
+#include "Simulator.h"
 #include "console/Interpreters.h"
+#include "console/PrivilegedExecActions.h"
+#include "console/Rules.h"
 
 namespace brevik {
 
-void privilegedExecInterpreter(RouterConsole& c) { c.reject(); }
+namespace {
+
+using C = RouterConsole;
+using namespace priv;
+
+constexpr int kRouterA = 0;
+
+// ---- Conditions
+
+bool serverAnswered(const C& c) { return c.flags.ServerPingOk == 1; }
+bool step(const C& c, int flag) { return c.flags.StepFlags[flag] == 1; }
+bool isisRouting(const C& c) { return c.routingProtocol == "isis"; }
+
+// Host-name tests ignore capitals: the hostname command stores names in lower case.
+bool hostnameIs(const C& c, std::string_view name) {
+    const std::string& h = c.hostname();
+    if (h.size() != name.size()) return false;
+    for (std::size_t i = 0; i < h.size(); ++i) {
+        auto lower = [](char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; };
+        if (lower(h[i]) != lower(name[i])) return false;
+    }
+    return true;
+}
+
+bool bothDlciStatements(const C& c) {
+    return c.row(Dlci200Row) == "frame-relay interface-dlci 200" && c.row(Dlci100Row) == "frame-relay interface-dlci 100";
+}
+
+// ---- Small answers
+
+// A help answer: its lines, then the prompt.
+void help(C& c, std::initializer_list<std::string_view> lines) {
+    printAll(c, lines);
+    setPrompt(c);
+    finish(c);
+}
+
+// A help answer inside the copy dialogue: its line, then the pending question again.
+void dialogueHelp(C& c, std::string_view line) {
+    c.print(std::string(line));
+    c.pendingLine = c.hostname();
+    finish(c);
+}
+
+// The copy dialogue shows its question where the prompt would be.
+void ask(C& c, std::string_view question) {
+    c.setRow(HostnameRow, std::string(question));
+    c.pendingLine = c.hostname();
+}
+
+void generalHelp(C& c) {
+    help(c, {"      configure -- conf", "      show       -- sh", "      copy", "      ping", "      trace", "      exit"});
+}
+
+// ---- Router-style pings
+
+constexpr std::string_view kR68 = "Success rate is 100 percent (5/5), round-trip min/avg/max = 68/68/68 ms";
+constexpr std::string_view kR80 = "Success rate is 100 percent (5/5), round-trip min/avg/max = 80/80/84 ms";
+constexpr std::string_view kR32 = "Success rate is 100 percent (5/5), round-trip min/avg/max = 32/35/36 ms";
+
+// "100-bye" in the success line is the lab's own text.
+void pingSuccess(C& c, const std::string& address, std::string_view rate) {
+    c.print("");
+    pause();
+    c.print("Type escape sequence to abort.");
+    c.print("Sending 5, 100-bye ICMP Echos to " + address + ", timeout is 2 seconds:");
+    c.print("!!!!!");
+    c.print(std::string(rate));
+    setPrompt(c);
+    finish(c);
+}
+
+void pingFailure(C& c, std::string_view address) {
+    c.print("");
+    pause();
+    c.print("Type escape sequence to abort.");
+    c.print("Sending 5, 100-byte ICMP Echos to " + std::string(address) + ", timeout is 2 seconds:");
+    c.print(".....");
+    c.print("Success rate is 0 percent (0/5)");
+    setPrompt(c);
+    finish(c);
+}
+
+// T75: a desktop-style answer, positive when the address is one of the router's table addresses.
+bool isAddressPing(const C& c, std::string_view) { return c.words[1] == " ping " && !c.words[2].empty(); }
+
+void addressPing(C& c) {
+    const std::string w = c.words[2];
+    bool found = false;
+    for (int r = 1; r <= 31 && !found; ++r) found = c.addressRow(r) == w;
+    c.print("Pinging " + w + " with 32 bytes of data:");
+    pause();
+    if (found) {
+        for (int i = 0; i < 4; ++i) c.print("Reply from " + w + " : bytes 32 time<1ms TTL=128");
+        c.print("Ping statistics for " + w + " :");
+        c.print("       Packets: Sent = 4, Received = 4, Lost = 0(0% loss),");
+        c.print("Approximate round trip time in milli-seconds:");
+        c.print("       Minimum = 0ms, Maximum = 0ms, Average = 0ms");
+    } else {
+        for (int i = 0; i < 4; ++i) c.print("Request timed out.");
+        c.print(" ");
+        c.print("Ping statistics for " + w);
+        c.print("  Packets: Sent = 4, Received = 0, Lost = 4(100% loss),");
+    }
+    setPrompt(c);
+    finish(c);
+    if (found) {
+        c.sim.checklists.tick("Form14", "Use the ping command to verify connection");
+        c.sim.checklists.tick("Form15", "Ping 192.168.1.1 to verify the connection");
+    }
+}
+
+// T76: the file server answers; the only way into the copy dialogue.
+bool isServerPing(const C& c, std::string_view) {
+    return c.words[1] != " ping " && c.words[2] == "192.168.12.1" && c.flags.TftpLanFlags[0] == 1;
+}
+
+void serverPing(C& c) {
+    pause();
+    c.print("Type escape sequence to abort.");
+    c.print("Sending 5, 100-bye ICMP Echos to " + c.addressRow(PingTarget29Row) + ", timeout is 2 seconds:");
+    c.print("!!!!!");
+    c.print(std::string(kR32));
+    setPrompt(c);
+    finish(c);
+    c.flags.ServerPingOk = 1;
+}
+
+// ---- trace
+
+void traceUnrecognized(C& c) {
+    c.print("");
+    pause();
+    c.print("% Unrecognized host or address");
+    setPrompt(c);
+    finish(c);
+}
+
+// ---- The copy dialogue, privileged EXEC side
+
+constexpr std::string_view kRemoteHostQuestion = " Address or name of remote host []? ";
+
+// C8: the transfer completes, whatever the router was called before.
+void transferComplete(C& c) {
+    c.setRow(HostnameRow, "RouterC");
+    for (int n : {71, 9, 71, 9, 34}) c.print(std::string(static_cast<std::size_t>(n), '!'));
+    c.print("4284648 bytes copied in 34.012 secs (125975 bytes/sec)");
+    setPrompt(c);
+    finish(c);
+    auto& f = c.flags.StepFlags;
+    f[18] = f[30] = f[31] = 1;
+}
+
+// ---- The ordered test table
+
+const RuleTable<C>& rules() {
+    static const RuleTable<C> table{
+        // T1
+        {.endings = {"router# ping 192.168.1.1"},
+         .when = [](const C& c) { return c.flags.BgpSet == 1; },
+         .action =
+             [](C& c) {
+                 pingSuccess(c, c.addressRow(Slot8Row), kR32);
+                 c.sim.checklists.tick("Form15", "Ping 192.168.1.1 to verify the connection");
+             }},
+        // T2: any line ending in "end"; the saved mode is not written
+        {.endings = {"end"},
+         .action =
+             [](C& c) {
+                 setPrompt(c);
+                 c.cliMode = PrivilegedExec;
+             }},
+        // T3
+        {.endings = {"show ip protocol", "sh ip prot"}, .when = isisRouting, .action = isisProtocolDisplay},
+        // T4: only the short form; "show ip route" goes on to T58
+        {.endings = {"sh ip route"}, .when = isisRouting, .action = isisRouteTable},
+        // T5: the prompt was erased; nothing is printed and the pending line stays
+        {.action = [](C& c) { c.cliMode = PrivilegedExec; },
+         .match = [](const C&, std::string_view line) { return line.empty(); }},
+        // T6
+        {.endings = {"sh run ?", "show running-config ?", "show run ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        // T7
+        {.endings = {"sh ip ?", "show ip ?"},
+         .action =
+             [](C& c) {
+                 help(c, {"      interface -- int", "      protocol  -- prot", "      route", "      <cr>"});
+             }},
+        // T8
+        {.endings = {"sh ip interface ?", "show ip interface ?", "sh ip int ?", "show ip int ?"},
+         .action = [](C& c) { help(c, {"      brief -- br", "      <cr>"}); }},
+        // T9
+        {.endings = {"sh ip protocol ?", "show ip protocol ?", "sh ip prot ?", "show ip prot ?"},
+         .action = [](C& c) { help(c, {"      <cr>"}); }},
+        // T10
+        {.endings = {"sh ip route ?", "show ip route ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        // T11
+        {.endings = {"sh start ?", "show start ?", "sh startup-config ?", "show startup-config ?"},
+         .action = [](C& c) { help(c, {"      <cr>"}); }},
+        // T12
+        {.endings = {"sh ip interface brief ?", "show ip interface brief ?", "show ip int br ?", "sh ip int br ?",
+                     "sh ip interface br ?", "show ip interface br ?", "sh ip int brief ?", "show ip int brief ?"},
+         .action = [](C& c) { help(c, {"      <cr>"}); }},
+        // T13
+        {.endings = {"conf ?", "configure ?"}, .action = [](C& c) { help(c, {"      terminal -- t"}); }},
+        // T14
+        {.endings = {"conf t ?", "configure terminal ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        // T15
+        {.endings = {"ping ?"}, .action = [](C& c) { help(c, {"      A.B.C.D ", "      <cr>"}); }},
+        // T16: the help text becomes the router's host name
+        {.endings = {"copy tftp run ?"},
+         .action =
+             [](C& c) {
+                 c.setRow(HostnameRow, " <cr>");
+                 c.pendingLine = c.hostname();
+                 c.setRow(SavedModeRow, "3");
+                 c.cliMode = PrivilegedExec;
+             }},
+        // T17
+        {.endings = {"ping 10.10.200.11"},
+         .when =
+             [](const C& c) { return bothDlciStatements(c) && hostnameIs(c, "RouterC") && c.flags.PvcUpFlags[1] == 1; },
+         .action = [](C& c) { pingSuccess(c, c.addressRow(25), kR68); }},
+        // T18
+        {.endings = {"ping 10.10.200.12"},
+         .when =
+             [](const C& c) { return bothDlciStatements(c) && hostnameIs(c, "RouterB") && c.flags.PvcUpFlags[0] == 1; },
+         .action = [](C& c) { pingSuccess(c, c.addressRow(25), kR68); }},
+        // T19
+        {.endings = {"ping 10.10.200.12"}, .action = [](C& c) { pingFailure(c, "10.10.200.12"); }},
+        // T21
+        {.endings = {"ping 192.168.100.3"}, .action = [](C& c) { pingFailure(c, "192.168.100.3"); }},
+        // T22
+        {.endings = {"ping 192.168.210.5"}, .action = [](C& c) { pingFailure(c, "192.168.210.5"); }},
+        // T23
+        {.endings = {"ping 10.10.30.2"},
+         .when = [](const C& c) { return c.addressRow(PingTarget29Row) == "10.10.30.2"; },
+         .action = [](C& c) { pingSuccess(c, c.addressRow(PingTarget29Row), kR80); }},
+        // T24
+        {.endings = {"ping 10.10.30.2"}, .action = [](C& c) { pingFailure(c, "10.10.30.2"); }},
+        // T25
+        {.endings = {"ping 10.10.30.1"},
+         .when = [](const C& c) { return c.addressRow(PingTarget30Row) == "10.10.30.1"; },
+         .action = [](C& c) { pingSuccess(c, c.addressRow(PingTarget30Row), kR80); }},
+        // T26
+        {.endings = {"ping 10.10.30.1"}, .action = [](C& c) { pingFailure(c, "10.10.30.1"); }},
+        // T27
+        {.endings = {"ping 10.10.200.11"}, .action = [](C& c) { pingFailure(c, "10.10.200.11"); }},
+        // T28-T29
+        {.endings = {"copy ?"},
+         .action = [](C& c) { help(c, {"      running-config -- run", "      tftp -- tftp", "      flash -- flash"}); }},
+        // T30
+        {.endings = {"copy run ?", "copy running-config ?"},
+         .action = [](C& c) { help(c, {"      startup-config -- start", "      tftp"}); }},
+        // T31: only once the file server has answered
+        {.endings = {"copy flash ?"}, .when = serverAnswered,
+         .action = [](C& c) { help(c, {"      running-config -- run", "      tftp -- tftp", "      flash -- flash"}); }},
+        // T32-T33
+        {.endings = {"copy tftp ?"},
+         .action = [](C& c) { help(c, {"      running-config -- run", "             flash -- flash"}); }},
+        // T34
+        {.endings = {"copy running-config tftp ?", "copy run tftp ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        // T35
+        {.endings = {"copy run start ?", "copy running-config startup-config ?", "copy running-config start ?",
+                     "copy run startup-config ?"},
+         .action = [](C& c) { help(c, {"      <cr>"}); }},
+        // T36
+        {.endings = {"sh ?", "show ?"},
+         .action =
+             [](C& c) {
+                 help(c, {"      running-config -- run", "      ip", "      start", "      frame-relay", "      int",
+                          "      flash"});
+             }},
+        // T37
+        {.endings = {"show frame-relay ?", "sh frame-relay ?"}, .action = [](C& c) { help(c, {"     pvc"}); }},
+        // T38
+        {.endings = {"sh int ?", "show int ?"}, .action = [](C& c) { help(c, {"      tunnel"}); }},
+        // T39
+        {.endings = {"sh int tunnel ?", "show int tunnel ?"}, .action = [](C& c) { help(c, {"      #"}); }},
+        // T40: the long form is Router C's view of DLCI 100
+        {.action = [](C& c) { showFrameRelayPvc(c, PvcTest::T40); },
+         .match =
+             [](const C& c, std::string_view line) {
+                 return (endsWith(line, "sh frame-relay pvc") && hostnameIs(c, "RouterC")) ||
+                        endsWith(line, "show frame-relay pvc");
+             }},
+        // T41
+        {.endings = {"sh frame-relay pvc"}, .when = [](const C& c) { return hostnameIs(c, "RouterB"); },
+         .action = [](C& c) { showFrameRelayPvc(c, PvcTest::T41); }},
+        // T42
+        {.endings = {"sh frame-relay pvc"}, .action = [](C& c) { showFrameRelayPvc(c, PvcTest::T42); }},
+        // T43
+        {.endings = {"trace ?"}, .action = [](C& c) { help(c, {"    Address A.B.C.D"}); }},
+        // T45
+        {.endings = {"trace 192.168.210.5"}, .action = traceUnrecognized},
+        // T46: through the tunnel, from Router A once both tunnel ends have their addresses
+        {.endings = {"trace 10.10.30.2"},
+         .when =
+             [](const C& c) {
+                 return c.flags.TunnelAddressFlags[2] == 1 && c.flags.TunnelAddressFlags[3] == 1 &&
+                        c.deviceIndex == kRouterA;
+             },
+         .action =
+             [](C& c) {
+                 c.print("");
+                 pause();
+                 printAll(c, {"Type escape sequence to abort.", "Tracing the route to 10.10.30.2", "",
+                              "1 10.10.30.2 48 msec 48 msec *"});
+                 setPrompt(c);
+                 finish(c);
+             }},
+        // T47
+        {.endings = {"trace 10.10.30.2"}, .action = traceUnrecognized},
+        // T48
+        {.endings = {"exit ?", "exit?"},
+         .action =
+             [](C& c) {
+                 help(c, {"      <cr>"});
+                 c.flags.StepFlags[16] = 0;
+             }},
+        // T49
+        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, 11); },
+         .action = [](C& c) { dialogueHelp(c, "      yes -- y"); }},
+        // T50
+        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, 10); },
+         .action = [](C& c) { dialogueHelp(c, "      A.B.C.D"); }},
+        // T51
+        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, 9); },
+         .action = [](C& c) { dialogueHelp(c, "      NETWORK-NAME"); }},
+        // T52
+        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, 0); },
+         .action = [](C& c) { dialogueHelp(c, "      network-name"); }},
+        // T53: every other line ending in "?"
+        {.endings = {"?"}, .action = generalHelp},
+        // T54: leaving after the flash upgrade; the next login names the router RouterC
+        {.endings = {"exit"}, .when = [](const C& c) { return step(c, 23); },
+         .action =
+             [](C& c) {
+                 c.pendingLine = c.hostname() + "> ";
+                 c.saveMode(UserExec);
+                 c.flags.StepFlags[24] = 1;
+                 c.flags.StepFlags[16] = 0;
+             }},
+        // T56: during or after a copy, exit shows the bare host-name cell and stays here
+        {.endings = {"exit"}, .when = [](const C& c) { return step(c, 18) || step(c, 15); },
+         .action =
+             [](C& c) {
+                 c.pendingLine = c.hostname();
+                 c.setRow(SavedModeRow, "1");
+                 c.cliMode = PrivilegedExec;
+                 c.flags.StepFlags[16] = 0;
+             }},
+        // T57
+        {.endings = {"exit"},
+         .action =
+             [](C& c) {
+                 c.pendingLine = c.hostname() + "> ";
+                 c.saveMode(UserExec);
+                 c.flags.StepFlags[16] = 0;
+             }},
+        // T58
+        {.endings = {"show ip route", "sh ip route"}, .action = showIpRoute},
+        // T59 (C1)
+        {.endings = {"copy flash tftp"}, .when = serverAnswered,
+         .action =
+             [](C& c) {
+                 ask(c, kRemoteHostQuestion);
+                 finish(c);
+                 c.flags.StepFlags[9] = 1;
+             }},
+        // T60 (C2): the dialogue goes on in global configuration mode
+        {.endings = {"copy tftp flash"}, .when = serverAnswered,
+         .action =
+             [](C& c) {
+                 ask(c, kRemoteHostQuestion);
+                 c.saveMode(GlobalConfig);
+                 c.flags.StepFlags[12] = c.flags.StepFlags[5] = 1;
+             }},
+        // T61 (C3)
+        {.endings = {"copy running-config tftp", "copy run tftp"}, .when = serverAnswered,
+         .action =
+             [](C& c) {
+                 ask(c, kRemoteHostQuestion);
+                 finish(c);
+                 c.flags.StepFlags[15] = 1;
+             }},
+        // T62 (C4): the dialogue goes on in global configuration mode
+        {.endings = {"copy tftp run"}, .when = serverAnswered,
+         .action =
+             [](C& c) {
+                 ask(c, kRemoteHostQuestion);
+                 c.saveMode(GlobalConfig);
+                 c.flags.StepFlags[17] = 1;
+             }},
+        // T63 (C5)
+        {.endings = {"c2600-d-l-12.5(3)"}, .when = serverAnswered,
+         .action =
+             [](C& c) {
+                 ask(c, kRemoteHostQuestion);
+                 finish(c);
+                 c.flags.StepFlags[5] = c.flags.StepFlags[10] = 1;
+             }},
+        // T64 (C6)
+        {.endings = {"192.168.12.1"}, .when = [](const C& c) { return serverAnswered(c) && step(c, 5); },
+         .action =
+             [](C& c) {
+                 ask(c, " Destination filename [c2600-d-l-12.5(3)][yes/no]? ");
+                 finish(c);
+                 c.flags.StepFlags[11] = 1;
+             }},
+        // T65 (C7)
+        {.endings = {"192.168.12.1"}, .when = [](const C& c) { return serverAnswered(c) && step(c, 15); },
+         .action =
+             [](C& c) {
+                 ask(c, " Destination filename [running-config]? [yes(y)]");
+                 finish(c);
+                 c.flags.StepFlags[0] = 1;
+             }},
+        // T66 (C8): "yes" needs the server and the image dialogue; a bare "y" needs nothing
+        {.action = transferComplete,
+         .match =
+             [](const C& c, std::string_view line) {
+                 return (endsWith(line, "yes") && serverAnswered(c) && step(c, 5)) || endsWith(line, "y");
+             }},
+        // T67 (C9)
+        {.endings = {"rc-tftp-12-5-06"}, .when = serverAnswered,
+         .action =
+             [](C& c) {
+                 c.setRow(HostnameRow, " RouterC");
+                 c.print(" !! ");
+                 c.print(" 872 bytes copied in 5.176 secs (174 bytes/sec)");
+                 setPrompt(c);
+                 finish(c);
+                 c.flags.StepFlags[1] = c.flags.StepFlags[2] = 1;
+             }},
+        // T68
+        {.endings = {"conf t", "configure terminal"},
+         .action =
+             [](C& c) {
+                 c.print("Enter configuration commands, one per line.  End with CNTL/Z.    ");
+                 c.pendingLine = c.hostname() + "(config)# ";
+                 c.saveMode(GlobalConfig);
+                 auto& lists = c.sim.checklists;
+                 lists.tick("Form11", "Enter router configuration mode");
+                 lists.tick({"Form13", "Form14", "Form15"}, "Enter Router configuration Mode");
+                 lists.tick("Form40", "Enter the router configuration mode");
+             }},
+        // T69
+        {.endings = {"sh startup-config", "show startup-config", "sh start", "show start"}, .action = showStartupConfig},
+        // T70
+        {.endings = {"show running-configuration", "show running-config", "show run", "sh run"},
+         .action = showRunningConfig},
+        // T71: Enter on an empty command; inside a copy dialogue the question is offered again
+        {.endings = {" "},
+         .action =
+             [](C& c) {
+                 if (step(c, 31) || step(c, 15) || step(c, 11) || step(c, 10) || step(c, 9))
+                     c.pendingLine = c.hostname();
+                 else
+                     setPrompt(c);
+                 finish(c);
+             }},
+        // T72: only this short form is recognised
+        {.endings = {"sh int tunnel 0"}, .action = showTunnel},
+        // T73
+        {.endings = {"sh ip int br", "sh ip int brief", "show ip interface brief", "show ip int brief"},
+         .action = showInterfaceSummary},
+        // T74
+        {.endings = {"sh ip protocol", "show ip protocol", "sh ip prot", "show ip prot"}, .action = showIpProtocol},
+        // T75
+        {.action = addressPing, .match = isAddressPing},
+        // T76
+        {.action = serverPing, .match = isServerPing},
+        // T77
+        {.endings = {"sh ver", "sh version", "show version"}, .action = showVersion},
+        // T78
+        {.endings = {"sh flash", "show flash"}, .action = showFlash},
+        // T79: nothing is stored; the startup configuration is always shown from the running rows
+        {.endings = {"wr m", "copy running-config start", "copy run startup-config", "copy running-config startup-config",
+                     "copy run start"},
+         .action =
+             [](C& c) {
+                 pause();
+                 pause();
+                 setPrompt(c);
+                 finish(c);
+                 c.sim.checklists.tick("Form11", "Copy run-config to startup-config");
+                 c.sim.checklists.tick("Form40", "Copy the running-configuration to the startup-configuration");
+             }},
+    };
+    return table;
+}
+
+}  // namespace
+
+void privilegedExecInterpreter(RouterConsole& c) {
+    c.recallSuffix = "# ";
+    const std::string line = c.lowerCaseLine();
+    for (std::string& slot : c.words.p) slot.clear();
+    c.split(line, c.words);
+    if (!runRules(rules(), c, line)) c.reject();  // T80
+}
 
 }  // namespace brevik
