@@ -1,8 +1,45 @@
-// Not yet answered: every line of this mode gets the rejection step.
+// Frame Relay DLCI mode, entered with the router's DLCI command in the sub-interface mode.
+// Only "end" and "exit" are answered; any other line is offered again as typed.
 #include "console/Interpreters.h"
+#include "console/Rules.h"
 
 namespace brevik {
 
-void frDlciConfigInterpreter(RouterConsole& c) { c.reject(); }
+namespace {
+
+using C = RouterConsole;
+
+const RuleTable<C>& rules() {
+    static const RuleTable<C> table{
+        // 1
+        {.endings = {"end"},
+         .action = [](C& c) {
+             c.pendingLine = c.hostname() + "# ";
+             c.cliMode = PrivilegedExec;
+         }},
+        // 2: "exit" leaves for global configuration, not the sub-interface
+        {.endings = {"exit"},
+         .action = [](C& c) {
+             c.pendingLine = c.hostname() + "(config)# ";
+             c.saveMode(GlobalConfig);
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+void frDlciConfigInterpreter(RouterConsole& c) {
+    const std::string line = c.commandLine.text();
+    const auto& table = rules();
+    if (table.front().matches(c, line)) {  // 1, before the recall suffix
+        table.front().action(c);
+        return;
+    }
+    c.recallSuffix = "(config-fr-dlci)#";
+    c.historyCursor = 0;
+    // 3: nothing answers; the pending line still holds the line, which is offered again.
+    runRules(table, c, line);
+}
 
 }  // namespace brevik

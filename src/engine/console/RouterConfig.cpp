@@ -1,8 +1,191 @@
-// Not yet answered: every line of this mode gets the rejection step.
+// Router configuration mode: the statements of a routing-protocol block (network, RIP
+// version, BGP neighbour, IS-IS net) and their context help. A line that no rule takes gets
+// no answer: it is offered again in the command line for the student to correct.
+#include "Simulator.h"
 #include "console/Interpreters.h"
+#include "console/Rules.h"
 
 namespace brevik {
 
-void routerConfigInterpreter(RouterConsole& c) { c.reject(); }
+namespace {
+
+using C = RouterConsole;
+
+constexpr const char* kSuffix = "(config-router)# ";
+
+// "stay": the router configuration prompt, the mode saved.
+void stay(C& c) {
+    c.pendingLine = c.hostname() + kSuffix;
+    c.saveMode(RouterConfig);
+}
+// "stay without saving": the same prompt, SavedModeRow left as it is.
+void stayUnsaved(C& c) {
+    c.pendingLine = c.hostname() + kSuffix;
+    c.cliMode = RouterConfig;
+}
+void printThenStay(C& c, const char* line) {
+    c.print(line);
+    stay(c);
+}
+
+bool word(const C& c, int slot, std::string_view text) { return c.words[slot] == text; }
+bool networkWord(const C& c) { return word(c, 1, " network "); }
+bool neighborWord(const C& c) { return word(c, 1, " neighbor "); }
+
+// The addresses the student stores with "network" under RIP; an empty word 2 (a trailing or
+// doubled blank) is no address and would leave a bare " network " line in the configuration.
+bool networkWithAddress(const C& c, std::string_view) { return networkWord(c) && !c.words[2].empty(); }
+
+const Rule<C>& endRule() {
+    // 1
+    static const Rule<C> rule{.endings = {"end"}, .action = [](C& c) {
+                                  c.pendingLine = c.hostname() + "# ";
+                                  c.cliMode = PrivilegedExec;
+                              }};
+    return rule;
+}
+
+const RuleTable<C>& rules() {
+    static const RuleTable<C> table{
+        // 2
+        {.endings = {"exit ?", "exit?"}, .action = [](C& c) { printThenStay(c, "      <cr>"); }},
+        // 3
+        {.endings = {"network ?"}, .action = [](C& c) { printThenStay(c, "      A.B.C.D Network Number"); }},
+        // 4
+        {.endings = {"net ?"},
+         .action = [](C& c) {
+             c.print("  network address");
+             stayUnsaved(c);
+         }},
+        // 5
+        {.endings = {"net 49.0001.c202.00e8.0000.00"},
+         .action = [](C& c) {
+             c.setRow(RouterLine71Row, " network 49.0001.c202.00e8.0000.00");
+             stay(c);
+             c.sim.checklists.tick("Form40", "Use the net command to specify the NET address to be used by IS-IS");
+         }},
+        // 6
+        {.action = [](C& c) {
+             c.print("<1-2>      version");
+             stayUnsaved(c);
+         },
+         .match = [](const C& c, std::string_view) { return word(c, 1, " version ") && word(c, 2, "?"); }},
+        // 7: the line is shown twice; nothing is stored
+        {.action = [](C& c) {
+             c.print(c.commandLine.text());
+             stayUnsaved(c);
+             c.sim.checklists.tick("Form11", "Enable version 2");
+         },
+         .match = [](const C& c, std::string_view) { return word(c, 1, " version ") && word(c, 2, "2"); }},
+        // 8
+        {.action = [](C& c) {
+             const std::string neighbor = c.words[2];
+             c.setAddressRow(Slot8Row, neighbor);
+             c.setRow(RouterLine75Row, neighbor);
+             stay(c);
+             c.sim.checklists.tick("Form15", "Configure  BGP neighbor with a remote-AS of 65001");
+         },
+         .match = [](const C& c, std::string_view) {
+             return neighborWord(c) && word(c, 2, "192.168.1.1") && word(c, 3, "remote-as") && word(c, 4, "65001");
+         }},
+        // 9
+        {.action = [](C& c) { printThenStay(c, "      <cr>"); },
+         .match = [](const C& c, std::string_view) { return networkWord(c) && word(c, 2, "?"); }},
+        // 10
+        {.endings = {"neighbor ?"}, .action = [](C& c) { printThenStay(c, "      A.B.C.D  Neighbor address"); }},
+        // 11
+        {.action = [](C& c) { printThenStay(c, "   remote-as     Specify a BGP neighbor  "); },
+         .match = [](const C& c, std::string_view) {
+             return neighborWord(c) && word(c, 2, "192.168.1.1") && word(c, 3, "?");
+         }},
+        // 12
+        {.action = [](C& c) { printThenStay(c, "   <1-65535> As of remote neighbor"); },
+         .match = [](const C& c, std::string_view) {
+             return neighborWord(c) && word(c, 3, "remote-as") && word(c, 4, "?");
+         }},
+        // 13
+        {.action = [](C& c) { printThenStay(c, "      <cr>"); },
+         .match = [](const C& c, std::string_view) {
+             return neighborWord(c) && word(c, 3, "remote-as") && word(c, 5, "?");
+         }},
+        // 14: the copy dialogue's destination question stands in the hostname row
+        {.endings = {"?"},
+         .when = [](const C& c) { return c.flags.StepFlags[4] == 1; },
+         .action = [](C& c) {
+             c.print("      Press ENTER To Load");
+             c.pendingLine = c.hostname();
+             c.saveMode(RouterConfig);
+         }},
+        // 15
+        {.endings = {"?"},
+         .action = [](C& c) {
+             for (const char* line : {"      version", "      network", "      neighbor", "      exit", "      net"})
+                 c.print(line);
+             stay(c);
+         }},
+        // 16
+        {.endings = {"exit"},
+         .action = [](C& c) {
+             c.pendingLine = c.hostname() + "(config)# ";
+             c.saveMode(GlobalConfig);
+         }},
+        // 17: "network" alone
+        {.action = [](C& c) { c.reject(); },
+         .match = [](const C& c, std::string_view) { return word(c, 1, "network") && c.words[2].empty(); }},
+        // 18: one statement for all interfaces of the OSPF block
+        {.when = [](const C& c) { return c.flags.OspfSet == 1; },
+         .action =
+             [](C& c) {
+                 c.setRow(RouteLeadRow, "    network");
+                 c.setRow(Route1NetRow, c.row(Fa01AddressRow));
+                 c.setRow(Route2NetRow, c.row(Fa00AddressRow));
+                 c.setRow(RouteMaskRow, c.words[3]);
+                 c.setRow(Route1HopRow, " area");
+                 c.setRow(Route2HopRow, " area");
+                 c.setRow(RouteTailRow, c.words[5]);
+                 stay(c);
+                 c.sim.checklists.tick(
+                     "Form13",
+                     "Use a single command line instruction to configure RouterA to run OSPF on all interfaces - area=100");
+             },
+         .match = [](const C& c, std::string_view) {
+             return networkWord(c) && word(c, 2, "10.0.0.0") && word(c, 5, "100");
+         }},
+        // 19
+        {.action =
+             [](C& c) {
+                 c.setRow(RouterLine71Row, " network " + c.words[2]);
+                 stayUnsaved(c);
+                 c.sim.checklists.tick("Form11", "Use the network command");
+                 c.sim.checklists.tick("Form14", "Use the network command to specify class network address");
+                 c.sim.checklists.tick("Form15", "Configure a BGP route to the 10.0.0.0 network");
+             },
+         .match = [](const C& c, std::string_view) { return networkWord(c) && word(c, 2, "10.0.0.0"); }},
+        // 20: any other network under RIP
+        {.when = [](const C& c) { return c.routingProtocol == "rip"; },
+         .action =
+             [](C& c) {
+                 c.setRow(RouterLine71Row, " network " + c.words[2]);
+                 stayUnsaved(c);
+             },
+         .match = networkWithAddress},
+    };
+    return table;
+}
+
+}  // namespace
+
+void routerConfigInterpreter(RouterConsole& c) {
+    const std::string line = c.lowerCaseLine();
+    c.words = WordSlots{};
+    c.split(line, c.words);  // the pending line becomes the lower-case line
+    if (endRule().matches(c, line)) {
+        endRule().action(c);
+        return;
+    }
+    c.recallSuffix = "(config-router)#";
+    // 21: nothing answers; the pending line still holds the line, which is offered again.
+    runRules(rules(), c, line);
+}
 
 }  // namespace brevik

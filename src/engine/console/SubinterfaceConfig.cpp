@@ -1,8 +1,177 @@
-// Not yet answered: every line of this mode gets the rejection step.
+// Sub-interface mode: the Frame Relay sub-interfaces of Router B (serial 0/0.1, DLCI 200) and
+// Router C (serial 0/1.1, DLCI 100). The line keeps the case as typed. The DLCI commands write
+// the cell of both routers; enabling the sub-interface brings the link up once both routers
+// have their DLCI and the other side is enabled. A line that no rule takes gets no answer and
+// is offered again.
+#include <algorithm>
+#include <cctype>
+
 #include "console/Interpreters.h"
+#include "console/Rules.h"
 
 namespace brevik {
 
-void subinterfaceConfigInterpreter(RouterConsole& c) { c.reject(); }
+namespace {
+
+using C = RouterConsole;
+
+constexpr int kRouterA = 0;
+constexpr int kRouterB = 1;
+constexpr int kRouterC = 2;
+constexpr const char* kDlci200 = "frame-relay interface-dlci 200";
+constexpr const char* kDlci100 = "frame-relay interface-dlci 100";
+
+// "sub-stay": the sub-interface prompt; the saved mode is interface configuration.
+void subStay(C& c) {
+    c.pendingLine = c.hostname() + "(config-subif)# ";
+    c.setRow(SavedModeRow, "4");
+    c.cliMode = SubinterfaceConfig;
+}
+void printThenStay(C& c, const char* line) {
+    c.print(line);
+    subStay(c);
+}
+void enterDlciMode(C& c) {
+    c.pendingLine = c.hostname() + "(config-fr-dlci)# ";
+    c.setRow(SavedModeRow, "4");
+    c.cliMode = FrDlciConfig;
+}
+
+// The host-name tests ignore capitals: "hostname RouterB" is stored in lower case.
+bool hostnameIs(const C& c, std::string_view name) {
+    const std::string& h = c.hostname();
+    return std::equal(h.begin(), h.end(), name.begin(), name.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+bool routerB(const C& c) { return c.deviceIndex == kRouterB; }
+bool routerC(const C& c) { return c.deviceIndex == kRouterC; }
+
+void linkStepRouterB(C& c) {
+    if (c.table.get(kRouterB, Dlci100Row) == kDlci100 && c.flags.PvcUpFlags[1] == 1) {
+        c.print("5d13: %FR-5-DLCICHANGE: Interfaace Serial 0/0 - DLCI 200 state changed toACTIVE");
+        c.print("5d13: %LINEPROTO-5-UPDOWN: Line protocol on Interface Serial 0/0.1, changed state to up");
+    } else {
+        c.print("5d13: %FR-5-DLCICHANGE: Interface Serial 0/0 - DLCI 200 state changed to ACTIVE");
+        c.print("5d13: %FR-5-DLCICHANGE: Interface Serial 0/0 - DLCI 200 state changed to INACTIVE");
+        c.print("5d13: %LINEPROTO-5-UPDOWN: Line protocol on Interface Serial 0/0.1, changed state to down");
+    }
+    c.flags.PvcUpFlags[0] = 1;
+}
+
+void linkStepRouterC(C& c) {
+    if (c.table.get(kRouterC, Dlci200Row) == kDlci200 && c.flags.PvcUpFlags[0] == 1) {
+        c.print("5d13: %FR-5-DLCICHANGE: Interface Serial 0/1 - DLCI 100 state changed to ACTIVE");
+        c.print("5d13: %LINEPROTO-5-UPDOWN: Line protocol on Interface Serial 0/1.1, changed state to up");
+    } else {
+        c.print("5d13: %FR-5-DLCICHANGE: Interface Serial 0/1 - DLCI 100 state changed to ACTIVE");
+        c.print("5d13: %FR-5-DLCICHANGE: Interface Serial 0/1 - DLCI 100 state changed to INACTIVE");
+        c.print("5d13: %LINEPROTO-5-UPDOWN: Line protocol on Interface Serial 0/1.1, changed state to down");
+    }
+    c.flags.PvcUpFlags[1] = 1;
+}
+
+const Rule<C>& endRule() {
+    // 1
+    static const Rule<C> rule{.endings = {"end"}, .action = [](C& c) {
+                                  c.pendingLine = c.hostname() + "# ";
+                                  c.cliMode = PrivilegedExec;
+                              }};
+    return rule;
+}
+
+const RuleTable<C>& rules() {
+    static const RuleTable<C> table{
+        // 2
+        {.endings = {"frame-relay ?"}, .action = [](C& c) { printThenStay(c, "      interface-dlci"); }},
+        // 3
+        {.endings = {"frame-relay interface-dlci ?"}, .action = [](C& c) { printThenStay(c, "      number"); }},
+        // 4
+        {.endings = {kDlci200}, .when = routerB,
+         .action = [](C& c) {
+             c.table.set(kRouterB, Dlci200Row, kDlci200);
+             c.table.set(kRouterC, Dlci200Row, kDlci200);
+             enterDlciMode(c);
+         }},
+        // 5
+        {.endings = {kDlci100}, .when = routerC,
+         .action = [](C& c) {
+             c.table.set(kRouterC, Dlci100Row, kDlci100);
+             c.table.set(kRouterB, Dlci100Row, kDlci100);
+             enterDlciMode(c);
+         }},
+        // 6
+        {.endings = {"ip ?"}, .action = [](C& c) { printThenStay(c, "      address"); }},
+        // 7
+        {.endings = {"ip address ?"},
+         .action = [](C& c) { printThenStay(c, "      A.B.C.D  IP address  plus a.b.c.d   subnet mask"); }},
+        // 8: accepted, not kept
+        {.endings = {"ip address 10.10.200.11 255.255.255.0"},
+         .when = [](const C& c) { return hostnameIs(c, "RouterB") && routerB(c); },
+         .action = subStay},
+        // 9: accepted, not kept
+        {.endings = {"ip address 10.10.200.12 255.255.255.0"},
+         .when = [](const C& c) { return hostnameIs(c, "RouterC") && routerC(c); },
+         .action = subStay},
+        // 10
+        {.endings = {"?"},
+         .action = [](C& c) {
+             c.print("      ip");
+             c.print("      frame-relay");
+             subStay(c);
+         }},
+        // 11
+        {.endings = {"no shut"},
+         .when = [](const C& c) {
+             return hostnameIs(c, "RouterB") && c.table.get(kRouterC, Dlci200Row) == kDlci200 && routerB(c);
+         },
+         .action = [](C& c) {
+             linkStepRouterB(c);
+             subStay(c);
+         }},
+        // 12
+        {.endings = {"no shut"},
+         .when = [](const C& c) {
+             return hostnameIs(c, "RouterC") && c.table.get(kRouterB, Dlci100Row) == kDlci100 && routerC(c);
+         },
+         .action = [](C& c) {
+             linkStepRouterC(c);
+             subStay(c);
+         }},
+        // 13
+        {.endings = {"no shut"},
+         .action = [](C& c) {
+             if (c.deviceIndex == kRouterC)
+                 c.print("5d13: %LINEPROTO-5-UPDOWN: Line protocol on Interface Serial 0/1.1, changed state to down");
+             else if (c.deviceIndex == kRouterB)
+                 c.print("5d13: %LINEPROTO-5-UPDOWN: Line protocol on Interface Serial 0/0.1, changed state to down");
+             else if (c.deviceIndex == kRouterA)
+                 c.print(c.commandLine.text());
+             subStay(c);
+         }},
+        // 14: back to the interface; the saved mode follows the prompt, so selecting this
+        // router again resumes interface configuration
+        {.endings = {"exit"},
+         .action = [](C& c) {
+             c.pendingLine = c.hostname() + "(config-if)# ";
+             c.saveMode(InterfaceConfig);
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+void subinterfaceConfigInterpreter(RouterConsole& c) {
+    const std::string line = c.commandLine.text();
+    if (endRule().matches(c, line)) {
+        endRule().action(c);
+        return;
+    }
+    c.recallSuffix = "(config-subif)#";
+    c.historyCursor = 0;
+    // 15: nothing answers; the pending line still holds the line, which is offered again.
+    runRules(rules(), c, line);
+}
 
 }  // namespace brevik

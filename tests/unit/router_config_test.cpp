@@ -1,0 +1,278 @@
+// Router configuration mode: the statements of the routing blocks, their help, the rows they
+// fill, the ticks, and the silent re-offer of lines it does not know.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "RandomLines.h"
+#include "Session.h"
+#include "console/Tables.h"
+
+namespace brevik {
+namespace {
+
+using test::Session;
+using Lines = std::vector<std::string>;
+
+constexpr const char* kLower = "router(config-router)# ";  // the echo: the line is lower-cased
+constexpr const char* kPrompt = "Router(config-router)# ";
+
+// A console on `device` at the router configuration prompt, as global configuration leaves it.
+struct RouterConfigSession : Session {
+    explicit RouterConfigSession(int device = 0, std::string protocol = "rip") {
+        console.deviceIndex = device;
+        console.routingProtocol = std::move(protocol);
+        console.cliMode = RouterConfig;
+        console.table.set(device, SavedModeRow, "5");
+        console.commandLine.assign(console.hostname() + "(config-router)# ");
+    }
+    int dev() const { return console.deviceIndex; }
+    const std::string& saved() const { return row(dev(), SavedModeRow); }
+    int tick(const char* form, const char* control) const { return sim.checklists.value(form, control); }
+};
+
+// ---------------------------------------------------------------- help
+
+struct HelpCase {
+    const char* typed;
+    Lines printed;
+    bool saves;  // "stay" rather than "stay without saving"
+};
+
+TEST(RouterConfigHelp, AnswersEachHelpFormAndStays) {
+    const std::vector<HelpCase> cases{
+        {"exit ?", {"      <cr>"}, true},
+        {"exit?", {"      <cr>"}, true},
+        {"network ?", {"      A.B.C.D Network Number"}, true},
+        {"net ?", {"  network address"}, false},
+        {"version ?", {"<1-2>      version"}, false},
+        {"network ? 10", {"      <cr>"}, true},
+        {"neighbor ?", {"      A.B.C.D  Neighbor address"}, true},
+        {"neighbor 192.168.1.1 ?", {"   remote-as     Specify a BGP neighbor  "}, true},
+        {"neighbor 192.168.1.1 remote-as ?", {"   <1-65535> As of remote neighbor"}, true},
+        {"neighbor 10.1.1.1 remote-as 65001 ?", {"      <cr>"}, true},
+        {"?", {"      version", "      network", "      neighbor", "      exit", "      net"}, true},
+        {"show me ?", {"      version", "      network", "      neighbor", "      exit", "      net"}, true},
+    };
+    for (const auto& k : cases) {
+        RouterConfigSession s;
+        s.console.table.set(0, SavedModeRow, "4");  // shows whether the rule saves
+        Lines want{std::string(kLower) + k.typed};
+        want.insert(want.end(), k.printed.begin(), k.printed.end());
+        want.push_back(kPrompt);
+        EXPECT_EQ(s.answer(k.typed), want) << k.typed;
+        EXPECT_EQ(s.console.cliMode, RouterConfig) << k.typed;
+        EXPECT_EQ(s.saved(), k.saves ? "5" : "4") << k.typed;
+        EXPECT_EQ(s.console.recallSuffix, "(config-router)#") << k.typed;
+    }
+}
+
+TEST(RouterConfigHelp, QuestionDuringTheCopyDialogueOffersTheQuestionAgain) {
+    RouterConfigSession s;
+    const std::string question = " Destination filename [running-config]? ";
+    s.console.flags.StepFlags[4] = 1;
+    s.console.table.set(0, HostnameRow, question);
+    s.console.commandLine.assign(question);
+    EXPECT_EQ(s.answer("?"), (Lines{" destination filename [running-config]? ?", "      Press ENTER To Load", question}));
+    EXPECT_EQ(s.saved(), "5");
+    // Enter on the question takes the dialogue no further: the line is offered again.
+    EXPECT_EQ(s.answer("running-config"),
+              (Lines{" destination filename [running-config]? running-config",
+                     " destination filename [running-config]? running-config"}));
+    EXPECT_EQ(s.console.cliMode, RouterConfig);
+}
+
+// ---------------------------------------------------------------- statements
+
+TEST(RouterConfigNetwork, ClassNetworkIsStoredAndTicksThreeChecklists) {
+    RouterConfigSession s(0, "eigrp");
+    s.console.table.set(0, SavedModeRow, "3");
+    EXPECT_EQ(s.answer("NETWORK 10.0.0.0"), (Lines{"router(config-router)# network 10.0.0.0", kPrompt}));
+    EXPECT_EQ(s.row(0, RouterLine71Row), " network 10.0.0.0");
+    EXPECT_EQ(s.saved(), "3");
+    EXPECT_EQ(s.tick("Form11", "Check10"), 1);
+    EXPECT_EQ(s.tick("Form14", "Check11"), 1);
+    EXPECT_EQ(s.tick("Form15", "Check11"), 1);
+    EXPECT_EQ(s.tick("Form13", "Check11"), 0);
+}
+
+TEST(RouterConfigNetwork, OspfAreaHundredFillsTheNetworkRows) {
+    RouterConfigSession s(0, "");
+    s.console.flags.OspfSet = 1;
+    s.console.table.set(0, Fa00AddressRow, "10.10.20.250");
+    s.console.table.set(0, Fa01AddressRow, "10.10.200.1");
+    s.line("network 10.0.0.0 0.0.0.255 area 100");
+    EXPECT_EQ(s.row(0, RouteLeadRow), "    network");
+    EXPECT_EQ(s.row(0, Route1NetRow), "10.10.200.1");
+    EXPECT_EQ(s.row(0, Route2NetRow), "10.10.20.250");
+    EXPECT_EQ(s.row(0, RouteMaskRow), "0.0.0.255");
+    EXPECT_EQ(s.row(0, Route1HopRow), " area");
+    EXPECT_EQ(s.row(0, Route2HopRow), " area");
+    EXPECT_EQ(s.row(0, RouteTailRow), "100");
+    EXPECT_EQ(s.row(0, RouterLine71Row), "");
+    EXPECT_EQ(s.tick("Form13", "Check11"), 1);
+    EXPECT_EQ(s.tick("Form11", "Check10"), 0);
+    EXPECT_EQ(s.commandLine(), kPrompt);
+}
+
+TEST(RouterConfigNetwork, OspfWithAnotherAreaIsThePlainNetworkCommand) {
+    RouterConfigSession s(0, "");
+    s.console.flags.OspfSet = 1;
+    s.line("network 10.0.0.0 0.0.0.255 area 0");
+    EXPECT_EQ(s.row(0, RouterLine71Row), " network 10.0.0.0");
+    EXPECT_EQ(s.row(0, RouteLeadRow), "!");
+    EXPECT_EQ(s.row(0, RouteTailRow), "");
+    EXPECT_EQ(s.tick("Form13", "Check11"), 0);
+}
+
+TEST(RouterConfigNetwork, OtherNetworksAreStoredUnderRipOnly) {
+    RouterConfigSession rip(1, "rip");
+    EXPECT_EQ(rip.answer("network 10.10.0.0"), (Lines{"router(config-router)# network 10.10.0.0", kPrompt}));
+    EXPECT_EQ(rip.row(1, RouterLine71Row), " network 10.10.0.0");
+    EXPECT_EQ(rip.tick("Form11", "Check10"), 0);
+
+    RouterConfigSession eigrp(1, "eigrp");
+    const std::string echo = "router(config-router)# network 10.10.0.0";
+    EXPECT_EQ(eigrp.answer("network 10.10.0.0"), (Lines{echo, echo}));
+    EXPECT_EQ(eigrp.row(1, RouterLine71Row), "");
+}
+
+TEST(RouterConfigNetwork, NetworkWithoutAddressIsNotStoredUnderRip) {
+    // A trailing or doubled blank leaves word 2 empty: no address, so nothing is stored and
+    // the line is offered again for correction.
+    for (const char* typed : {"network ", "network  10.10.0.0"}) {
+        RouterConfigSession s(0, "rip");
+        const std::string echo = std::string(kLower) + typed;
+        EXPECT_EQ(s.answer(typed), (Lines{echo, echo})) << typed;
+        EXPECT_EQ(s.row(0, RouterLine71Row), "") << typed;
+    }
+}
+
+TEST(RouterConfigNetwork, NetworkAloneIsRejectedAndTheModeKept) {
+    RouterConfigSession s;
+    EXPECT_EQ(s.answer("network"), (Lines{kRejection, "router(config-router)# network"}));
+    EXPECT_EQ(s.console.cliMode, RouterConfig);
+    EXPECT_EQ(s.row(0, RouterLine71Row), "");
+}
+
+TEST(RouterConfigStatements, VersionTwoShowsTheLineTwiceAndStoresNothing) {
+    RouterConfigSession s;
+    s.console.table.set(0, SavedModeRow, "3");
+    const ConfigTable before = s.console.table;
+    EXPECT_EQ(s.answer("version 2"), (Lines{"router(config-router)# version 2", "router(config-router)# version 2", kPrompt}));
+    EXPECT_EQ(s.tick("Form11", "Check17"), 1);
+    for (int d = 0; d < 3; ++d)
+        for (int r = 0; r < ConfigTable::kRows; ++r) EXPECT_EQ(s.row(d, r), before.get(d, r)) << d << "/" << r;
+}
+
+TEST(RouterConfigStatements, BgpNeighbourFillsTheAddressSlotAndItsRow) {
+    for (const char* typed : {"neighbor 192.168.1.1 remote-as 65001", "NEIGHBOR 192.168.1.1 remote-as 65001 extra",
+                              "neighbor 192.168.1.1 remote-as 65001 ?"}) {
+        RouterConfigSession s(2, "");
+        EXPECT_EQ(s.answer(typed).back(), kPrompt) << typed;
+        EXPECT_EQ(s.console.addresses.get(2, Slot8Row), "192.168.1.1") << typed;
+        EXPECT_EQ(s.console.addresses.get(0, Slot8Row), "") << typed;
+        EXPECT_EQ(s.row(2, RouterLine75Row), "192.168.1.1") << typed;
+        EXPECT_EQ(s.saved(), "5") << typed;
+        EXPECT_EQ(s.tick("Form15", "Check10"), 1) << typed;
+    }
+    RouterConfigSession other(0, "");
+    other.line("neighbor 192.168.1.2 remote-as 65001");
+    EXPECT_EQ(other.console.addresses.get(0, Slot8Row), "");
+    EXPECT_EQ(other.commandLine(), "router(config-router)# neighbor 192.168.1.2 remote-as 65001");
+}
+
+TEST(RouterConfigStatements, IsisNetIsStoredAndTicked) {
+    RouterConfigSession s(0, "isis");
+    s.line("net 49.0001.c202.00e8.0000.00");
+    EXPECT_EQ(s.row(0, RouterLine71Row), " network 49.0001.c202.00e8.0000.00");
+    EXPECT_EQ(s.tick("Form40", "Check1(12)"), 1);
+    EXPECT_EQ(s.saved(), "5");
+    EXPECT_EQ(s.commandLine(), kPrompt);
+}
+
+// ---------------------------------------------------------------- leaving and unknown lines
+
+TEST(RouterConfigModes, ExitGoesToGlobalAndEndToPrivileged) {
+    RouterConfigSession s;
+    s.console.recallSuffix = "x";
+    s.line("end");
+    EXPECT_EQ(s.console.cliMode, PrivilegedExec);
+    EXPECT_EQ(s.commandLine(), "Router# ");
+    EXPECT_EQ(s.saved(), "5");
+    EXPECT_EQ(s.console.recallSuffix, "x");  // "end" is handled before the recall suffix is set
+
+    RouterConfigSession t;
+    t.line("exit");
+    EXPECT_EQ(t.console.cliMode, GlobalConfig);
+    EXPECT_EQ(t.commandLine(), "Router(config)# ");
+    EXPECT_EQ(t.saved(), "3");
+}
+
+TEST(RouterConfigModes, UnknownLinesAreOfferedAgainWithoutAnswer) {
+    for (const char* typed : {"", "netwrok 10.0.0.0", "Router Bgp 1", "version 3", "neighbor 192.168.1.1"}) {
+        RouterConfigSession s;
+        const ConfigTable before = s.console.table;
+        const std::string echo = std::string(kLower) + lowerAscii(typed);
+        EXPECT_EQ(s.answer(typed), (Lines{echo, echo})) << typed;
+        EXPECT_EQ(s.console.cliMode, RouterConfig) << typed;
+        for (int r = 0; r < ConfigTable::kRows; ++r) EXPECT_EQ(s.row(0, r), before.get(0, r)) << typed << " row " << r;
+    }
+}
+
+// ---------------------------------------------------------------- random lines
+
+bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
+    return lowerAscii(text.substr(0, prefix.size())) == lowerAscii(prefix);
+}
+
+const char* suffixOf(int mode) {
+    switch (mode) {
+    case PrivilegedExec: return "# ";
+    case GlobalConfig: return "(config)# ";
+    case InterfaceConfig: return "(config-if)# ";
+    case RouterConfig: return "(config-router)# ";
+    case SubinterfaceConfig: return "(config-subif)# ";
+    case FrDlciConfig: return "(config-fr-dlci)# ";
+    default: return "?";
+    }
+}
+
+TEST(RouterConfigRandom, EveryLineLeavesAPromptOfItsModeAndOtherRoutersUntouched) {
+    const std::vector<std::string> commands{
+        "network 10.0.0.0", "network 10.0.0.0 0.255.255.255 area 100", "network 10.10.0.0", "network",
+        "version 2", "version ?", "neighbor 192.168.1.1 remote-as 65001", "neighbor 192.168.1.1 remote-as ?",
+        "neighbor 192.168.1.1 ?", "neighbor 192.168.1.1 remote-as 65001 ?", "net 49.0001.c202.00e8.0000.00",
+        "net ?", "network ?", "exit ?", "?", "exit", "end"};
+    const std::vector<std::string> vocabulary{
+        "network", "NETWORK", "10.0.0.0", "10.10.0.0", "0.255.255.255", "area", "100", "?", "version", "2",
+        "neighbor", "192.168.1.1", "remote-as", "65001", "net", "exit", "end", "exit?", "", "router", "rip"};
+    std::mt19937 rng(20240611);
+    for (int device = 0; device < 3; ++device) {
+        RouterConfigSession s(device, device == 1 ? "rip" : "ospf");
+        s.console.flags.OspfSet = device == 2 ? 1 : 0;
+        for (int i = 0; i < 1500; ++i) {
+            s.console.cliMode = RouterConfig;
+            s.console.commandLine.assign(s.console.hostname() + "(config-router)# ");
+            const ConfigTable before = s.console.table;
+            const AddressTable beforeAddresses = s.console.addresses;
+            const std::string typed = test::randomLine(rng, commands, vocabulary);
+            s.line(typed);
+            const int mode = s.console.cliMode;
+            ASSERT_TRUE(mode == RouterConfig || mode == GlobalConfig || mode == PrivilegedExec) << typed;
+            ASSERT_TRUE(startsWithIgnoringCase(s.commandLine(), s.console.hostname() + suffixOf(mode)))
+                << typed << " left " << s.commandLine();
+            for (int d = 0; d < 3; ++d) {
+                if (d == device) continue;
+                for (int r = 0; r < ConfigTable::kRows; ++r) ASSERT_EQ(s.row(d, r), before.get(d, r)) << typed;
+                for (int r = 0; r < AddressTable::kRows; ++r)
+                    ASSERT_EQ(s.console.addresses.get(d, r), beforeAddresses.get(d, r)) << typed;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brevik
