@@ -1,8 +1,400 @@
-// Not yet answered: every line of this mode gets the rejection step.
+// Interface configuration mode: selecting an interface, enabling and disabling it, its
+// address (AddressCommands.cpp), clock rate, description, the tunnel's source and
+// destination, the OSPF cost and IS-IS routing, context help, the sub-interface mode, and
+// leaving with "exit" or "end". The line is lower-cased first; the rules below are tried in
+// order and the first that holds decides.
+#include <algorithm>
+#include <cctype>
+
+#include "Simulator.h"
+#include "console/AddressCommands.h"
 #include "console/Interpreters.h"
+#include "console/Rules.h"
 
 namespace brevik {
 
-void interfaceConfigInterpreter(RouterConsole& c) { c.reject(); }
+namespace {
+
+using C = RouterConsole;
+
+// Summary and running-configuration texts of an interface that is enabled or disabled.
+constexpr const char* kStatusUp = "                       up";      // 23 blanks
+constexpr const char* kProtocolUp = "                         up";  // 25 blanks
+constexpr const char* kStatusDown = "          administratively down";  // 10 blanks
+constexpr const char* kProtocolUpAfterShut = "         up";             // 9 blanks
+constexpr const char* kShutdownLineUp = " ";
+constexpr const char* kShutdownLineDown = "shutdown";
+
+void prompt(C& c) { c.pendingLine = c.hostname() + "(config-if)# "; }
+void stay(C& c) {
+    prompt(c);
+    c.saveMode(InterfaceConfig);
+}
+void barePromptLine(C& c) { c.print(c.hostname() + "(config-if)# "); }
+
+void answer(C& c, std::initializer_list<const char*> lines) {
+    for (const char* line : lines) c.print(line);
+    stay(c);
+}
+
+int code(const C& c) { return c.currentInterface[c.deviceIndex]; }
+template <int Code>
+bool on(const C& c) {
+    return code(c) == Code;
+}
+
+void select(C& c, int interfaceCode) {
+    c.interfaceNumber() = interfaceCode;
+    stay(c);
+}
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// ---------------------------------------------------------------- enable and disable
+
+bool isEnable(std::string_view line) { return endsWith(line, "no shut") || endsWith(line, "no shutdown"); }
+bool isDisable(const C&, std::string_view line) {
+    return !isEnable(line) && (endsWith(line, "shut") || endsWith(line, "shutdown"));
+}
+
+struct FastEthernetState {
+    int shutdownLine, status, protocol;
+};
+constexpr FastEthernetState kFa00{Fa00ShutdownLineRow, Fa00StatusRow, Fa00ProtocolRow};
+constexpr FastEthernetState kFa01{Fa01ShutdownLineRow, Fa01StatusRow, Fa01ProtocolRow};
+constexpr FastEthernetState kFa02{Fa02ShutdownLineRow, Fa02StatusRow, Fa02ProtocolRow};
+constexpr FastEthernetState kFa03{Fa03ShutdownLineRow, Fa03StatusRow, Fa03ProtocolRow};
+
+void enable(C& c, const FastEthernetState& s) {
+    c.setRow(s.shutdownLine, kShutdownLineUp);
+    c.setRow(s.status, kStatusUp);
+    c.setRow(s.protocol, kProtocolUp);
+}
+
+// The echo "shut" (also for "shutdown"), the two message lines, the rows.
+void disable(C& c, const FastEthernetState& s, const char* message) {
+    c.print(c.hostname() + "(config-if)# shut");
+    c.print(message);
+    c.print("administratively down");
+    c.setRow(s.shutdownLine, kShutdownLineDown);
+    c.setRow(s.status, kStatusDown);
+    c.setRow(s.protocol, kProtocolUpAfterShut);
+}
+
+// ---------------------------------------------------------------- the rules
+
+const RuleTable<C>& rules() {
+    static const RuleTable<C> table{
+        // 1
+        {.endings = {"end"},
+         .action =
+             [](C& c) {
+                 c.pendingLine = c.hostname() + "# ";
+                 c.cliMode = PrivilegedExec;
+             }},
+        // 2
+        {.endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
+        // 3: help, first group
+        {.endings = {"int s0/0.1 ?", "interface s0/0.1 ?"}, .action = [](C& c) { answer(c, {"      point-to-point"}); }},
+        {.endings = {"int s0/1.1 ?", "interface s0/1.1 ?"}, .action = [](C& c) { answer(c, {"      point-to-point"}); }},
+        // 4: the sub-interface; the interface code stays
+        {.endings = {"int s 0/0.1", "interface s 0/0.1", "int s 0/1.1", "interface s 0/1.1"},
+         .action =
+             [](C& c) {
+                 c.pendingLine = c.hostname() + "(config-subif)# ";
+                 c.setRow(SavedModeRow, "4");
+                 c.cliMode = SubinterfaceConfig;
+             }},
+        // 5
+        {.endings = {"encap ?", "encapsulation ?"}, .action = [](C& c) { answer(c, {"      frame-relay"}); }},
+        // 6
+        {.endings = {"int fa0/1", "int fa 0/1", "interface fastethernet 0/1"}, .action = [](C& c) { select(c, 2); }},
+        // 7: help, second group
+        {.endings = {"int s ?", "interface s ?", "int serial ?", "interface serial ?",
+                     "int s?", "interface s?", "int serial?", "interface serial?",
+                     "int fa ?", "interface e ?", "int fastethernet ?", "interface fastethernet ?",
+                     "int fa?", "interface e?", "int fastethernet?", "interface fastethernet?"},
+         .action = [](C& c) { answer(c, {"      <0-4>  Ethernet interface number"}); }},
+        {.endings = {"shut ?", "shutdown ?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
+        {.endings = {"ip ?"}, .action = [](C& c) { answer(c, {"      address", "      ospf ", "    router "}); }},
+        {.endings = {"ip router ?"}, .action = [](C& c) { answer(c, {"      isis"}); }},
+        {.endings = {"ip ospf ?"}, .action = [](C& c) { answer(c, {"      cost "}); }},
+        {.endings = {"ip ospf cost ?"}, .action = [](C& c) { answer(c, {"      cost "}); }},
+        {.endings = {"ip address ?"}, .action = [](C& c) { answer(c, {"      A.B.C.D  IP address"}); }},
+        // 8: tunnel and OSPF cost
+        {.endings = {"ip address 10.10.30.1 255.255.255.0"},
+         .action =
+             [](C& c) {
+                 c.setRow(TunnelAddressRow, "10.10.30.1");
+                 c.setAddressRow(PingTarget29Row, "10.10.30.2");
+                 c.flags.TunnelAddressFlags[2] = 1;
+                 stay(c);
+             }},
+        {.endings = {"ip address 10.10.30.2 255.255.255.0"},
+         .action =
+             [](C& c) {
+                 c.setRow(TunnelAddressRow, "10.10.30.2");
+                 c.setAddressRow(PingTarget30Row, "10.10.30.1");
+                 c.flags.TunnelAddressFlags[3] = 1;
+                 stay(c);
+             }},
+        {.endings = {"tunnel destination ?", "tunnel source ?"}, .action = [](C& c) { answer(c, {"      A.B.C.D"}); }},
+        {.endings = {"tunnel destination 192.168.100.3"},
+         .action =
+             [](C& c) {
+                 c.setRow(TunnelDestinationRow, "192.168.100.3");
+                 stay(c);
+             }},
+        {.endings = {"tunnel destination 192.168.210.5"},
+         .action =
+             [](C& c) {
+                 c.setRow(TunnelDestinationRow, "192.168.210.5");
+                 stay(c);
+             }},
+        {.endings = {"ip ospf cost 5"},
+         .action =
+             [](C& c) {
+                 stay(c);
+                 c.sim.checklists.tick("Form13", "increase the OSPF cost of the interface connected to RouterC to 5");
+             }},
+        {.endings = {"tunnel source 192.168.210.5"},
+         .action =
+             [](C& c) {
+                 c.setRow(TunnelSourceRow, "192.168.210.5");
+                 c.print("00:13:37: %LINEPROTO-5-UPDOWN: Line protocol on Interface Tunnel0,");
+                 c.print("changed state to up");
+                 c.flags.TunnelSourceFlags[0] = 1;
+                 stay(c);
+             }},
+        {.endings = {"tunnel source 192.168.100.3"},
+         .action =
+             [](C& c) {
+                 c.setRow(TunnelSourceRow, "192.168.100.3");
+                 stay(c);
+             }},
+        {.endings = {"int tunnel ?"}, .action = [](C& c) { answer(c, {"# "}); }},
+        // The tunnel's own prompt is not shown: the mode and the interface code stay.
+        {.endings = {"int tunnel 0"},
+         .when = [](const C& c) { return sameLetters(c.hostname(), "RouterA") || sameLetters(c.hostname(), "RouterC"); },
+         .action = stay},
+        // 9: help, third group
+        {.endings = {"no ?"}, .action = [](C& c) { answer(c, {"      shutdown -- shut"}); }},
+        {.endings = {"tunnel ?"}, .action = [](C& c) { answer(c, {"      destination", "      source"}); }},
+        {.endings = {"description ?", "descr ?"}, .action = [](C& c) { answer(c, {"      ISP"}); }},
+        {.endings = {"description isp ?", "descr isp ?"}, .action = [](C& c) { answer(c, {"      Connection"}); }},
+        {.endings = {"description isp connection ?", "descr isp connection ?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
+        {.endings = {"clock ?"}, .action = [](C& c) { answer(c, {" rate   Configure serial interface clock speed"}); }},
+        {.endings = {"clock rate?", "clock rate ?"}, .action = [](C& c) { answer(c, {"      Rate"}); }},
+        {.endings = {"clock rate 56000 ?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
+        {.endings = {"int ?", "interface ?"},
+         .action = [](C& c) {
+             answer(c, {"      fastethernet -- fa", "      serial     -- s", "      s0/0.1 -- sub-interface",
+                        "      s0/1.1 -- sub-interface", "      tunnel"});
+         }},
+        // 10
+        {.endings = {"?"},
+         .action = [](C& c) {
+             answer(c, {"      interface -- int                    encapsulation -- encap", "      shutdown  -- shut",
+                        "      exit                                    clockrate", "      ip", "      no",
+                        "      descr", "      tunnel"});
+         }},
+        // 11: the border router's FastEthernet 0/0 address
+        {.action = bgpAddressRule, .match = bgpAddressRuleHolds},
+        // 12: interface selection
+        {.endings = {"int fa 0/0", "interface fa 0/0", "int fa0/0", "interface fastethernet 0/0", "int fastethternet 0/0"},
+         .action = [](C& c) { select(c, 1); }},
+        {.endings = {"interface fa 0/1", "int fa0/1", "interface fastethernet 0/1", "int fa 0/1", "int fastethernet 0/1"},
+         .action = [](C& c) { select(c, 2); }},
+        {.endings = {"int fa 0/2", "interface fa 0/2", "int fa0/2", "interface fastethernet 0/2", "int fastethernet 0/2"},
+         .action = [](C& c) { select(c, 3); }},
+        {.endings = {"int fa 0/3", "interface fa 0/3", "int fa0/3", "int fastethernet 0/3", "interface fastethernet 0/3"},
+         .when = [](const C& c) { return c.deviceIndex != 1; },
+         .action =
+             [](C& c) {
+                 c.print("  ");
+                 c.print("the interface is not available");
+                 prompt(c);
+                 c.cliMode = InterfaceConfig;
+             }},
+        {.endings = {"int fa 0/3", "interface fa 0/3", "int fa0/3", "int fastethernet 0/3", "interface fastethernet 0/3"},
+         .action = [](C& c) { select(c, 4); }},
+        {.endings = {"int s0/0", "interface s0/0", "int s 0/0"}, .action = [](C& c) { select(c, 5); }},
+        {.endings = {"int s 0/1", "int s0/1", "interface s0/1"}, .action = [](C& c) { select(c, 6); }},
+        // 13: the address commands
+        {.action = addressCommand, .match = addressCommandHolds},
+        // 14: nothing is stored
+        {.action =
+             [](C& c) {
+                 stay(c);
+                 c.sim.checklists.tick("Form15", "Indicate that serial 0/0  interface is an \"ISP Connection\"");
+             },
+         .match =
+             [](const C& c, std::string_view) {
+                 return (c.words[1] == " descr " || c.words[1] == " description ") && c.words[2] == "isp" &&
+                        c.words[3] == "connection";
+             }},
+        // 15: enable and disable
+        // E1
+        {.endings = {"no shut", "no shutdown"},
+         .when = on<1>,
+         .action =
+             [](C& c) {
+                 barePromptLine(c);
+                 c.print(" 4d23h: %LINK-3-UPDOWN: Interface fa0/0, changed to up ");
+                 ++c.flags.NoShutCount;
+                 enable(c, kFa00);
+                 stay(c);
+                 c.sim.checklists.tick("Form10", "FastEthernet Port 0/0 is enabled with no shut");
+                 if (c.flags.NoShutCount == 2) {
+                     c.sim.checklists.tick("Form10", "FastEthernet Port 0/1 is enabled with no shut");
+                     c.flags.NoShutCount = 0;
+                 }
+                 c.sim.checklists.tick({"Form11", "Form13", "Form14"}, "Enable fa 0/0");
+                 c.sim.checklists.tick("Form15", "Enable FastEthernet 0/0");
+                 c.sim.checklists.tick("Form40", "Enable the FA0/0 interface");
+             }},
+        // E2
+        {.endings = {"no shut", "no shutdown"},
+         .when = on<2>,
+         .action =
+             [](C& c) {
+                 c.print(" 4d23h: %LINK-3-UPDOWN: Interface fa0/1, changed to up");
+                 ++c.flags.NoShutCount;
+                 enable(c, kFa01);
+                 stay(c);
+                 c.sim.checklists.tick("Form10", "FastEthernet Port 0/1 is enabled with no shut");
+                 c.sim.checklists.tick({"Form11", "Form13", "Form14"}, "Enable fa 0/1");
+                 c.sim.checklists.tick("Form40", "Enable the FA0/1 interface");
+             }},
+        // E3
+        {.endings = {"no shut", "no shutdown"},
+         .when = on<3>,
+         .action =
+             [](C& c) {
+                 c.print(" 4d23h: %LINK-3-UPDOWN: Interface fa0/2, changed to up");
+                 enable(c, kFa02);
+                 stay(c);
+                 c.sim.checklists.tick({"Form11", "Form13", "Form14"}, "Enable fa 0/2");
+                 c.sim.checklists.tick("Form40", "Enable the FA0/2 interface");
+             }},
+        // E4
+        {.endings = {"no shut", "no shutdown"},
+         .when = on<4>,
+         .action =
+             [](C& c) {
+                 c.print(" 4d23h: %LINK-3-UPDOWN: Interface fa0/3, changed to up");
+                 enable(c, kFa03);
+                 stay(c);
+             }},
+        // E5: no row changes
+        {.endings = {"no shut", "no shutdown"},
+         .when = on<5>,
+         .action =
+             [](C& c) {
+                 barePromptLine(c);
+                 c.print(" 4d23h: %LINK-3-UPDOWN: Interface s0/0, changed to up ");
+                 stay(c);
+                 c.sim.checklists.tick("Form15", "Enable Serial 0/0");
+             }},
+        // E6: no row changes
+        {.endings = {"no shut", "no shutdown"},
+         .when = on<6>,
+         .action =
+             [](C& c) {
+                 barePromptLine(c);
+                 c.print(" 4d23h: %LINK-3-UPDOWN: Interface s0/1, changed to up ");
+                 stay(c);
+             }},
+        // D1
+        {.when = on<1>,
+         .action =
+             [](C& c) {
+                 disable(c, kFa00, "4d23h: %LINK-5-CHANGED: Interface fa0/0, changed to");
+                 prompt(c);
+                 c.cliMode = InterfaceConfig;
+             },
+         .match = isDisable},
+        // D2
+        {.when = on<2>,
+         .action =
+             [](C& c) {
+                 disable(c, kFa01, "4d23h: %LINK-5-CHANGED: Interface fa0/1, changed to ");
+                 stay(c);
+             },
+         .match = isDisable},
+        // D3
+        {.when = on<3>,
+         .action =
+             [](C& c) {
+                 disable(c, kFa02, "4d23h: %LINK-5-CHANGED: Interface fa0/2, changed to ");
+                 stay(c);
+             },
+         .match = isDisable},
+        // D4
+        {.when = on<4>,
+         .action =
+             [](C& c) {
+                 disable(c, kFa03, "4d23h: %LINK-5-CHANGED: Interface fa0/3, changed to ");
+                 stay(c);
+             },
+         .match = isDisable},
+        // Still the login marker (no interface selected since the login): the message names
+        // FastEthernet 0/0, and that is the interface the rows follow, so the summary and the
+        // running configuration agree with what the student was told.
+        {.when = on<11>,
+         .action =
+             [](C& c) {
+                 disable(c, kFa00, "4d23h: %LINK-5-CHANGED: Interface FastEthernet 0/0, changed to ");
+                 stay(c);
+             },
+         .match = isDisable},
+        // 16: an empty command, or a line ending in a blank
+        {.endings = {" "}, .action = stay},
+        // 17
+        {.endings = {"exit"},
+         .action =
+             [](C& c) {
+                 c.pendingLine = c.hostname() + "(config)# ";
+                 c.saveMode(GlobalConfig);
+             }},
+        // 18
+        {.endings = {"ip router isis"},
+         .when = on<1>,
+         .action =
+             [](C& c) {
+                 barePromptLine(c);
+                 prompt(c);
+                 c.cliMode = InterfaceConfig;
+                 c.sim.checklists.tick("Form40", "Enable IS-IS on FA0/0");
+             }},
+        // 19
+        {.endings = {"ip router isis"},
+         .when = on<3>,
+         .action =
+             [](C& c) {
+                 barePromptLine(c);
+                 prompt(c);
+                 c.cliMode = InterfaceConfig;
+                 c.sim.checklists.tick("Form40", "Enable IS-IS on FA0/2");
+             }},
+        // 20
+        {.endings = {"clock rate 56000"}, .when = on<5>, .action = stay},
+    };
+    return table;
+}
+
+}  // namespace
+
+void interfaceConfigInterpreter(RouterConsole& c) {
+    const std::string line = c.lowerCaseLine();
+    c.words = WordSlots{};
+    c.split(line, c.words);
+    if (!endsWith(line, "end")) c.recallSuffix = "(config-if)#";
+    if (!runRules(rules(), c, line)) c.reject();  // 21
+}
 
 }  // namespace brevik
