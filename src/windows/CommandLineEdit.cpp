@@ -1,0 +1,81 @@
+#include "CommandLineEdit.h"
+
+#include <limits>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "KeyMapping.h"
+#include "Simulator.h"
+#include "WindowHost.h"
+
+namespace brevik::windows {
+
+int utf16Position(const QString& text, int characters) {
+    int pos = 0;
+    for (int n = 0; n < characters && pos < text.size(); ++n)
+        pos += (text.at(pos).isHighSurrogate() && pos + 1 < text.size() && text.at(pos + 1).isLowSurrogate()) ? 2 : 1;
+    return pos;
+}
+
+CommandLineEdit::CommandLineEdit(WindowHost& host, QWidget* parent) : QLineEdit(parent), host_(host) {
+    setFrame(false);
+    setMaxLength(std::numeric_limits<int>::max());
+    setContextMenuPolicy(Qt::NoContextMenu);  // its Cut, Paste and Undo would edit the text here
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void CommandLineEdit::showTextBox(const TextBox& box) {
+    const QString text = QString::fromStdString(box.text());
+    if (text != this->text()) setText(text);
+    const int caret = utf16Position(text, box.caret());
+    if (cursorPosition() != caret) setCursorPosition(caret);
+}
+
+void CommandLineEdit::keyPressEvent(QKeyEvent* event) {
+    const auto presses = keyPressesFor(*event, [] { return QGuiApplication::clipboard()->text(); });
+    if (presses.empty()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    host_.act([&] {
+        for (const auto& key : presses) host_.sim().press(key);
+    });
+}
+
+void CommandLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // Composed text arrives here; the composition itself is not shown.
+    const auto presses = typedText(event->commitString());
+    event->accept();
+    if (presses.empty()) return;
+    host_.act([&] {
+        for (const auto& key : presses) host_.sim().press(key);
+    });
+}
+
+void CommandLineEdit::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    setFocus(Qt::MouseFocusReason);
+    host_.act([this] { host_.sim().focusCommandLine(); });
+}
+
+// No selecting by mouse, no middle-button paste: the text is the engine's.
+void CommandLineEdit::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void CommandLineEdit::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void CommandLineEdit::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+void CommandLineEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    deselect();  // a line edit selects all when tabbed into
+    const auto reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        host_.act([this] { host_.sim().focusCommandLine(); });
+}
+
+}  // namespace brevik::windows

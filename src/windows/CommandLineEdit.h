@@ -1,0 +1,39 @@
+#pragma once
+// The console's command line. It never edits its own text: every key, paste, input-method
+// commit and click goes to the engine, and the text and caret are then drawn from the
+// engine's command line.
+#include <QLineEdit>
+
+namespace brevik {
+class TextBox;
+}
+
+namespace brevik::windows {
+
+class WindowHost;
+
+class CommandLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    CommandLineEdit(WindowHost& host, QWidget* parent);
+
+    // Draws the engine's command line: its text and its caret (counted in characters).
+    void showTextBox(const TextBox& box);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    WindowHost& host_;
+};
+
+// Position in UTF-16 units of the character position `characters` of `text`.
+int utf16Position(const QString& text, int characters);
+
+}  // namespace brevik::windows

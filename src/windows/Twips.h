@@ -1,0 +1,25 @@
+#pragma once
+// Places and sizes of the window layouts are in twips (1/1440 inch). The windows are laid out
+// at 15 twips per logical pixel; Qt scales logical pixels with the screen's pixel ratio.
+// Font sizes are points as the lab's 96-dot-per-inch screens drew them (15.75 pt = 21 px).
+#include <QFont>
+#include <QRect>
+#include <QStringList>
+
+namespace brevik::windows {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+inline QRect twipsRect(int x, int y, int width, int height) { return {px(x), px(y), px(width), px(height)}; }
+
+// Point size to pixel size at 96 dots per inch.
+constexpr int pointsToPixels(double points) { return static_cast<int>(points * 96.0 / 72.0 + 0.5); }
+
+// The fixed-width face of the console lines, so the answers' columns line up.
+QFont consoleFont();
+// Arial-like sans serif of the labels and buttons.
+QFont sansFont(double points, bool bold = false, bool italic = false);
+
+}  // namespace brevik::windows

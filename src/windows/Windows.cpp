@@ -1,0 +1,13 @@
+#include "AboutWindow.h"
+#include "MainWindow.h"
+#include "WindowHost.h"
+
+namespace brevik::windows {
+
+// One line per window: the form name and how to build its Qt window.
+void registerWindows(WindowHost& host) {
+    host.registerForm("Form1", [](WindowHost& h) { return new MainWindow(h); });
+    host.registerForm("Form7", [](WindowHost& h) { return new AboutWindow(h); });
+}
+
+}  // namespace brevik::windows
