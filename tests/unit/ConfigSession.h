@@ -1,0 +1,105 @@
+#pragma once
+// A session that works in the configuration modes: reaching global configuration on a chosen
+// router, reading checklist ticks by task text, and snapshots of the routers' tables.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Session.h"
+#include "console/TextBox.h"
+
+namespace brevik::test {
+
+inline constexpr const char* kRouterClick[3] = {"Form1.Command10", "Form1.Image24", "Form1.Image26"};
+
+struct ConfigSession : Session {
+    // The router selected, logged in, and in global configuration mode through "conf t".
+    void configure(int device = 0) {
+        sim.click(kRouterClick[device]);
+        lines({"", "en", "Tacos", "conf t"});
+        ASSERT_EQ(console.cliMode, GlobalConfig) << "conf t did not reach global configuration";
+        ASSERT_EQ(commandLine(), console.hostname() + "(config)# ");
+    }
+    // From global configuration into line configuration.
+    void configureLine(int device = 0) {
+        configure(device);
+        line("line vty 0 4");
+        ASSERT_EQ(console.cliMode, LineConfig);
+    }
+
+    // The box of `form` that carries `task`, ticked or not (false while the window is not loaded).
+    bool ticked(std::string_view form, std::string_view task) const {
+        const ChecklistWindow* w = findChecklistWindow(form);
+        if (!w) return false;
+        for (const auto& t : w->tasks)
+            if (t.text == task) return sim.checklists.value(form, t.control) == 1;
+        ADD_FAILURE() << "no task \"" << task << "\" on " << form;
+        return false;
+    }
+
+    using Column = std::array<std::string, ConfigTable::kRows>;
+    using AddressColumn = std::array<std::string, AddressTable::kRows>;
+    Column column(int device) const {
+        Column out;
+        for (int r = 0; r < ConfigTable::kRows; ++r) out[r] = console.table.get(device, r);
+        return out;
+    }
+    AddressColumn addressColumn(int device) const {
+        AddressColumn out;
+        for (int r = 0; r < AddressTable::kRows; ++r) out[r] = console.addresses.get(device, r);
+        return out;
+    }
+};
+
+// Random lines for the robustness checks: printable characters mixed with the words of the
+// lab's commands, so that the lines reach the rules as well as the rejection step.
+class LineMaker {
+public:
+    explicit LineMaker(unsigned seed) : rng_(seed) {}
+
+    std::string next() {
+        static const std::vector<std::string> words{
+            "ip", "route", "router", "rip", "isis", "igrp", "ospf", "eigrp", "bgp", "100", "200", "65002",
+            "int", "interface", "fa", "fa0/0", "fa0/3", "0/1", "s0/0", "serial", "tunnel", "hostname", "host",
+            "enable", "secret", "Tacos", "line", "vty", "0", "4", "exit", "end", "?", "cnls", "routing",
+            "password", "PanDulce", "10.10.10.0", "255.255.255.0", "10.10.200.2", "null", "static", " ", "",
+        };
+        std::uniform_int_distribution<int> kind(0, 2), count(0, 7), len(0, 12), printable(32, 126);
+        std::string line;
+        const int parts = count(rng_);
+        for (int i = 0; i < parts; ++i) {
+            if (i) line += ' ';
+            if (kind(rng_) == 0) {
+                const int n = len(rng_);
+                for (int k = 0; k < n; ++k) line += static_cast<char>(printable(rng_));
+            } else {
+                std::uniform_int_distribution<std::size_t> pick(0, words.size() - 1);
+                line += words[pick(rng_)];
+            }
+        }
+        return line;
+    }
+
+private:
+    std::mt19937 rng_;
+};
+
+// The prompt suffix that each mode shows behind the host name.
+inline const char* promptSuffix(int mode) {
+    switch (mode) {
+    case UserExec: return "> ";
+    case PrivilegedExec: return "# ";
+    case GlobalConfig: return "(config)# ";
+    case InterfaceConfig: return "(config-if)# ";
+    case RouterConfig: return "(config-router)# ";
+    case LineConfig: return "(config-line)# ";
+    case SubinterfaceConfig: return "(config-subif)# ";
+    case FrDlciConfig: return "(config-fr-dlci)# ";
+    default: return nullptr;
+    }
+}
+
+}  // namespace brevik::test
