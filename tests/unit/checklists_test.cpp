@@ -1,0 +1,118 @@
+// The checklist windows: ticks, clears, showing and hiding, and the title-bar close that
+// discards a window with its ticks.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Session.h"
+
+namespace brevik::test {
+namespace {
+
+TEST(Checklists, CatalogueHasSevenWindowsWithDistinctBoxes) {
+    const std::pair<const char*, std::size_t> sizes[] = {{"Form10", 12}, {"Form11", 17}, {"Form13", 16}, {"Form14", 16},
+                                                         {"Form15", 15}, {"Form23", 16}, {"Form40", 21}};
+    ASSERT_EQ(checklistWindows().size(), 7u);
+    for (const auto& [form, count] : sizes) {
+        SCOPED_TRACE(form);
+        const ChecklistWindow* w = findChecklistWindow(form);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->tasks.size(), count);
+        std::set<std::string> controls, texts;
+        for (const auto& t : w->tasks) {
+            controls.insert(t.control);
+            texts.insert(t.text);
+        }
+        EXPECT_EQ(controls.size(), count);  // a task text names exactly one box
+        EXPECT_EQ(texts.size(), count);
+    }
+    EXPECT_EQ(findChecklistWindow("Form1"), nullptr);
+}
+
+TEST(Checklists, TickLoadsTheWindowInvisiblyAndKeepsOtherBoxesClear) {
+    Session s;
+    s.sim.checklists.tick("Form15", "Configure FastEthernet  0/0");
+    EXPECT_TRUE(s.sim.windows.isLoaded("Form15"));
+    EXPECT_FALSE(s.sim.windows.isVisible("Form15"));
+    const auto boxes = s.sim.checklists.boxes("Form15");
+    EXPECT_EQ(boxes.size(), 15u);
+    for (const auto& [control, value] : boxes) EXPECT_EQ(value, control == "Check4" ? 1 : 0) << control;
+
+    // Ticking twice changes nothing; the same text on several windows ticks each.
+    s.sim.checklists.tick("Form15", "Configure FastEthernet  0/0");
+    EXPECT_EQ(s.sim.checklists.value("Form15", "Check4"), 1);
+    s.sim.checklists.tick({"Form13", "Form14"}, "Enable fa 0/2");
+    EXPECT_EQ(s.sim.checklists.value("Form13", "Check9"), 1);
+    EXPECT_EQ(s.sim.checklists.value("Form14", "Check9"), 1);
+    s.sim.checklists.tick("Form40", "Enable IS-IS on FA0/0");
+    EXPECT_EQ(s.sim.checklists.value("Form40", "Check1(20)"), 1);
+}
+
+TEST(Checklists, ClearUntoggles) {
+    Session s;
+    s.sim.checklists.tick("Form10", "Use show ip route command");
+    s.sim.checklists.clearControl("Form10", "Check8");
+    EXPECT_EQ(s.sim.checklists.value("Form10", "Check8"), 0);
+    // Clearing on a window not yet loaded loads it with every box clear.
+    s.sim.checklists.clearControl("Form11", "Check1");
+    EXPECT_TRUE(s.sim.windows.isLoaded("Form11"));
+    EXPECT_EQ(s.sim.checklists.boxes("Form11").size(), 17u);
+}
+
+TEST(Checklists, CloseButtonHidesAndKeepsTicks) {
+    Session s;
+    s.sim.windows.show("Form11");
+    s.sim.checklists.tick("Form11", "Use show start");
+    EXPECT_FALSE(s.sim.click("Form40.Command1"));  // no Close button there (and not visible)
+    ASSERT_TRUE(s.sim.click("Form11.Command1"));
+    EXPECT_FALSE(s.sim.windows.isVisible("Form11"));
+    EXPECT_FALSE(s.sim.click("Form11.Command1"));  // a hidden window takes no clicks
+    s.sim.checklists.tick("Form11", "Enable RIP");
+    s.sim.windows.show("Form11");
+    EXPECT_EQ(s.sim.checklists.value("Form11", "Check16"), 1);
+    EXPECT_EQ(s.sim.checklists.value("Form11", "Check9"), 1);
+}
+
+TEST(Checklists, BgpCloseButtonAlsoHidesTheDiagram) {
+    Session s;
+    s.sim.windows.show("Form15");
+    s.sim.windows.show("Form16");
+    ASSERT_TRUE(s.sim.click("Form15.Command1"));
+    EXPECT_FALSE(s.sim.windows.isVisible("Form15"));
+    EXPECT_FALSE(s.sim.windows.isVisible("Form16"));
+}
+
+TEST(Checklists, TitleBarCloseDiscardsTheTicks) {
+    for (const char* form : {"Form10", "Form23", "Form40"}) {
+        SCOPED_TRACE(form);
+        Session s;
+        const std::string control = findChecklistWindow(form)->tasks.front().control;
+        s.sim.windows.show(form);
+        s.sim.checklists.tickControl(form, control);
+        ASSERT_TRUE(s.sim.close(form));
+        EXPECT_FALSE(s.sim.windows.isLoaded(form));
+        EXPECT_TRUE(s.sim.checklists.boxes(form).empty());
+        EXPECT_EQ(s.sim.checklists.value(form, control), 0);
+        EXPECT_FALSE(s.sim.close(form));  // nothing left to close
+
+        // The next touch loads it afresh, every box clear.
+        s.sim.windows.show(form);
+        EXPECT_EQ(s.sim.checklists.value(form, control), 0);
+        EXPECT_EQ(s.sim.checklists.boxes(form).size(), findChecklistWindow(form)->tasks.size());
+    }
+}
+
+// A tick that an interpreter sets while the window was closed is there when it is shown.
+TEST(Checklists, TickWhileClosedShowsLater) {
+    Session s;
+    s.sim.windows.show("Form10");
+    ASSERT_TRUE(s.sim.close("Form10"));
+    ASSERT_TRUE(s.sim.click("Form1.Command10"));
+    EXPECT_FALSE(s.sim.windows.isVisible("Form10"));
+    s.sim.windows.show("Form10");
+    EXPECT_EQ(s.sim.checklists.value("Form10", "Check1"), 1);
+}
+
+}  // namespace
+}  // namespace brevik::test
