@@ -3,6 +3,8 @@
 // everything else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ConfigSession.h"
 
 namespace brevik::test {
@@ -180,6 +182,19 @@ TEST_F(GlobalConfigTest, StaticRouteLabTwoRoutesFillTheRowsAndTick) {
     EXPECT_TRUE(ticked("Form10", "Use the ip route command to enter two routes to the 10.10.10.0 subnet (Net)"));
     EXPECT_EQ(console.cliMode, GlobalConfig);
     EXPECT_EQ(row(0, SavedModeRow), "3");
+}
+
+TEST_F(GlobalConfigTest, StaticRouteLabShowsTheRoutesInTheDisplays) {
+    lines({"ip route 10.10.10.0 255.255.255.0 10.10.200.2", "ip route 10.10.10.0 255.255.255.0 10.10.100.2", "end"});
+    const auto routes = answer("show ip route");
+    EXPECT_NE(std::find(routes.begin(), routes.end(), "S        10.10.10.0 [1/0] via 10.10.200.2"), routes.end());
+    EXPECT_NE(std::find(routes.begin(), routes.end(), "S        10.10.10.0 [1/0] via 10.10.100.2"), routes.end());
+    line("show run");
+    // the running configuration's static-route lines, built from rows 92 to 98 (on Router A
+    // the pager's separator skipping passes over them, as it does over every entry between
+    // the first page's line position and its read index)
+    EXPECT_EQ(console.pagerState.buffer[45], "    ip route  10.10.10.0 255.255.255.0 10.10.200.2 ");
+    EXPECT_EQ(console.pagerState.buffer[46], "    ip route  10.10.10.0 255.255.255.0 10.10.100.2 ");
 }
 
 TEST_F(GlobalConfigTest, OneRouteTypedTwiceCountsTwiceAndAThirdTicksNothingMore) {
