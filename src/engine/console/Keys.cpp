@@ -3,7 +3,7 @@
 namespace brevik {
 
 KeyPress KeyPress::character(std::string_view utf8) {
-    KeyPress k{0, 0, Effect::Insert, std::string(utf8)};
+    KeyPress k{kKeyOtherCharacter, 0, Effect::Insert, std::string(utf8)};
     if (utf8.size() != 1) return k;
     const char c = utf8[0];
     if (c >= 'a' && c <= 'z') {

@@ -12,6 +12,9 @@ inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyDown = 40;
 inline constexpr int kKeyZ = 90;
 inline constexpr int kShiftCtrl = 2;
+// The key code of a typed character that has no key code of its own (letters beyond ASCII,
+// characters from an input method): its key-down event still runs, and no handler acts on it.
+inline constexpr int kKeyOtherCharacter = 231;
 
 struct KeyPress {
     enum class Effect { Insert, Left, Right, Home, End, Backspace, Delete, Nothing };
@@ -21,7 +24,8 @@ struct KeyPress {
     std::string text;  // inserted at the caret when the effect is Insert
 
     // One typed character (a whole UTF-8 sequence): letters send their capital's key code,
-    // digits their own, a blank the space key; other characters a code that no handler acts on.
+    // digits their own, a blank the space key; other characters kKeyOtherCharacter. A typed
+    // character always has a key code, so its key-down event runs; only pasted text has none.
     static KeyPress character(std::string_view utf8);
     static KeyPress returnKey() { return {kKeyReturn, 0, Effect::Insert, "\r\n"}; }
     static KeyPress ctrlZ() { return {kKeyZ, kShiftCtrl, Effect::Nothing, {}}; }
