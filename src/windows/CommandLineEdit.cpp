@@ -1,5 +1,6 @@
 #include "CommandLineEdit.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <QClipboard>
@@ -31,10 +32,21 @@ CommandLineEdit::CommandLineEdit(WindowHost& host, QWidget* parent) : QLineEdit(
 }
 
 void CommandLineEdit::showTextBox(const TextBox& box) {
-    const QString text = QString::fromStdString(box.text());
-    if (text != this->text()) setText(text);
-    const int caret = utf16Position(text, box.caret());
-    if (cursorPosition() != caret) setCursorPosition(caret);
+    const QString full = QString::fromStdString(box.text());
+    const int caret = utf16Position(full, box.caret());
+    int from = 0;
+    if (full.size() > kShownUnits) {
+        // Keep the stretch where it is while the caret stays well inside it.
+        constexpr int margin = kShownUnits / 4;
+        from = shownFrom_;
+        if (caret < from + margin || caret > from + kShownUnits - margin) from = caret - kShownUnits / 2;
+        from = std::clamp(from, 0, static_cast<int>(full.size()) - kShownUnits);
+        if (from > 0 && full.at(from).isLowSurrogate()) --from;
+    }
+    shownFrom_ = from;
+    const QString shown = full.size() > kShownUnits ? full.mid(from, kShownUnits) : full;
+    if (shown != text()) setText(shown);
+    if (cursorPosition() != caret - from) setCursorPosition(caret - from);
 }
 
 void CommandLineEdit::keyPressEvent(QKeyEvent* event) {

@@ -17,8 +17,12 @@ class CommandLineEdit : public QLineEdit {
 public:
     CommandLineEdit(WindowHost& host, QWidget* parent);
 
-    // Draws the engine's command line: its text and its caret (counted in characters).
+    // Draws the engine's command line: its text and its caret (counted in characters). A long
+    // line is shown as a stretch of kShownUnits around the caret, so typing stays quick on
+    // lines of any length; shownFrom() is where that stretch starts (in UTF-16 units).
     void showTextBox(const TextBox& box);
+    int shownFrom() const { return shownFrom_; }
+    static constexpr int kShownUnits = 256;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -31,6 +35,7 @@ protected:
 
 private:
     WindowHost& host_;
+    int shownFrom_ = 0;
 };
 
 // Position in UTF-16 units of the character position `characters` of `text`.

@@ -23,6 +23,10 @@ constexpr int kWidth = 11880, kHeight = 8580;
 constexpr int kPictureX = 120, kPictureY = 240;  // Picture2: the console lies inside it
 
 const QColor kConsoleText(206, 236, 212);
+
+// How much of a screen line is drawn (far more than its width holds) and put in its tooltip.
+constexpr int kScreenLineUnits = 320;
+constexpr int kToolTipUnits = 4000;
 const QColor kPanelText(236, 242, 255);
 
 // A place in window twips, relative to the console frame picture.
@@ -176,21 +180,31 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
     refresh();
 }
 
+void MainWindow::showScreenLine(QLabel* line, const std::string& text) {
+    const QString full = QString::fromStdString(text);
+    if (line->property(kLineProperty).toString() == full) return;
+    line->setProperty(kLineProperty, full);
+    // Only the start of a long line can be seen: a few hundred characters are drawn.
+    QString shown = full.left(kScreenLineUnits);
+    if (shown.size() < full.size() && shown.back().isHighSurrogate()) shown.chop(1);
+    line->setText(shown);
+    // A line wider than the screen is cut at its right edge; the whole of it is a hover away.
+    const bool cut = line->fontMetrics().horizontalAdvance(shown) + line->indent() > line->width();
+    QString tip;
+    if (cut) {
+        tip = full.size() > kToolTipUnits ? full.left(kToolTipUnits) + QChar(0x2026) : full;
+        tip = QStringLiteral("<pre>%1</pre>").arg(tip.toHtmlEscaped());
+    }
+    line->setToolTip(tip);
+}
+
 void MainWindow::click(const char* control) {
     host().act([this, control] { sim().click(std::string("Form1.") + control); });
 }
 
 void MainWindow::refresh() {
     const RouterConsole& console = sim().router;
-    for (int i = 0; i < 25; ++i) {
-        const QString text = QString::fromStdString(console.screen[i]);
-        QLabel* line = screenLines_[i];
-        if (line->text() == text) continue;
-        line->setText(text);
-        // A line wider than the screen is cut at its right edge; the whole of it is a hover away.
-        const bool cut = line->fontMetrics().horizontalAdvance(text) + line->indent() > line->width();
-        line->setToolTip(cut ? text : QString());
-    }
+    for (int i = 0; i < 25; ++i) showScreenLine(screenLines_[i], console.screen[i]);
     commandLine_->showTextBox(console.commandLine);
     {
         const QSignalBlocker block(scrollBar_);

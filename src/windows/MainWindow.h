@@ -1,6 +1,7 @@
 #pragma once
 // Form1: the router console on the left, the control panel on the right.
 #include <array>
+#include <string>
 
 #include "WindowHost.h"
 
@@ -18,6 +19,9 @@ class PictureBox;
 class MainWindow : public FormWindow {
     Q_OBJECT
 public:
+    // The property of a screen-line label that holds its whole text (the label draws its start).
+    static constexpr const char* kLineProperty = "line";
+
     explicit MainWindow(WindowHost& host);
     void refresh() override;
 
@@ -28,6 +32,7 @@ protected:
 
 private:
     void click(const char* control);
+    void showScreenLine(QLabel* line, const std::string& text);
 
     PictureBox* console_ = nullptr;                  // Picture2
     std::array<QLabel*, 25> screenLines_{};         // Text1(0) ... Text1(24)

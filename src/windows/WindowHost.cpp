@@ -70,7 +70,6 @@ void WindowHost::sync() {
         const bool visible = sim_.windows.isVisible(form);
         if (visible && !w->isVisible()) {
             w->show();
-            w->raise();
             w->activateWindow();
         } else if (!visible && w->isVisible()) {
             w->hide();
