@@ -83,6 +83,7 @@ void RouterConsole::outputStep() {
     if (scrollBack.size() >= kScrollBackCap) scrollBack.pop_front();
     scrollBackLast = static_cast<int>(scrollBack.size()) - 1;
     scrollBack.push_back(commandLine.text());
+    outputStepMovesScrollBar_ = true;
     if (scrollBackLast > 24) {
         scrollBar.setMaximum(scrollBackLast - 24);
         scrollBar.setValue(scrollBackLast - 24);
@@ -91,6 +92,7 @@ void RouterConsole::outputStep() {
         scrollBar.setMaximum(0);
         scrollBar.setValue(0);
     }
+    outputStepMovesScrollBar_ = false;
     if (scrolledBack) {
         for (int i = 0; i < kScreenLines; ++i) screen[i] = scrollBackAt(scrollBackLast - 24 + i);
         viewOffset = 24;
@@ -101,6 +103,16 @@ void RouterConsole::outputStep() {
 }
 
 void RouterConsole::scrollHandler() {
+    // A change that the output step makes is not the student's: every position of it is
+    // passed over (the range has grown with the scroll-back, and a view that was scrolled
+    // back is redrawn by the step itself). With the scroll-back full the range no longer
+    // grows, so the test of the maximum below would take such a change for the student's
+    // and shift the screen once per position, only for the step to redraw it.
+    if (outputStepMovesScrollBar_) {
+        lastScrollMax = scrollBar.maximum();
+        lastScrollValue = scrollBar.value();
+        return;
+    }
     const int steps = std::abs(scrollBar.value() - lastScrollValue);
     for (int i = 0; i < steps; ++i) {
         if (scrollBar.maximum() != lastScrollMax) continue;

@@ -147,6 +147,9 @@ private:
     void recallOlder();
     void storeHistory(std::string entry);
     const std::string& scrollBackAt(int index) const;
+
+    // Set while the output step moves the scroll bar itself (see scrollHandler).
+    bool outputStepMovesScrollBar_ = false;
 };
 
 }  // namespace brevik
