@@ -1,0 +1,92 @@
+// Console benchmarks: typed lines per second through intake and dispatch for a mixed user
+// EXEC session, and the cost of one output step as the scroll-back grows.
+#include <benchmark/benchmark.h>
+
+#include <iterator>
+#include <string>
+
+#include "Simulator.h"
+
+namespace {
+
+using namespace brevik;
+
+// One typed line, then the spaces that turn its pages and the backspaces that erase a
+// rejected line before the next one is typed.
+struct Step {
+    const char* text;
+    int spaces;
+    int backspaces;
+};
+
+// A user EXEC session as a student types it: help, listings, the history, the version listing
+// with its page, a rejected line, the password prompt with a wrong password and help, and
+// exit, which restarts the console.
+const Step kSession[] = {
+    {"?", 0, 0},           {"sh ?", 0, 0},   {"show flash", 0, 0}, {"sh history", 0, 0}, {"en ?", 0, 0},
+    {"show version", 1, 0}, {"xyz", 0, 3},    {"", 0, 0},           {"en", 0, 0},         {"tacos", 0, 5},
+    {"?", 0, 0},           {"exit ?", 0, 0}, {"exit", 0, 0},       {"", 0, 0},
+};
+
+void BM_UserExecLines(benchmark::State& state) {
+    Simulator sim;
+    sim.press(KeyPress::returnKey());
+    std::int64_t lines = 0;
+    for (auto _ : state) {
+        for (const Step& step : kSession) {
+            sim.type(step.text);
+            sim.press(KeyPress::returnKey());
+            for (int i = 0; i < step.spaces; ++i) sim.press(KeyPress::space());
+            for (int i = 0; i < step.backspaces; ++i) sim.press(KeyPress::backspace());
+        }
+        lines += static_cast<std::int64_t>(std::size(kSession));
+    }
+    if (sim.router.commandLine.text() != "Router> " || sim.router.cliMode != UserExec)
+        state.SkipWithError("the session did not come back to the user EXEC prompt");
+    state.SetItemsProcessed(lines);
+    state.counters["lines_per_second"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_UserExecLines);
+
+// Fills the scroll-back to `entries` entries.
+void fillScrollBack(RouterConsole& c, std::int64_t entries) {
+    while (static_cast<std::int64_t>(c.scrollBack.size()) < entries)
+        c.print("C         10.10.100.0 is directly connected, FastEthernet 0/2");
+}
+
+// One output step with the scroll-back at a given size. Below the cap the entry just added
+// is taken off again so that the size holds; at the cap the scroll-back holds by itself.
+void BM_OutputStep(benchmark::State& state) {
+    Simulator sim;
+    RouterConsole& c = sim.router;
+    const std::int64_t entries = state.range(0);
+    fillScrollBack(c, entries);
+    c.pendingLine = "Router# ";
+    const bool atCap = entries >= static_cast<std::int64_t>(RouterConsole::kScrollBackCap);
+    for (auto _ : state) {
+        c.outputStep();
+        if (!atCap) c.scrollBack.pop_back();
+    }
+    state.counters["scroll_back"] = static_cast<double>(c.scrollBack.size());
+}
+BENCHMARK(BM_OutputStep)->Arg(26)->Arg(1000)->Arg(30000)->Arg(RouterConsole::kScrollBackCap);
+
+// One output step right after the student scrolled to the oldest line: the view first
+// returns to the newest lines. The scroll itself is not timed. The scroll-back grows by one
+// entry per step (2,000 steps: from 30,000 entries it stays below the cap).
+void BM_OutputStepAfterScrollingBack(benchmark::State& state) {
+    Simulator sim;
+    RouterConsole& c = sim.router;
+    fillScrollBack(c, state.range(0));
+    c.pendingLine = "Router# ";
+    for (auto _ : state) {
+        state.PauseTiming();
+        sim.scroll(0);
+        state.ResumeTiming();
+        c.outputStep();
+    }
+    state.counters["scroll_back"] = static_cast<double>(c.scrollBack.size());
+}
+BENCHMARK(BM_OutputStepAfterScrollingBack)->Arg(1000)->Arg(30000)->Arg(RouterConsole::kScrollBackCap)->Iterations(2000);
+
+}  // namespace
