@@ -223,10 +223,8 @@ TEST(AddressOther, LinesNoRuleTakesAreRejectedAndChangeNothing) {
         {0, 2, "ip addr 10.10.200.1 255.255.255.0"},
         {0, 2, "x ip address 10.10.200.1 255.255.255.0"},
         {0, 6, "address 1.2.3.4"},
-        {0, 1, "ip address"},  // answered below, not here
     };
     for (const auto& c : cases) {
-        if (std::string_view(c.typed) == "ip address") continue;
         SCOPED_TRACE(c.typed);
         InterfaceSession s;
         s.start(c.device, c.code);
