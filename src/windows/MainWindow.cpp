@@ -12,6 +12,7 @@
 #include "CommandLineEdit.h"
 #include "Pictures.h"
 #include "Scenario.h"
+#include "ScreenLine.h"
 #include "Simulator.h"
 #include "Twips.h"
 
@@ -24,9 +25,6 @@ constexpr int kPictureX = 120, kPictureY = 240;  // Picture2: the console lies i
 
 const QColor kConsoleText(206, 236, 212);
 
-// How much of a screen line is drawn (far more than its width holds) and put in its tooltip.
-constexpr int kScreenLineUnits = 320;
-constexpr int kToolTipUnits = 4000;
 const QColor kPanelText(236, 242, 255);
 
 // A place in window twips, relative to the console frame picture.
@@ -81,12 +79,10 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
     for (int i = 0; i < 25; ++i) {
         const int height = (i >= 3 && i <= 5) ? 255 : 195;
         const QString name = QStringLiteral("Text1(%1)").arg(i);
-        auto* line = label(console_, name.toLatin1().constData(), {}, inPicture(480, 1560 + 240 * i, kLineWidth, height), mono);
-        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        line->setIndent(2);  // the command line's text starts 2 pixels in: keep the column
-        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        line->setContextMenuPolicy(Qt::NoContextMenu);
-        line->setFocusPolicy(Qt::NoFocus);
+        auto* line = new ScreenLine(console_);
+        line->setObjectName(name);
+        line->setGeometry(inPicture(480, 1560 + 240 * i, kLineWidth, height));
+        line->setFont(mono);
         setPaletteColor(line, QPalette::WindowText, kConsoleText);
         screenLines_[i] = line;
     }
@@ -96,11 +92,12 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
     commandLine_->setGeometry(inPicture(480, 7560, 6615, 255));
     commandLine_->setFont(mono);
     commandLine_->setTextMargins(0, 0, 0, 0);
-    commandLine_->setStyleSheet(QStringLiteral(
-        "QLineEdit { background: transparent; border: none; padding: 0px; color: rgb(%1,%2,%3); }")
-                                    .arg(kConsoleText.red())
-                                    .arg(kConsoleText.green())
-                                    .arg(kConsoleText.blue()));
+    {
+        QPalette p = commandLine_->palette();
+        p.setColor(QPalette::Base, Qt::transparent);  // the console frame shows through
+        p.setColor(QPalette::Text, kConsoleText);
+        commandLine_->setPalette(p);
+    }
 
     scrollBar_ = new QScrollBar(Qt::Vertical, console_);
     scrollBar_->setObjectName(QStringLiteral("VScroll1"));
@@ -164,38 +161,32 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
         routerAreas_[d] = area;
     }
 
-    // The challenge list lies over the router images while it is visible.
-    challenge_ = new QListWidget(this);
-    challenge_->setObjectName(QStringLiteral("Challenge"));
-    challenge_->setGeometry(twipsRect(8760, 4080, 3015, 1425));
-    challenge_->setFont(sansFont(8.25));
-    for (const char* entry : Simulator::challengeEntries()) challenge_->addItem(QString::fromUtf8(entry));
-    challenge_->hide();
-    connect(challenge_, &QListWidget::clicked, this, [this](const QModelIndex& index) {
-        const int entry = index.row();
-        this->host().act([this, entry] { sim().choose(entry); });
-    });
+    // The background and every picture box are drawn as one face, in one pass.
+    face_.append({QStringLiteral(":/background.svg"), rect()});
+    for (PictureBox* box : findChildren<PictureBox*>()) {
+        box->setDrawnByWindow(true);
+        face_.append({box->resource(), QRect(box->mapTo(this, QPoint(0, 0)), box->size())});
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     setFocusProxy(commandLine_);
     refresh();
 }
 
-void MainWindow::showScreenLine(QLabel* line, const std::string& text) {
-    const QString full = QString::fromStdString(text);
-    if (line->property(kLineProperty).toString() == full) return;
-    line->setProperty(kLineProperty, full);
-    // Only the start of a long line can be seen: a few hundred characters are drawn.
-    QString shown = full.left(kScreenLineUnits);
-    if (shown.size() < full.size() && shown.back().isHighSurrogate()) shown.chop(1);
-    line->setText(shown);
-    // A line wider than the screen is cut at its right edge; the whole of it is a hover away.
-    const bool cut = line->fontMetrics().horizontalAdvance(shown) + line->indent() > line->width();
-    QString tip;
-    if (cut) {
-        tip = full.size() > kToolTipUnits ? full.left(kToolTipUnits) + QChar(0x2026) : full;
-        tip = QStringLiteral("<pre>%1</pre>").arg(tip.toHtmlEscaped());
-    }
-    line->setToolTip(tip);
+// The challenge list is built the first time it is shown. It lies over the router images
+// while it is visible.
+QListWidget* MainWindow::challengeList() {
+    if (challenge_) return challenge_;
+    challenge_ = new QListWidget(this);
+    challenge_->setObjectName(QStringLiteral("Challenge"));
+    challenge_->setGeometry(twipsRect(8760, 4080, 3015, 1425));
+    challenge_->setFont(sansFont(8.25));
+    for (const char* entry : Simulator::challengeEntries()) challenge_->addItem(QString::fromUtf8(entry));
+    connect(challenge_, &QListWidget::clicked, this, [this](const QModelIndex& index) {
+        const int entry = index.row();
+        this->host().act([this, entry] { sim().choose(entry); });
+    });
+    return challenge_;
 }
 
 void MainWindow::click(const char* control) {
@@ -204,7 +195,7 @@ void MainWindow::click(const char* control) {
 
 void MainWindow::refresh() {
     const RouterConsole& console = sim().router;
-    for (int i = 0; i < 25; ++i) showScreenLine(screenLines_[i], console.screen[i]);
+    for (int i = 0; i < 25; ++i) screenLines_[i]->setLine(QString::fromStdString(console.screen[i]));
     commandLine_->showTextBox(console.commandLine);
     {
         const QSignalBlocker block(scrollBar_);
@@ -212,17 +203,18 @@ void MainWindow::refresh() {
         scrollBar_->setValue(console.scrollBar.value());
     }
     for (int d = 0; d < 3; ++d) routerAreas_[d]->setBordered(sim().panel.highlight[d] == 1);
-    {
-        const QSignalBlocker block(challenge_);
-        challenge_->setCurrentRow(sim().panel.challengeSelected);
-        challenge_->setVisible(sim().panel.challengeListVisible);
-        if (challenge_->isVisible()) challenge_->raise();
+    if (sim().panel.challengeListVisible || challenge_) {
+        QListWidget* list = challengeList();
+        const QSignalBlocker block(list);
+        list->setCurrentRow(sim().panel.challengeSelected);
+        list->setVisible(sim().panel.challengeListVisible);
+        if (list->isVisible()) list->raise();
     }
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawPicture(painter, rect(), QStringLiteral(":/background.svg"));
+    drawFace(painter, QStringLiteral("Form1"), rect(), face_);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

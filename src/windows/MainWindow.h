@@ -1,8 +1,8 @@
 #pragma once
 // Form1: the router console on the left, the control panel on the right.
 #include <array>
-#include <string>
 
+#include "Pictures.h"
 #include "WindowHost.h"
 
 class QLabel;
@@ -14,14 +14,11 @@ namespace brevik::windows {
 
 class ClickArea;
 class CommandLineEdit;
-class PictureBox;
+class ScreenLine;
 
 class MainWindow : public FormWindow {
     Q_OBJECT
 public:
-    // The property of a screen-line label that holds its whole text (the label draws its start).
-    static constexpr const char* kLineProperty = "line";
-
     explicit MainWindow(WindowHost& host);
     void refresh() override;
 
@@ -32,14 +29,15 @@ protected:
 
 private:
     void click(const char* control);
-    void showScreenLine(QLabel* line, const std::string& text);
+    QListWidget* challengeList();
 
+    QList<PlacedPicture> face_;                      // background and picture boxes, drawn as one
     PictureBox* console_ = nullptr;                  // Picture2
-    std::array<QLabel*, 25> screenLines_{};         // Text1(0) ... Text1(24)
+    std::array<ScreenLine*, 25> screenLines_{};     // Text1(0) ... Text1(24)
     CommandLineEdit* commandLine_ = nullptr;         // txtCommandLine
     QScrollBar* scrollBar_ = nullptr;                // VScroll1
     std::array<ClickArea*, 3> routerAreas_{};       // Command10, Image24, Image26
-    QListWidget* challenge_ = nullptr;               // Challenge
+    QListWidget* challenge_ = nullptr;               // Challenge, built when first shown
 };
 
 }  // namespace brevik::windows

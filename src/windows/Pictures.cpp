@@ -8,6 +8,33 @@
 
 namespace brevik::windows {
 
+namespace {
+void render(QPainter& painter, const QString& resource, const QRectF& target) {
+    QSvgRenderer renderer(resource);
+    renderer.render(&painter, target);
+}
+}  // namespace
+
+void drawFace(QPainter& painter, const QString& name, const QRect& target, const QList<PlacedPicture>& pictures) {
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize size = target.size() * ratio;
+    const QString key = QStringLiteral("brevik-face:%1:%2x%3").arg(name).arg(size.width()).arg(size.height());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        QImage image(size, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (const auto& picture : pictures) render(p, picture.resource, picture.place);
+        p.end();
+        pixmap = QPixmap::fromImage(std::move(image));
+        QPixmapCache::insert(key, pixmap);
+    }
+    pixmap.setDevicePixelRatio(ratio);
+    painter.drawPixmap(target.topLeft(), pixmap);
+}
+
 void drawPicture(QPainter& painter, const QRect& target, const QString& resource) {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize size = target.size() * ratio;
@@ -16,10 +43,9 @@ void drawPicture(QPainter& painter, const QRect& target, const QString& resource
     if (!QPixmapCache::find(key, &pixmap)) {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        QSvgRenderer renderer(resource);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        render(p, resource, QRectF(QPointF(0, 0), QSizeF(size)));
         p.end();
         pixmap = QPixmap::fromImage(std::move(image));
         QPixmapCache::insert(key, pixmap);
@@ -31,6 +57,7 @@ void drawPicture(QPainter& painter, const QRect& target, const QString& resource
 PictureBox::PictureBox(const QString& resource, QWidget* parent) : QWidget(parent), resource_(resource) {}
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    if (drawnByWindow_) return;
     QPainter painter(this);
     drawPicture(painter, rect(), resource_);
 }

@@ -17,6 +17,7 @@
 #include "KeyMapping.h"
 #include "MainWindow.h"
 #include "Pictures.h"
+#include "ScreenLine.h"
 #include "Scenario.h"
 #include "Simulator.h"
 #include "WindowHost.h"
@@ -26,6 +27,7 @@ using brevik::Simulator;
 using brevik::windows::ClickArea;
 using brevik::windows::CommandLineEdit;
 using brevik::windows::MainWindow;
+using brevik::windows::ScreenLine;
 using brevik::windows::FormWindow;
 using brevik::windows::WindowHost;
 
@@ -60,11 +62,11 @@ private:
         return w;
     }
     QLineEdit* commandLine() const { return control<QLineEdit>("txtCommandLine"); }
-    // The whole text of a screen line; the label draws its start.
+    ScreenLine* screen(int i) const { return control<ScreenLine>(QStringLiteral("Text1(%1)").arg(i).toLatin1().constData()); }
+    // The whole text of a screen line; the widget draws its start.
     QString screenLine(int i) const {
-        auto* label = control<QLabel>(QStringLiteral("Text1(%1)").arg(i).toLatin1().constData());
-        const QString line = label->property(MainWindow::kLineProperty).toString();
-        if (!line.startsWith(label->text())) qFatal("screen line %d draws something else than its start", i);
+        const QString line = screen(i)->line();
+        if (!line.startsWith(screen(i)->shownText())) qFatal("screen line %d draws something else than its start", i);
         return line;
     }
     void click(QWidget* w, QPoint at = {}) { QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at); }
@@ -146,6 +148,7 @@ void MainWindowTest::controlsStandAtTheirPlaces() {
     QFETCH(QRect, place);
     QFETCH(QString, text);
     QCOMPARE(form1()->size(), QSize(792, 572));
+    if (name == "Challenge") click(control<QPushButton>("Command20"));  // built when first shown
     auto* w = control<QWidget>(name.toLatin1().constData());
     QCOMPARE(QRect(w->mapTo(form1(), QPoint(0, 0)), w->size()), place);
     if (auto* label = qobject_cast<QLabel*>(w)) QCOMPARE(label->text(), text);
@@ -160,7 +163,8 @@ void MainWindowTest::startupShowsTheGreeting() {
     QCOMPARE(screenLine(23), QStringLiteral("Router con0 is now available"));
     QCOMPARE(screenLine(24), QString());
     QCOMPARE(commandLine()->text(), QStringLiteral("Press RETURN to get started!"));
-    QVERIFY(!control<QListWidget>("Challenge")->isVisible());
+    auto* list = form1()->findChild<QListWidget*>(QStringLiteral("Challenge"));
+    QVERIFY(!list || !list->isVisible());
     QVERIFY(!host->window("Form7"));
     expectConsoleShows(*sim);
 }
@@ -263,8 +267,8 @@ void MainWindowTest::tenThousandCharacterLines() {
     QTest::keyClick(commandLine(), Qt::Key_Return);
     expectConsoleShows(*sim);
     // The rejection message is wider than the screen: cut at the edge, whole on hover.
-    QVERIFY(control<QLabel>("Text1(24)")->toolTip().contains(QString::fromLatin1(brevik::kRejection)));
-    QVERIFY(control<QLabel>("Text1(23)")->toolTip().isEmpty());
+    QVERIFY(screen(24)->toolTip().contains(QString::fromLatin1(brevik::kRejection)));
+    QVERIFY(screen(23)->toolTip().isEmpty());
 }
 
 void MainWindowTest::pastedLineBreaks_data() {
@@ -327,8 +331,8 @@ void MainWindowTest::aboutButtonShowsTheAboutWindow() {
 }
 
 void MainWindowTest::challengeListShowsAndHides() {
-    auto* list = control<QListWidget>("Challenge");
     click(control<QPushButton>("Command20"));
+    auto* list = control<QListWidget>("Challenge");
     QVERIFY(list->isVisible());
     QCOMPARE(list->count(), 7);
     for (int i = 0; i < 7; ++i) QCOMPARE(list->item(i)->text(), QString::fromUtf8(Simulator::challengeEntries()[i]));
@@ -336,7 +340,7 @@ void MainWindowTest::challengeListShowsAndHides() {
     QCOMPARE(form1()->childAt(QPoint(609, 321)), list->viewport());
 
     // A click on the empty right panel hides it; a click on the console does not.
-    click(control<QLabel>("Text1(10)"));
+    click(screen(10));
     QVERIFY(list->isVisible());
     QWidget* empty = form1()->childAt(QPoint(700, 550));
     QCOMPARE(empty->objectName(), QStringLiteral("Commandframe"));
