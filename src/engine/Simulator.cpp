@@ -1,5 +1,6 @@
 #include "Simulator.h"
 
+#include <cassert>
 #include <cstdlib>
 
 #include "Scenario.h"
@@ -38,8 +39,9 @@ HostDialogs::HostDialogs(WindowRegistry& windows) : windows_(windows) {
 bool HostDialogs::isHostDialog(std::string_view form) { return hostDialog(form) != nullptr; }
 
 std::array<std::string, 3>& HostDialogs::texts(std::string_view form) {
+    assert(isHostDialog(form) && "not a host dialog");
     windows_.touch(std::string(form));
-    return dialogs_.find(form)->second;
+    return dialogs_[std::string(form)];
 }
 
 const std::array<std::string, 3>* HostDialogs::loadedTexts(std::string_view form) const {
@@ -147,7 +149,7 @@ bool Simulator::click(std::string_view target, std::string* error) {
     if (const ChecklistWindow* w = findChecklistWindow(form)) {
         if (!w->closeButton || control != "Command1") return fail(error, form + " has no clickable control " + control);
         windows.hide(form);
-        if (form == "Form15" && windows.isLoaded("Form16")) windows.hide("Form16");
+        if (form == "Form15") windows.hide("Form16");  // hiding the diagram creates it if it never was
         return true;
     }
     return fail(error, "no clickable control " + std::string(target));

@@ -81,6 +81,13 @@ TEST(Checklists, BgpCloseButtonAlsoHidesTheDiagram) {
     ASSERT_TRUE(s.sim.click("Form15.Command1"));
     EXPECT_FALSE(s.sim.windows.isVisible("Form15"));
     EXPECT_FALSE(s.sim.windows.isVisible("Form16"));
+
+    // Hiding the diagram touches it: a diagram never shown is created, hidden.
+    Session fresh;
+    fresh.sim.windows.show("Form15");
+    ASSERT_TRUE(fresh.sim.click("Form15.Command1"));
+    EXPECT_TRUE(fresh.sim.windows.isLoaded("Form16"));
+    EXPECT_FALSE(fresh.sim.windows.isVisible("Form16"));
 }
 
 TEST(Checklists, TitleBarCloseDiscardsTheTicks) {
