@@ -59,7 +59,6 @@ void setPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& color) 
 
 MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
     setWindowTitle(QStringLiteral("Brevik"));
-    setWindowIcon(QIcon(QStringLiteral(":/router.svg")));
     setFixedSize(px(kWidth), px(kHeight));
     setPaletteColor(this, QPalette::Window, palette().color(QPalette::Highlight));
 

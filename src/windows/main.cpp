@@ -1,5 +1,6 @@
 // brevik: the simulator's windows.
 #include <QApplication>
+#include <QIcon>
 
 #include "Simulator.h"
 #include "WindowHost.h"
@@ -12,7 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     brevik::Simulator sim;
-    brevik::windows::WindowHost host(sim);
+    brevik::windows::WindowHost host(sim);  // also brings in the pictures
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/router.svg")));  // every window's icon
     brevik::windows::registerWindows(host);
     host.sync();
     return QApplication::exec();
