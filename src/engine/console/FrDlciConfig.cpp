@@ -13,10 +13,7 @@ const RuleTable<C>& rules() {
     static const RuleTable<C> table{
         // 1
         {.endings = {"end"},
-         .action = [](C& c) {
-             c.pendingLine = c.hostname() + "# ";
-             c.cliMode = PrivilegedExec;
-         }},
+         .action = [](C& c) { c.endToPrivileged(); }},
         // 2: "exit" leaves for global configuration, not the sub-interface
         {.endings = {"exit"},
          .action = [](C& c) {

@@ -91,11 +91,7 @@ const RuleTable<C>& rules() {
     static const RuleTable<C> table{
         // 1
         {.endings = {"end"},
-         .action =
-             [](C& c) {
-                 c.pendingLine = c.hostname() + "# ";
-                 c.cliMode = PrivilegedExec;
-             }},
+         .action = [](C& c) { c.endToPrivileged(); }},
         // 2
         {.endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
         // 3: help, first group

@@ -82,8 +82,7 @@ void lineConfigInterpreter(RouterConsole& c) {
     const std::string line = c.lowerCaseLine();
     // "end" leaves before anything else, and leaves the saved mode as it was.
     if (endsWith(line, "end")) {
-        c.pendingLine = c.hostname() + "# ";
-        c.cliMode = PrivilegedExec;
+        c.endToPrivileged();
         return;
     }
     c.recallSuffix = "(config-line)#";

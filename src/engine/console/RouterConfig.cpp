@@ -38,10 +38,7 @@ bool networkWithAddress(const C& c, std::string_view) { return networkWord(c) &&
 
 const Rule<C>& endRule() {
     // 1
-    static const Rule<C> rule{.endings = {"end"}, .action = [](C& c) {
-                                  c.pendingLine = c.hostname() + "# ";
-                                  c.cliMode = PrivilegedExec;
-                              }};
+    static const Rule<C> rule{.endings = {"end"}, .action = [](C& c) { c.endToPrivileged(); }};
     return rule;
 }
 

@@ -158,8 +158,7 @@ void RouterConsole::keyDown(int code, int shift) {
     if (code == kKeyUp) recallNewer();
     if (code == kKeyDown) recallOlder();
     if (code == kKeyZ && shift == kShiftCtrl && cliMode > PrivilegedExec) {
-        cliMode = PrivilegedExec;
-        pendingLine = hostname() + "# ";
+        endToPrivileged();
         outputStep();
         commandLine.caretToEnd();
         pendingLine = hostname() + "# ";

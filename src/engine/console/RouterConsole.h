@@ -120,6 +120,11 @@ public:
 
     void print(std::string line) { printLine(std::move(line)); }
     void saveMode(int mode);         // SavedModeRow := mode, CliMode := mode
+    // "end" in a configuration mode: the privileged prompt and mode, SavedModeRow untouched.
+    void endToPrivileged() {
+        pendingLine = hostname() + "# ";
+        cliMode = PrivilegedExec;
+    }
     void rejectionStep();            // the rejection message replaces the line; CliMode negated
     void reject();                   // an interpreter's rejection: minus its mode, then the rejection step
     std::string lowerCaseLine();     // the command line replaced by its lower-case form

@@ -73,10 +73,7 @@ void linkStepRouterC(C& c) {
 
 const Rule<C>& endRule() {
     // 1
-    static const Rule<C> rule{.endings = {"end"}, .action = [](C& c) {
-                                  c.pendingLine = c.hostname() + "# ";
-                                  c.cliMode = PrivilegedExec;
-                              }};
+    static const Rule<C> rule{.endings = {"end"}, .action = [](C& c) { c.endToPrivileged(); }};
     return rule;
 }
 
