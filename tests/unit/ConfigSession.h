@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RandomLines.h"
 #include "Session.h"
 #include "console/TextBox.h"
 
@@ -56,35 +57,15 @@ struct ConfigSession : Session {
 
 // Random lines for the robustness checks: printable characters mixed with the words of the
 // lab's commands, so that the lines reach the rules as well as the rejection step.
-class LineMaker {
+class LineMaker : public WordSoup {
 public:
-    explicit LineMaker(unsigned seed) : rng_(seed) {}
-
-    std::string next() {
-        static const std::vector<std::string> words{
-            "ip", "route", "router", "rip", "isis", "igrp", "ospf", "eigrp", "bgp", "100", "200", "65002",
+    explicit LineMaker(unsigned seed)
+        : WordSoup(seed,
+                   {"ip", "route", "router", "rip", "isis", "igrp", "ospf", "eigrp", "bgp", "100", "200", "65002",
             "int", "interface", "fa", "fa0/0", "fa0/3", "0/1", "s0/0", "serial", "tunnel", "hostname", "host",
             "enable", "secret", "Tacos", "line", "vty", "0", "4", "exit", "end", "?", "cnls", "routing",
-            "password", "PanDulce", "10.10.10.0", "255.255.255.0", "10.10.200.2", "null", "static", " ", "",
-        };
-        std::uniform_int_distribution<int> kind(0, 2), count(0, 7), len(0, 12), printable(32, 126);
-        std::string line;
-        const int parts = count(rng_);
-        for (int i = 0; i < parts; ++i) {
-            if (i) line += ' ';
-            if (kind(rng_) == 0) {
-                const int n = len(rng_);
-                for (int k = 0; k < n; ++k) line += static_cast<char>(printable(rng_));
-            } else {
-                std::uniform_int_distribution<std::size_t> pick(0, words.size() - 1);
-                line += words[pick(rng_)];
-            }
-        }
-        return line;
-    }
-
-private:
-    std::mt19937 rng_;
+            "password", "PanDulce", "10.10.10.0", "255.255.255.0", "10.10.200.2", "null", "static", " ", ""},
+                   7) {}
 };
 
 // The prompt suffix that each mode shows behind the host name.

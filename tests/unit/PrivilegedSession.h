@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "RandomLines.h"
 #include "Session.h"
 
 namespace brevik::test {
@@ -80,36 +81,16 @@ inline const char* promptSuffix(int mode) {
 
 // Random lines: printable characters mixed with the words of this mode's commands, so that
 // the lines reach the rules as well as the rejection step.
-class PrivilegedLineMaker {
+class PrivilegedLineMaker : public WordSoup {
 public:
-    explicit PrivilegedLineMaker(unsigned seed) : rng_(seed) {}
-
-    std::string next() {
-        static const std::vector<std::string> words{
-            "sh", "show", "ip", "int", "interface", "br", "brief", "route", "prot", "protocol", "run",
+    explicit PrivilegedLineMaker(unsigned seed)
+        : WordSoup(seed,
+                   {"sh", "show", "ip", "int", "interface", "br", "brief", "route", "prot", "protocol", "run",
             "running-config", "start", "startup-config", "ver", "version", "flash", "frame-relay", "pvc",
             "tunnel", "0", "ping", "trace", "copy", "tftp", "conf", "t", "configure", "terminal", "wr", "m",
             "192.168.12.1", "10.10.30.2", "10.10.200.11", "c2600-d-l-12.5(3)", "RC-tftp-12-5-06", "?", "y",
-            "yes", "end", "exit", " ", "",
-        };
-        std::uniform_int_distribution<int> kind(0, 2), count(0, 6), len(0, 12), printable(32, 126);
-        std::string line;
-        const int parts = count(rng_);
-        for (int i = 0; i < parts; ++i) {
-            if (i) line += ' ';
-            if (kind(rng_) == 0) {
-                const int n = len(rng_);
-                for (int k = 0; k < n; ++k) line += static_cast<char>(printable(rng_));
-            } else {
-                std::uniform_int_distribution<std::size_t> pick(0, words.size() - 1);
-                line += words[pick(rng_)];
-            }
-        }
-        return line;
-    }
-
-private:
-    std::mt19937 rng_;
+            "yes", "end", "exit", " ", ""},
+                   6) {}
 };
 
 }  // namespace brevik::test
