@@ -101,9 +101,10 @@ std::vector<KeyPress> keyPressesFor(const QKeyEvent& event, const std::function<
     default: break;
     }
 
-    // Ctrl with a letter types nothing (Ctrl+Z among them); AltGr's characters arrive
-    // without Ctrl on this platform, so they are typed below.
-    const bool control = mods & (Qt::ControlModifier | Qt::MetaModifier);
+    // Ctrl with a letter types nothing (Ctrl+Z among them). AltGr arrives as Ctrl+Alt on some
+    // platforms: what it types is typed.
+    const bool altGr = (mods & Qt::ControlModifier) && (mods & Qt::AltModifier);
+    const bool control = (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !altGr;
     if (!control) {
         auto typed = typedText(event.text());
         if (!typed.empty()) return typed;

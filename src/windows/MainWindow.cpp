@@ -224,7 +224,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 // Closing the main window ends the program, whatever other windows are open.
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 }  // namespace brevik::windows

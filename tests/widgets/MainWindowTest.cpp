@@ -52,6 +52,7 @@ private slots:
     void aboutButtonShowsTheAboutWindow();
     void challengeListShowsAndHides();
     void scrollBarPagesTheScrollBack();
+    void closingTheMainWindowEndsTheProgram();
 
 private:
     FormWindow* form1() const { return host->window("Form1"); }
@@ -203,9 +204,13 @@ void MainWindowTest::keysReachTheEngineAsTheScriptedDriverSendsThem() {
     QCOMPARE(commandLine()->text(), QStringLiteral("Router# "));
     expectConsoleShows(script);
 
-    // Keys that type nothing (Ctrl+letters, Escape) leave the text alone.
+    // Keys that type nothing (Ctrl+letters, Escape) leave the text alone; AltGr types.
     QTest::keyClick(commandLine(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(commandLine(), Qt::Key_Escape);
+    expectConsoleShows(script);
+    QKeyEvent altGr(QEvent::KeyPress, Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
+    QApplication::sendEvent(commandLine(), &altGr);
+    script.type("@");
     expectConsoleShows(script);
 }
 
@@ -376,6 +381,15 @@ void MainWindowTest::scrollBarPagesTheScrollBack() {
     QCOMPARE(bar->value(), bar->maximum());
     expectConsoleShows(*sim);
     QCOMPARE(sim->router.screen[23], bottom);
+}
+
+void MainWindowTest::closingTheMainWindowEndsTheProgram() {
+    click(control<QPushButton>("Command9"));  // another window open does not keep it going
+    QEventLoop program;
+    QTimer::singleShot(0, form1(), [this] { form1()->close(); });
+    QTimer::singleShot(5000, &program, [&program] { program.exit(1); });
+    QCOMPARE(program.exec(), 0);
+    QVERIFY(sim->windows.isLoaded("Form1"));  // nothing of the engine runs
 }
 
 QTEST_MAIN(MainWindowTest)
