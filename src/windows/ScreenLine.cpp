@@ -19,6 +19,9 @@ void ScreenLine::setLine(const QString& line) {
     line_ = line;
     shown_ = line.left(kShownUnits);
     if (shown_.size() < line.size() && shown_.back().isHighSurrogate()) shown_.chop(1);
+    // Control characters (a pasted tab or line break) are drawn as blanks, one for one.
+    for (QChar& c : shown_)
+        if (c.unicode() < 0x20) c = QLatin1Char(' ');
     const bool cut = kIndent + fontMetrics().horizontalAdvance(shown_) > width();
     QString tip;
     if (cut) {

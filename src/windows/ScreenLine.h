@@ -19,7 +19,7 @@ public:
     // offers the whole of it as a tooltip.
     void setLine(const QString& line);
     const QString& line() const { return line_; }
-    const QString& shownText() const { return shown_; }
+    const QString& shownText() const { return shown_; }  // what is drawn
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -67,7 +67,10 @@ private:
     // The whole text of a screen line; the widget draws its start.
     QString screenLine(int i) const {
         const QString line = screen(i)->line();
-        if (!line.startsWith(screen(i)->shownText())) qFatal("screen line %d draws something else than its start", i);
+        QString start = line.left(screen(i)->shownText().size());
+        for (QChar& c : start)
+            if (c.unicode() < 0x20) c = QLatin1Char(' ');
+        if (start != screen(i)->shownText()) qFatal("screen line %d draws something else than its start", i);
         return line;
     }
     void click(QWidget* w, QPoint at = {}) { QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at); }
@@ -289,6 +292,15 @@ void MainWindowTest::pastedLineBreaks() {
     QFETCH(QString, clipboard);
     QFETCH(QString, arrives);
     QCOMPARE(QString::fromStdString(brevik::windows::pastedText(clipboard)), arrives);
+
+    // Whatever arrives, the widgets show the engine's line and draw no control characters.
+    QTest::keyClick(commandLine(), Qt::Key_Return);
+    QGuiApplication::clipboard()->setText(clipboard + QStringLiteral("\tend"));
+    QTest::keyClick(commandLine(), Qt::Key_Insert, Qt::ShiftModifier);
+    QVERIFY(QString::fromStdString(sim->router.commandLine.text()).endsWith(arrives + QStringLiteral("\tend")));
+    expectConsoleShows(*sim);
+    QTest::keyClick(commandLine(), Qt::Key_Return);
+    expectConsoleShows(*sim);
 }
 
 // ---------------------------------------------------------------- the panel
