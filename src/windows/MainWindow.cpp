@@ -24,7 +24,6 @@ constexpr int kWidth = 11880, kHeight = 8580;
 constexpr int kPictureX = 120, kPictureY = 240;  // Picture2: the console lies inside it
 
 const QColor kConsoleText(206, 236, 212);
-
 const QColor kPanelText(236, 242, 255);
 
 // A place in window twips, relative to the console frame picture.
