@@ -64,20 +64,6 @@ struct PrivSession : Session {
     }
 };
 
-// The prompt suffix that each mode shows behind the host name.
-inline const char* promptSuffix(int mode) {
-    switch (mode) {
-    case UserExec: return "> ";
-    case PrivilegedExec: return "# ";
-    case GlobalConfig: return "(config)# ";
-    case InterfaceConfig: return "(config-if)# ";
-    case RouterConfig: return "(config-router)# ";
-    case LineConfig: return "(config-line)# ";
-    case SubinterfaceConfig: return "(config-subif)# ";
-    case FrDlciConfig: return "(config-fr-dlci)# ";
-    default: return "";
-    }
-}
 
 // Random lines: printable characters mixed with the words of this mode's commands, so that
 // the lines reach the rules as well as the rejection step.

@@ -569,15 +569,6 @@ std::string randomLine(std::mt19937& rng) {
     return line;
 }
 
-const char* suffixOf(int mode) {
-    switch (mode) {
-    case PrivilegedExec: return "# ";
-    case GlobalConfig: return "(config)# ";
-    case InterfaceConfig: return "(config-if)# ";
-    case SubinterfaceConfig: return "(config-subif)# ";
-    default: return nullptr;
-    }
-}
 
 TEST(InterfaceConfigRandom, EveryLineIsAnsweredOrRejectedAndTouchesOnlyTheSelectedRouter) {
     std::mt19937 rng(20240611);
@@ -623,8 +614,8 @@ TEST(InterfaceConfigRandom, EveryLineIsAnsweredOrRejectedAndTouchesOnlyTheSelect
         } else {
             // answered: the echo first, then the prompt of the mode it left the console in
             ASSERT_EQ(added.front(), lowered);
-            const char* suffix = suffixOf(s.console.cliMode);
-            ASSERT_NE(suffix, nullptr) << "mode " << s.console.cliMode;
+            const std::string suffix = promptSuffix(s.console.cliMode);
+            ASSERT_NE(suffix, "") << "mode " << s.console.cliMode;
             ASSERT_EQ(s.commandLine(), s.console.hostname() + suffix);
             if (s.console.cliMode != InterfaceConfig) {
                 const bool leaves = endsWith(lowered, "end") || endsWith(lowered, "exit") ||

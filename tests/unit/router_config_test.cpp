@@ -228,17 +228,6 @@ bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) 
     return lowerAscii(text.substr(0, prefix.size())) == lowerAscii(prefix);
 }
 
-const char* suffixOf(int mode) {
-    switch (mode) {
-    case PrivilegedExec: return "# ";
-    case GlobalConfig: return "(config)# ";
-    case InterfaceConfig: return "(config-if)# ";
-    case RouterConfig: return "(config-router)# ";
-    case SubinterfaceConfig: return "(config-subif)# ";
-    case FrDlciConfig: return "(config-fr-dlci)# ";
-    default: return "?";
-    }
-}
 
 TEST(RouterConfigRandom, EveryLineLeavesAPromptOfItsModeAndOtherRoutersUntouched) {
     const std::vector<std::string> commands{
@@ -262,7 +251,7 @@ TEST(RouterConfigRandom, EveryLineLeavesAPromptOfItsModeAndOtherRoutersUntouched
             s.line(typed);
             const int mode = s.console.cliMode;
             ASSERT_TRUE(mode == RouterConfig || mode == GlobalConfig || mode == PrivilegedExec) << typed;
-            ASSERT_TRUE(startsWithIgnoringCase(s.commandLine(), s.console.hostname() + suffixOf(mode)))
+            ASSERT_TRUE(startsWithIgnoringCase(s.commandLine(), s.console.hostname() + test::promptSuffix(mode)))
                 << typed << " left " << s.commandLine();
             for (int d = 0; d < 3; ++d) {
                 if (d == device) continue;
