@@ -48,12 +48,6 @@ void select(C& c, int interfaceCode) {
     stay(c);
 }
 
-bool sameLetters(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 // ---------------------------------------------------------------- enable and disable
 
 bool isEnable(std::string_view line) { return endsWith(line, "no shut") || endsWith(line, "no shutdown"); }
@@ -175,7 +169,7 @@ const RuleTable<C>& rules() {
         {.endings = {"int tunnel ?"}, .action = [](C& c) { answer(c, {"# "}); }},
         // The tunnel's own prompt is not shown: the mode and the interface code stay.
         {.endings = {"int tunnel 0"},
-         .when = [](const C& c) { return sameLetters(c.hostname(), "RouterA") || sameLetters(c.hostname(), "RouterC"); },
+         .when = [](const C& c) { return c.hostnameIs("RouterA") || c.hostnameIs("RouterC"); },
          .action = stay},
         // 9: help, third group
         {.endings = {"no ?"}, .action = [](C& c) { answer(c, {"      shutdown -- shut"}); }},

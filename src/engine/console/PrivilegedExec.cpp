@@ -23,17 +23,6 @@ bool serverAnswered(const C& c) { return c.flags.ServerPingOk == 1; }
 bool step(const C& c, int flag) { return c.flags.StepFlags[flag] == 1; }
 bool isisRouting(const C& c) { return c.routingProtocol == "isis"; }
 
-// Host-name tests ignore capitals: the hostname command stores names in lower case.
-bool hostnameIs(const C& c, std::string_view name) {
-    const std::string& h = c.hostname();
-    if (h.size() != name.size()) return false;
-    for (std::size_t i = 0; i < h.size(); ++i) {
-        auto lower = [](char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; };
-        if (lower(h[i]) != lower(name[i])) return false;
-    }
-    return true;
-}
-
 bool bothDlciStatements(const C& c) {
     return c.row(Dlci200Row) == "frame-relay interface-dlci 200" && c.row(Dlci100Row) == "frame-relay interface-dlci 100";
 }
@@ -230,12 +219,12 @@ const RuleTable<C>& rules() {
         // T17
         {.endings = {"ping 10.10.200.11"},
          .when =
-             [](const C& c) { return bothDlciStatements(c) && hostnameIs(c, "RouterC") && c.flags.PvcUpFlags[1] == 1; },
+             [](const C& c) { return bothDlciStatements(c) && c.hostnameIs("RouterC") && c.flags.PvcUpFlags[1] == 1; },
          .action = [](C& c) { pingSuccess(c, c.addressRow(25), kR68); }},
         // T18
         {.endings = {"ping 10.10.200.12"},
          .when =
-             [](const C& c) { return bothDlciStatements(c) && hostnameIs(c, "RouterB") && c.flags.PvcUpFlags[0] == 1; },
+             [](const C& c) { return bothDlciStatements(c) && c.hostnameIs("RouterB") && c.flags.PvcUpFlags[0] == 1; },
          .action = [](C& c) { pingSuccess(c, c.addressRow(25), kR68); }},
         // T19
         {.endings = {"ping 10.10.200.12"}, .action = [](C& c) { pingFailure(c, "10.10.200.12"); }},
@@ -292,11 +281,11 @@ const RuleTable<C>& rules() {
         {.action = [](C& c) { showFrameRelayPvc(c, PvcTest::T40); },
          .match =
              [](const C& c, std::string_view line) {
-                 return (endsWith(line, "sh frame-relay pvc") && hostnameIs(c, "RouterC")) ||
+                 return (endsWith(line, "sh frame-relay pvc") && c.hostnameIs("RouterC")) ||
                         endsWith(line, "show frame-relay pvc");
              }},
         // T41
-        {.endings = {"sh frame-relay pvc"}, .when = [](const C& c) { return hostnameIs(c, "RouterB"); },
+        {.endings = {"sh frame-relay pvc"}, .when = [](const C& c) { return c.hostnameIs("RouterB"); },
          .action = [](C& c) { showFrameRelayPvc(c, PvcTest::T41); }},
         // T42
         {.endings = {"sh frame-relay pvc"}, .action = [](C& c) { showFrameRelayPvc(c, PvcTest::T42); }},

@@ -116,6 +116,8 @@ public:
     const std::string& addressRow(int r) const { return addresses.get(deviceIndex, r); }
     void setAddressRow(int r, std::string text) { addresses.set(deviceIndex, r, std::move(text)); }
     const std::string& hostname() const { return row(HostnameRow); }
+    // The host-name tests ignore capitals: the hostname command stores names in lower case.
+    bool hostnameIs(std::string_view name) const { return sameIgnoringAsciiCase(hostname(), name); }
     int& interfaceNumber() { return currentInterface[deviceIndex]; }
 
     void print(std::string line) { printLine(std::move(line)); }

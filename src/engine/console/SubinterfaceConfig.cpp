@@ -37,13 +37,6 @@ void enterDlciMode(C& c) {
     c.cliMode = FrDlciConfig;
 }
 
-// The host-name tests ignore capitals: "hostname RouterB" is stored in lower case.
-bool hostnameIs(const C& c, std::string_view name) {
-    const std::string& h = c.hostname();
-    return std::equal(h.begin(), h.end(), name.begin(), name.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
 bool routerB(const C& c) { return c.deviceIndex == kRouterB; }
 bool routerC(const C& c) { return c.deviceIndex == kRouterC; }
 
@@ -104,11 +97,11 @@ const RuleTable<C>& rules() {
          .action = [](C& c) { printThenStay(c, "      A.B.C.D  IP address  plus a.b.c.d   subnet mask"); }},
         // 8: accepted, not kept
         {.endings = {"ip address 10.10.200.11 255.255.255.0"},
-         .when = [](const C& c) { return hostnameIs(c, "RouterB") && routerB(c); },
+         .when = [](const C& c) { return c.hostnameIs("RouterB") && routerB(c); },
          .action = subStay},
         // 9: accepted, not kept
         {.endings = {"ip address 10.10.200.12 255.255.255.0"},
-         .when = [](const C& c) { return hostnameIs(c, "RouterC") && routerC(c); },
+         .when = [](const C& c) { return c.hostnameIs("RouterC") && routerC(c); },
          .action = subStay},
         // 10
         {.endings = {"?"},
@@ -120,7 +113,7 @@ const RuleTable<C>& rules() {
         // 11
         {.endings = {"no shut"},
          .when = [](const C& c) {
-             return hostnameIs(c, "RouterB") && c.table.get(kRouterC, Dlci200Row) == kDlci200 && routerB(c);
+             return c.hostnameIs("RouterB") && c.table.get(kRouterC, Dlci200Row) == kDlci200 && routerB(c);
          },
          .action = [](C& c) {
              linkStepRouterB(c);
@@ -129,7 +122,7 @@ const RuleTable<C>& rules() {
         // 12
         {.endings = {"no shut"},
          .when = [](const C& c) {
-             return hostnameIs(c, "RouterC") && c.table.get(kRouterB, Dlci100Row) == kDlci100 && routerC(c);
+             return c.hostnameIs("RouterC") && c.table.get(kRouterB, Dlci100Row) == kDlci100 && routerC(c);
          },
          .action = [](C& c) {
              linkStepRouterC(c);

@@ -34,6 +34,14 @@ std::string lowerAscii(std::string_view s) {
     return out;
 }
 
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
 void TextBox::assign(std::string s) {
     text_ = std::move(s);
     caret_ = 0;

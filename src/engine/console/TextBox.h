@@ -14,6 +14,8 @@ int utf8Length(std::string_view s);
 std::size_t utf8Offset(std::string_view s, int pos);
 // Lower-cases ASCII letters only; every other byte stays as it is.
 std::string lowerAscii(std::string_view s);
+// True when the texts differ at most in the capitals of ASCII letters.
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 class TextBox {
 public:
