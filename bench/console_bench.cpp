@@ -6,18 +6,12 @@
 #include <string>
 
 #include "Simulator.h"
+#include "TypedSession.h"
 
 namespace {
 
 using namespace brevik;
-
-// One typed line, then the spaces that turn its pages and the backspaces that erase a
-// rejected line before the next one is typed.
-struct Step {
-    const char* text;
-    int spaces;
-    int backspaces;
-};
+using bench::Step;
 
 // A user EXEC session as a student types it: help, listings, the history, the version listing
 // with its page, a rejected line, the password prompt with a wrong password and help, and
@@ -33,18 +27,12 @@ void BM_UserExecLines(benchmark::State& state) {
     sim.press(KeyPress::returnKey());
     std::int64_t lines = 0;
     for (auto _ : state) {
-        for (const Step& step : kSession) {
-            sim.type(step.text);
-            sim.press(KeyPress::returnKey());
-            for (int i = 0; i < step.spaces; ++i) sim.press(KeyPress::space());
-            for (int i = 0; i < step.backspaces; ++i) sim.press(KeyPress::backspace());
-        }
+        bench::typeSession(sim, kSession);
         lines += static_cast<std::int64_t>(std::size(kSession));
     }
     if (sim.router.commandLine.text() != "Router> " || sim.router.cliMode != UserExec)
         state.SkipWithError("the session did not come back to the user EXEC prompt");
-    state.SetItemsProcessed(lines);
-    state.counters["lines_per_second"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
+    bench::reportLines(state, lines);
 }
 BENCHMARK(BM_UserExecLines);
 

@@ -6,18 +6,12 @@
 #include <string>
 
 #include "Simulator.h"
+#include "TypedSession.h"
 
 namespace {
 
 using namespace brevik;
-
-// One typed line, then the spaces that turn its pages and the backspaces that erase what the
-// line left behind the prompt (a rejected line, or the blank that turned the last page).
-struct Step {
-    const char* text;
-    int spaces;
-    int backspaces;
-};
+using bench::Step;
 
 // Listings printed and paged, the interface summary, routing displays, pings that fail, time
 // out and answer, traces, help answers, write memory, a rejected line and an empty one.
@@ -39,18 +33,12 @@ void BM_PrivilegedExecLines(benchmark::State& state) {
     sim.router.setAddressRow(25, "10.10.5.250");  // an address the router answers for
     std::int64_t lines = 0;
     for (auto _ : state) {
-        for (const Step& step : kSession) {
-            sim.type(step.text);
-            sim.press(KeyPress::returnKey());
-            for (int i = 0; i < step.spaces; ++i) sim.press(KeyPress::space());
-            for (int i = 0; i < step.backspaces; ++i) sim.press(KeyPress::backspace());
-        }
+        bench::typeSession(sim, kSession);
         lines += static_cast<std::int64_t>(std::size(kSession));
     }
     if (sim.router.commandLine.text() != "Router# " || sim.router.cliMode != PrivilegedExec)
         state.SkipWithError("the session did not come back to the privileged prompt");
-    state.SetItemsProcessed(lines);
-    state.counters["lines_per_second"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
+    bench::reportLines(state, lines);
 }
 BENCHMARK(BM_PrivilegedExecLines);
 
