@@ -28,6 +28,12 @@ expect 2 "Unknown option '--bogus'" "$script" --bogus
 expect 2 'Missing argument: FILE' "$script"
 expect 2 "Unexpected argument 'b'" "$script" a b
 expect 2 'cannot read /nonexistent' "$script" /nonexistent
+expect 2 'cannot read /tmp: it is a directory' "$script" /tmp
+if [ -w /dev/full ]; then
+  printf 'dump\n' >"${TMPDIR:-/tmp}/brevik-dump.script"
+  expect 2 'line 1: cannot write the output' sh -c "'$script' '${TMPDIR:-/tmp}/brevik-dump.script' >/dev/full"
+  rm -f "${TMPDIR:-/tmp}/brevik-dump.script"
+fi
 
 if [ -n "$brevik" ]; then
   nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)

@@ -1,9 +1,11 @@
 // brevik-script FILE: plays a scripted session on a fresh simulator ("-" reads standard input).
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "Echo.h"
 #include "Script.h"
 
 namespace {
@@ -48,17 +50,22 @@ int main(int argc, char** argv) {
             optionsEnd = true;
             continue;
         }
-        if (!optionsEnd && arg.size() > 1 && arg[0] == '-') return refuse("Unknown option '" + std::string(arg) + "'.");
-        if (havePath) return refuse("Unexpected argument '" + std::string(arg) + "'.");
+        if (!optionsEnd && arg.size() > 1 && arg[0] == '-') return refuse("Unknown option '" + brevik::echoed(arg) + "'.");
+        if (havePath) return refuse("Unexpected argument '" + brevik::echoed(arg) + "'.");
         path = arg;
         havePath = true;
     }
     if (!havePath) return refuse("Missing argument: FILE.");
 
     if (path == "-") return brevik::runScript(std::cin, std::cout, std::cerr);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::cerr << "brevik-script: cannot read " << brevik::echoed(path) << ": it is a directory\n";
+        return 2;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        std::cerr << "brevik-script: cannot read " << path << "\n";
+        std::cerr << "brevik-script: cannot read " << brevik::echoed(path) << "\n";
         return 2;
     }
     return brevik::runScript(file, std::cout, std::cerr);
