@@ -36,6 +36,22 @@ void BM_UserExecLines(benchmark::State& state) {
 }
 BENCHMARK(BM_UserExecLines);
 
+// One line of `length` characters typed key by key at the user EXEC prompt (no Return): a key
+// press costs the same however long the line already is.
+void BM_TypeLongLine(benchmark::State& state) {
+    Simulator sim;
+    sim.press(KeyPress::returnKey());
+    const auto length = state.range(0);
+    const KeyPress key = KeyPress::character("x");
+    for (auto _ : state) {
+        sim.router.commandLine.assign("Router> ");
+        for (std::int64_t i = 0; i < length; ++i) sim.press(key);
+    }
+    if (sim.router.commandLine.length() != length + 8) state.SkipWithError("the line did not grow key by key");
+    state.SetItemsProcessed(state.iterations() * length);
+}
+BENCHMARK(BM_TypeLongLine)->Arg(20000)->Arg(40000)->Arg(80000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // Fills the scroll-back to `entries` entries.
 void fillScrollBack(RouterConsole& c, std::int64_t entries) {
     while (static_cast<std::int64_t>(c.scrollBack.size()) < entries)

@@ -167,8 +167,8 @@ void RouterConsole::keyDown(int code, int shift) {
 }
 
 void RouterConsole::changeHandler() {
+    if (!commandLine.hasCarriageReturn()) return;
     const std::string& text = commandLine.text();
-    if (text.find('\r') == std::string::npos) return;
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) {
         commandLine.assign(text.substr(0, text.size() - 2));
         words = WordSlots{};
