@@ -73,6 +73,20 @@ void BM_OutputStep(benchmark::State& state) {
     }
     state.counters["scroll_back"] = static_cast<double>(c.scrollBack.size());
 }
+// A move of the scroll bar over its whole range and back, with a full scroll-back.
+void BM_ScrollFullRange(benchmark::State& state) {
+    Simulator sim;
+    RouterConsole& c = sim.router;
+    fillScrollBack(c, static_cast<std::int64_t>(RouterConsole::kScrollBackCap));
+    const int max = c.scrollBar.maximum();
+    for (auto _ : state) {
+        sim.scroll(0);
+        sim.scroll(max);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);  // moves
+}
+BENCHMARK(BM_ScrollFullRange)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_OutputStep)->Arg(26)->Arg(1000)->Arg(30000)->Arg(RouterConsole::kScrollBackCap);
 
 // One output step right after the student scrolled to the oldest line: the view first
