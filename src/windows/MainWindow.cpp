@@ -45,6 +45,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(place);
     b->setFont(sansFont(points, true));
+    b->setFocusPolicy(Qt::NoFocus);  // the command line keeps the keyboard
     return b;
 }
 
@@ -179,6 +180,7 @@ QListWidget* MainWindow::challengeList() {
     challenge_->setObjectName(QStringLiteral("Challenge"));
     challenge_->setGeometry(twipsRect(8760, 4080, 3015, 1425));
     challenge_->setFont(sansFont(8.25));
+    challenge_->setFocusPolicy(Qt::NoFocus);  // choosing leaves the keyboard with the command line
     for (const char* entry : Simulator::challengeEntries()) challenge_->addItem(QString::fromUtf8(entry));
     connect(challenge_, &QListWidget::clicked, this, [this](const QModelIndex& index) {
         const int entry = index.row();
