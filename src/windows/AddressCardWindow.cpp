@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "Palette.h"
 #include "Pictures.h"
 #include "Simulator.h"
 #include "Twips.h"
@@ -32,9 +33,7 @@ AddressCardWindow::AddressCardWindow(WindowHost& host, const std::string& form) 
     name->setGeometry(62, 0, kWidth - 70, kHeader - 2);
     name->setFont(sansFont(12, true));
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette headerPalette = name->palette();
-    headerPalette.setColor(QPalette::WindowText, Qt::white);
-    name->setPalette(headerPalette);
+    setPaletteColor(name, QPalette::WindowText, Qt::white);
 
     // The card is loaded: the host builds a window only for a loaded form.
     const std::vector<CardBox>* boxes = sim().cards.loadedBoxes(form);
@@ -80,12 +79,8 @@ void AddressCardWindow::refresh() {
             box->setCursorPosition(0);  // its start in view
         }
         box->setToolTip(shown);
-        QPalette p = box->palette();
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            p.setColor(group, QPalette::Base, QColor::fromRgb(b.color));
-            p.setColor(group, QPalette::Text, text);
-        }
-        box->setPalette(p);
+        setPaletteColor(box, QPalette::Base, QColor::fromRgb(b.color));
+        setPaletteColor(box, QPalette::Text, text);
     }
 }
 

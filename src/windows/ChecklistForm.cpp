@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Palette.h"
 #include "Simulator.h"
 #include "Twips.h"
 
@@ -13,14 +14,11 @@ namespace brevik::windows {
 const QColor ChecklistForm::kDesktop(58, 110, 165);
 
 namespace {
-// Both colours in every colour group: the boxes are disabled and still read as the labels do.
+// The face and text colours of the window, its boxes and its labels; the disabled boxes read as
+// the labels do.
 void setColors(QWidget* w, const QColor& back, const QColor& text) {
-    QPalette p = w->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(group, QPalette::Window, back);
-        p.setColor(group, QPalette::WindowText, text);
-    }
-    w->setPalette(p);
+    setPaletteColor(w, QPalette::Window, back);
+    setPaletteColor(w, QPalette::WindowText, text);
 }
 }  // namespace
 
@@ -54,15 +52,9 @@ ChecklistForm::ChecklistForm(WindowHost& host, const ChecklistWindow& list) : Fo
         box->setEnabled(false);  // ticked by the simulator only
         box->setFocusPolicy(Qt::NoFocus);
         setColors(box, kDesktop, text);
-        {
-            // A tick reads clearly although the box is disabled: dark on white.
-            QPalette p = box->palette();
-            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-                p.setColor(group, QPalette::Base, Qt::white);
-                p.setColor(group, QPalette::Text, QColor(16, 24, 40));
-            }
-            box->setPalette(p);
-        }
+        // A tick reads clearly although the box is disabled: dark on white.
+        setPaletteColor(box, QPalette::Base, Qt::white);
+        setPaletteColor(box, QPalette::Text, QColor(16, 24, 40));
         // The task text beside it, wrapped to the column.
         auto* label = new QLabel(QString::fromStdString(task.text), this);
         label->setObjectName(name + QStringLiteral("Label"));

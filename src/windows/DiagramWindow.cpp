@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "Palette.h"
 #include "Pictures.h"
 #include "Twips.h"
 
@@ -27,10 +28,8 @@ DiagramWindow::DiagramWindow(WindowHost& host) : FormWindow(host, "Form16") {
     label->setAlignment(Qt::AlignCenter);
     label->setFont(serifFont(14.25));
     label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));  // the system window colour
-    p.setColor(QPalette::WindowText, QColor(20, 20, 20));
-    label->setPalette(p);
+    setPaletteColor(label, QPalette::Window, QApplication::palette().color(QPalette::Base));  // the system window colour
+    setPaletteColor(label, QPalette::WindowText, QColor(20, 20, 20));
 }
 
 }  // namespace brevik::windows

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "CommandLineEdit.h"
+#include "Palette.h"
 #include "Pictures.h"
 #include "Scenario.h"
 #include "ScreenLine.h"
@@ -47,12 +48,6 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
     b->setFont(sansFont(points, true));
     b->setFocusPolicy(Qt::NoFocus);  // the command line keeps the keyboard
     return b;
-}
-
-void setPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "Palette.h"
 #include "Pictures.h"
 #include "Scenario.h"
 #include "Simulator.h"
@@ -60,10 +61,8 @@ TopologyWindow::TopologyWindow(WindowHost& host) : FormWindow(host, "Form33") {
         label->setAlignment(Qt::AlignCenter);
         label->setFont(font);
         label->setFocusPolicy(Qt::ClickFocus);
-        QPalette p = label->palette();
-        p.setColor(QPalette::Base, Qt::transparent);  // the plate shows through
-        p.setColor(QPalette::Text, kLabelText);
-        label->setPalette(p);
+        setPaletteColor(label, QPalette::Base, Qt::transparent);  // the plate shows through
+        setPaletteColor(label, QPalette::Text, kLabelText);
         connect(label, &QLineEdit::textEdited, this, [this, name](const QString& text) {
             const std::string target = "Form33." + name.toStdString();
             this->host().act([this, &target, &text] { sim().setText(target, text.toStdString()); });

@@ -48,8 +48,12 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 // A click on the face of a lab window (not on one of its text boxes) leaves the keyboard with
 // the console.
 void FormWindow::mousePressEvent(QMouseEvent* event) {
+    if (keyboard_ == Keyboard::Takes) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
     event->accept();
-    if (keyboard_ != Keyboard::Takes) host_.returnKeyboard();
+    host_.returnKeyboard();
 }
 
 void FormWindow::changeEvent(QEvent* event) {
