@@ -71,8 +71,11 @@ public:
     void focusCommandLine();
     void scroll(int value);
     bool click(std::string_view formDotControl, std::string* error = nullptr);
+    // A click on an entry of the challenge list: runs that challenge's set-up.
     bool choose(int entry, std::string* error = nullptr);
     bool setText(std::string_view formDotControl, std::string text, std::string* error = nullptr);
+    // The title-bar close box: discards the window, except the topology window, the host
+    // dialogs and the address cards, which it only hides.
     bool close(std::string_view form, std::string* error = nullptr);
 
     // Router selection from the main window's router click areas (a Device: Router A, B or C).

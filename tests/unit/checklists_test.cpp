@@ -30,6 +30,32 @@ TEST(Checklists, CatalogueHasSevenWindowsWithDistinctBoxes) {
     EXPECT_EQ(findChecklistWindow("Form1"), nullptr);
 }
 
+// Each window's task list is made of tasks defined for that window: a task borrowed from
+// another list would draw in this window and tick the other one.
+TEST(Checklists, EveryTaskBelongsToTheWindowThatListsIt) {
+    auto check = [](const char* form, const auto& all) {
+        SCOPED_TRACE(form);
+        const ChecklistWindow* w = findChecklistWindow(form);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->tasks.size(), all.size());
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_STREQ(all[i]->form, form);
+            EXPECT_EQ(w->tasks[i].control, all[i]->control);
+            EXPECT_EQ(w->tasks[i].text, all[i]->text);
+        }
+    };
+    check("Form10", tasks::staticRoutes::all);
+    check("Form11", tasks::ripv2::all);
+    check("Form13", tasks::ospf::all);
+    check("Form14", tasks::eigrp::all);
+    check("Form15", tasks::bgp::all);
+    check("Form23", tasks::vlan::all);
+    check("Form40", tasks::isis::all);
+    // The EIGRP list shares its first nine texts with the OSPF list, on its own boxes.
+    EXPECT_STREQ(tasks::eigrp::Fa02Enabled.text, "Enable fa 0/2");
+    EXPECT_STREQ(tasks::eigrp::Fa02Enabled.control, "Check9");
+}
+
 TEST(Checklists, TickLoadsTheWindowInvisiblyAndKeepsOtherBoxesClear) {
     Session s;
     s.sim.checklists.tick(tasks::bgp::Fa00Configured);
