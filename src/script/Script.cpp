@@ -285,16 +285,23 @@ bool ignorable(std::string_view line) {
 
 }  // namespace
 
+ScriptPlayer::ScriptPlayer() : sim_(std::make_unique<Simulator>()) {}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
+bool ScriptPlayer::play(std::string_view line, std::ostream& out, std::string& error) {
+    return ignorable(line) || brevik::play(*sim_, line, out, error);
+}
+
 int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
-    Simulator sim;
+    ScriptPlayer player;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();  // a script saved with CR LF line ends
-        if (ignorable(line)) continue;
         std::string error;
-        if (!play(sim, line, out, error)) {
+        if (!player.play(line, out, error)) {
             out.flush();
             err << "brevik-script: line " << number << ": " << error << "\n";
             return 2;
