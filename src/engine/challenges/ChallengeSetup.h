@@ -11,6 +11,17 @@ namespace brevik {
 
 class Simulator;
 
+// The entries of the challenge list by position.
+enum ChallengePosition : int {
+    VlanChallenge = 0,
+    StaticRoutesChallenge = 1,
+    Ripv2Challenge = 2,
+    OspfChallenge = 3,
+    IsisChallenge = 4,
+    EigrpChallenge = 5,
+    BgpChallenge = 6,
+};
+
 // The border of the main window's router click areas after the set-up.
 enum class RouterHighlight { Unchanged, None, RouterA };
 

@@ -93,7 +93,8 @@ inline constexpr Task ShowIpIntBrief{kForm, "Check12", "Use show ip int brief"};
 inline constexpr Task ShowIpProtocol{kForm, "Check13", "Use show ip protocol"};
 inline constexpr Task ShowIpRoute{kForm, "Check14", "Use show ip route"};
 inline constexpr Task ShowRun{kForm, "Check15(0)", "Use show run"};
-inline constexpr Task OspfCost{kForm, "Check15(1)", "increase the OSPF cost of the interface connected to RouterC to 5"};
+inline constexpr Task OspfCost{kForm, "Check15(1)",
+                               "increase the OSPF cost of the interface connected to RouterC to 5"};
 inline constexpr std::array all{&EnterPrivilegedExec, &EnterConfiguration, &HostnameRouterA, &Fa00Configured,
                                 &Fa00Enabled,         &Fa01Configured,     &Fa01Enabled,     &Fa02Configured,
                                 &Fa02Enabled,         &EnableOspf,         &NetworkAllInterfaces, &ShowIpIntBrief,
@@ -192,18 +193,19 @@ inline constexpr Task Fa02Configured{kForm, "Check1(8)", "Configure the FastEthe
 inline constexpr Task Fa02Enabled{kForm, "Check1(9)", "Enable the FA0/2 interface"};
 inline constexpr Task CnlsRouting{kForm, "Check1(10)", "Enable CNLS routing"};
 inline constexpr Task EnableIsis{kForm, "Check1(11)", "Enable IS-IS on RouterA", 1};
-inline constexpr Task NetAddress{kForm, "Check1(12)", "Use the net command to specify the NET address to be used by IS-IS",
-                                 1};
+inline constexpr Task NetAddress{kForm, "Check1(12)",
+                                 "Use the net command to specify the NET address to be used by IS-IS", 1};
 inline constexpr Task IsisOnFa00{kForm, "Check1(20)", "Enable IS-IS on FA0/0", 1};
 inline constexpr Task IsisOnFa02{kForm, "Check1(13)", "Enable IS-IS on FA0/2", 1};
-inline constexpr Task ShowIpIntBrief{kForm, "Check1(14)", "Use the sh ip int brief command to check the interface status.",
-                                     1};
+inline constexpr Task ShowIpIntBrief{kForm, "Check1(14)",
+                                     "Use the sh ip int brief command to check the interface status.", 1};
 inline constexpr Task ShowIpProtocol{kForm, "Check1(15)", "Use the sh ip protocol to see whether IS-IS is running", 1};
 inline constexpr Task ShowIpRoute{
     kForm, "Check1(16)",
     "Use the sh ip route command to verify that the four FastEthernet ports are connected to the router.", 1};
 inline constexpr Task ShowRun{kForm, "Check1(17)", "Use the sh run command to view the running-configuration file", 1};
-inline constexpr Task CopyRunStart{kForm, "Check1(18)", "Copy the running-configuration to the startup-configuration", 1};
+inline constexpr Task CopyRunStart{kForm, "Check1(18)", "Copy the running-configuration to the startup-configuration",
+                                   1};
 inline constexpr Task ShowStart{kForm, "Check1(19)", "Display the contents of the startup configuration", 1};
 inline constexpr std::array all{&RouterAClicked, &EnterPrivilegedExec, &EnterConfiguration, &HostnameRouterA,
                                 &Fa00Configured, &Fa00Enabled,         &Fa01Configured,     &Fa01Enabled,

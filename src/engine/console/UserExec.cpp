@@ -2,6 +2,7 @@
 // the history, and the login to privileged EXEC mode.
 #include "Scenario.h"
 #include "Simulator.h"
+#include "challenges/ChallengeSetup.h"
 #include "console/FlashListing.h"
 #include "console/Interpreters.h"
 #include "console/Rules.h"
@@ -134,7 +135,7 @@ const RuleTable<C>& rules() {
          }},
         // 12
         {.endings = {"enable", "en"},
-         .when = [](const C& c) { return c.deviceIndex == RouterC && c.sim.panel.challengeSelected == 3; },
+         .when = [](const C& c) { return c.deviceIndex == RouterC && c.sim.panel.challengeSelected == OspfChallenge; },
          .action = [](C& c) {
              passwordPrompt(c);
              c.clearHistoryUpTo(2);
