@@ -12,6 +12,20 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DBREVIK_BENCH=ON -DBREVIK_WERROR=O
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+# The desktop files pass the distribution's own validators; an installation into a scratch
+# prefix holds the programs, and the installed driver runs.
+desktop-file-validate packaging/org.brevik.Brevik.desktop
+appstreamcli validate --no-net --pedantic packaging/org.brevik.Brevik.metainfo.xml
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+cmake --install build --prefix "$prefix" >/dev/null
+"$prefix/bin/brevik-script" --version
+for f in bin/brevik share/applications/org.brevik.Brevik.desktop share/metainfo/org.brevik.Brevik.metainfo.xml \
+         share/icons/hicolor/scalable/apps/org.brevik.Brevik.svg share/icons/hicolor/16x16/apps/org.brevik.Brevik.png \
+         share/icons/hicolor/256x256/apps/org.brevik.Brevik.png share/man/man1/brevik.1 share/man/man1/brevik-script.1; do
+  [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
+done
+
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBREVIK_ENGINE_ONLY=ON -DBREVIK_WERROR=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null

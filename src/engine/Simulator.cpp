@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "Echo.h"
 #include "Scenario.h"
 #include "challenges/ChallengeSetup.h"
 
@@ -108,8 +109,10 @@ void Simulator::selectRouter(int device) {
 
 bool Simulator::click(std::string_view target, std::string* error) {
     const auto [form, control] = splitTarget(target);
-    if (control.empty()) return fail(error, "a click names FORM.CONTROL");
-    if (!windows.isVisible(form)) return fail(error, form + " is not visible");
+    if (form.empty() || control.empty())
+        return fail(error, "a click names FORM.CONTROL, and '" + echoed(target) + "' lacks the " +
+                               (form.empty() ? "form" : "control"));
+    if (!windows.isVisible(form)) return fail(error, echoed(form) + " is not visible");
     auto changed = [this](const std::string& f) {
         if (windows.onChanged) windows.onChanged(f);
     };
@@ -122,7 +125,7 @@ bool Simulator::click(std::string_view target, std::string* error) {
         else if (control == "Command21") windows.show("Form33");
         else if (control == "Command20") panel.challengeListVisible = true, changed("Form1");
         else if (control == "Commandframe") panel.challengeListVisible = false, changed("Form1");
-        else return fail(error, "Form1 has no clickable control " + control);
+        else return fail(error, "Form1 has no clickable control " + echoed(control));
         return true;
     }
     if (form == "Form33") {
@@ -135,27 +138,27 @@ bool Simulator::click(std::string_view target, std::string* error) {
                     windows.show(h.form);
                     return true;
                 }
-            return fail(error, "Form33 has no clickable control " + control);
+            return fail(error, "Form33 has no clickable control " + echoed(control));
         }
         return true;
     }
     if (const auto* h = hostDialog(form)) {
-        if (control != h->closeImage) return fail(error, form + " has no clickable control " + control);
+        if (control != h->closeImage) return fail(error, form + " has no clickable control " + echoed(control));
         windows.hide(form);
         return true;
     }
     if (form == "Form2" || form == "Form4" || form == "Form5") {
-        if (control != "OK") return fail(error, form + " has no clickable control " + control);
+        if (control != "OK") return fail(error, form + " has no clickable control " + echoed(control));
         windows.hide(form);
         return true;
     }
     if (const ChecklistWindow* w = findChecklistWindow(form)) {
-        if (!w->closeButton || control != "Command1") return fail(error, form + " has no clickable control " + control);
+        if (!w->closeButton || control != "Command1") return fail(error, form + " has no clickable control " + echoed(control));
         windows.hide(form);
         if (form == "Form15") windows.hide("Form16");  // hiding the diagram creates it if it never was
         return true;
     }
-    return fail(error, "no clickable control " + std::string(target));
+    return fail(error, "no clickable control " + echoed(target));
 }
 
 bool Simulator::choose(int entry, std::string* error) {
@@ -173,19 +176,22 @@ bool Simulator::choose(int entry, std::string* error) {
 
 bool Simulator::setText(std::string_view target, std::string text, std::string* error) {
     const auto [form, control] = splitTarget(target);
-    if (!windows.isVisible(form)) return fail(error, form + " is not visible");
+    if (form.empty() || control.empty())
+        return fail(error, "a text box is named FORM.CONTROL, and '" + echoed(target) + "' lacks the " +
+                               (form.empty() ? "form" : "control"));
+    if (!windows.isVisible(form)) return fail(error, echoed(form) + " is not visible");
     if (HostDialogs::isHostDialog(form)) {
         const int box = control == "Text1" ? 0 : control == "Text2" ? 1 : control == "Text3" ? 2 : -1;
-        if (box < 0) return fail(error, form + " has no text box " + control);
+        if (box < 0) return fail(error, form + " has no text box " + echoed(control));
         hosts.texts(form)[box] = std::move(text);
     } else if (form == "Form33") {
         static const std::string prefix = "Text1(";
         if (control.size() != prefix.size() + 2 || control.compare(0, prefix.size(), prefix) != 0 || control.back() != ')' ||
             control[prefix.size()] < '0' || control[prefix.size()] > '6')
-            return fail(error, "Form33 has no text box " + control);
+            return fail(error, "Form33 has no text box " + echoed(control));
         topology.labels()[control[prefix.size()] - '0'] = std::move(text);
     } else {
-        return fail(error, "no editable text box " + std::string(target));
+        return fail(error, "no editable text box " + echoed(target));
     }
     if (windows.onChanged) windows.onChanged(form);
     return true;
@@ -194,7 +200,7 @@ bool Simulator::setText(std::string_view target, std::string text, std::string* 
 bool Simulator::close(std::string_view form, std::string* error) {
     const std::string name(form);
     if (name == "Form1") return fail(error, "closing the main window ends the program");
-    if (!windows.isLoaded(name)) return fail(error, name + " is not loaded");
+    if (!windows.isLoaded(name)) return fail(error, echoed(name) + " is not loaded");
     // The topology window, the host dialogs and the address cards live until the program ends:
     // their title-bar close hides them and keeps what they show. Every other window is discarded.
     if (keptWhenClosed(name)) windows.hide(name);

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "Echo.h"
 #include "Json.h"
 #include "Simulator.h"
 
@@ -273,8 +274,9 @@ bool play(Simulator& sim, std::string_view line, std::ostream& out, std::string&
     } else if (e.word == "dump") {
         if (e.hasRest) return error = "dump takes nothing after it", false;
         out << dumpJson(sim) << '\n';
+        out.flush();  // each dump leaves whole, and a full device is noticed at once
     } else {
-        return error = "unknown event '" + std::string(e.word) + "'", false;
+        return error = "unknown event '" + echoed(e.word) + "'", false;
     }
     return true;
 }
@@ -299,15 +301,24 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
+        // Editors on some systems start a file with a byte-order mark.
+        if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
         if (!line.empty() && line.back() == '\r') line.pop_back();  // a script saved with CR LF line ends
         std::string error;
-        if (!player.play(line, out, error)) {
-            out.flush();
+        const bool played = player.play(line, out, error);
+        if (!out) {
+            err << "brevik-script: line " << number << ": cannot write the output\n";
+            return 2;
+        }
+        if (!played) {
             err << "brevik-script: line " << number << ": " << error << "\n";
             return 2;
         }
     }
-    out.flush();
+    if (in.bad()) {
+        err << "brevik-script: cannot read the script after line " << number << "\n";
+        return 2;
+    }
     return 0;
 }
 

@@ -113,17 +113,20 @@ void RouterConsole::scrollHandler() {
         lastScrollValue = scrollBar.value();
         return;
     }
+    // A move of k positions shifts the screen k lines, bringing in one scroll-back entry per
+    // position; only the last screenful of those shows, so the result is produced directly.
     const int steps = std::abs(scrollBar.value() - lastScrollValue);
-    for (int i = 0; i < steps; ++i) {
-        if (scrollBar.maximum() != lastScrollMax) continue;
+    if (steps > 0 && scrollBar.maximum() == lastScrollMax) {
+        const int shift = std::min(steps, kScreenLines);
         if (scrollBar.value() < lastScrollValue) {
-            std::rotate(screen.rbegin(), screen.rbegin() + 1, screen.rend());
-            screen[0] = scrollBackAt(scrollBackLast - viewOffset);
-            ++viewOffset;
-        } else if (scrollBar.value() > lastScrollValue) {
-            std::rotate(screen.begin(), screen.begin() + 1, screen.end());
-            screen[kScreenLines - 1] = scrollBackAt(scrollBackLast - viewOffset + 26);
-            --viewOffset;
+            std::move_backward(screen.begin(), screen.end() - shift, screen.end());
+            for (int j = 0; j < shift; ++j) screen[j] = scrollBackAt(scrollBackLast - viewOffset - (steps - 1 - j));
+            viewOffset += steps;
+        } else {
+            std::move(screen.begin() + shift, screen.end(), screen.begin());
+            for (int j = kScreenLines - shift; j < kScreenLines; ++j)
+                screen[j] = scrollBackAt(scrollBackLast - viewOffset + 1 + j + steps);
+            viewOffset -= steps;
         }
     }
     lastScrollMax = scrollBar.maximum();
@@ -167,8 +170,8 @@ void RouterConsole::keyDown(int code, int shift) {
 }
 
 void RouterConsole::changeHandler() {
+    if (!commandLine.hasCarriageReturn()) return;
     const std::string& text = commandLine.text();
-    if (text.find('\r') == std::string::npos) return;
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) {
         commandLine.assign(text.substr(0, text.size() - 2));
         words = WordSlots{};
