@@ -1,10 +1,12 @@
 #include "Simulator.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 
 #include "Echo.h"
 #include "Scenario.h"
+#include "challenges/ChallengeSetup.h"
 
 namespace brevik {
 
@@ -24,6 +26,12 @@ const scenario::HostDialogText* hostDialog(std::string_view form) {
     for (const auto& h : scenario::kHostDialogs)
         if (form == h.form) return &h;
     return nullptr;
+}
+
+bool keptWhenClosed(const std::string& form) {
+    if (form == "Form33" || hostDialog(form)) return true;
+    const auto& cards = AddressCards::forms();
+    return std::find(cards.begin(), cards.end(), form) != cards.end();
 }
 }  // namespace
 
@@ -68,15 +76,11 @@ std::array<std::string, 7>& Topology::labels() {
 Simulator::Simulator() { router.load(); }
 
 const std::array<const char*, 7>& Simulator::challengeEntries() {
-    static const std::array<const char*, 7> entries{
-        "Chapter 1 - Static VLAN Configuration",
-        "Chapter 2 - Static Routes",
-        "Chapter 2 - RIPv2",
-        "Chapter 3 - OSPF",
-        "Chapter 3 - ISIS",
-        "Chapter 3 - EIGRP",
-        "Chapter 10 - BGP",
-    };
+    static const std::array<const char*, 7> entries = [] {
+        std::array<const char*, 7> out{};
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = challengeCatalogue()[i].entry;
+        return out;
+    }();
     return entries;
 }
 
@@ -93,11 +97,10 @@ void Simulator::scroll(int value) { router.scrollTo(value); }
 bool Simulator::gatewayConfigured() { return hosts.texts("Form3")[2] == scenario::kHostGateway; }
 
 void Simulator::selectRouter(int device) {
-    for (int d = 0; d < 3; ++d) panel.highlight[d] = d == device ? 1 : 0;
+    for (int d = RouterA; d < kRouterCount; ++d) panel.highlight[d] = d == device ? 1 : 0;
     router.deviceIndex = device;
-    if (device == 0) {
-        checklists.tick("Form10", "Router A Selected");
-        checklists.tick("Form40", "Click the RouterA button");
+    if (device == RouterA) {
+        checklists.tick(tasks::staticRoutes::RouterASelected, tasks::isis::RouterAClicked);
     }
     router.restoredMode = std::atoi(router.row(SavedModeRow).c_str());
     router.cliMode = router.restoredMode;
@@ -115,9 +118,9 @@ bool Simulator::click(std::string_view target, std::string* error) {
     };
 
     if (form == "Form1") {
-        if (control == "Command10") selectRouter(0);
-        else if (control == "Image24") selectRouter(1);
-        else if (control == "Image26") selectRouter(2);
+        if (control == "Command10") selectRouter(RouterA);
+        else if (control == "Image24") selectRouter(RouterB);
+        else if (control == "Image26") selectRouter(RouterC);
         else if (control == "Command9") windows.show("Form7");
         else if (control == "Command21") windows.show("Form33");
         else if (control == "Command20") panel.challengeListVisible = true, changed("Form1");
@@ -163,6 +166,10 @@ bool Simulator::choose(int entry, std::string* error) {
     if (entry < 0 || entry >= static_cast<int>(challengeEntries().size()))
         return fail(error, "the challenge list has entries 0 to 6");
     panel.challengeSelected = entry;
+    // The VLAN challenge's set-up belongs to the switch console; until then choosing it only
+    // records the selection.
+    const ChallengeSetup& row = challengeCatalogue()[entry];
+    if (!row.atSwitch) applyRouterChallenge(*this, row);
     if (windows.onChanged) windows.onChanged("Form1");
     return true;
 }
@@ -194,7 +201,10 @@ bool Simulator::close(std::string_view form, std::string* error) {
     const std::string name(form);
     if (name == "Form1") return fail(error, "closing the main window ends the program");
     if (!windows.isLoaded(name)) return fail(error, echoed(name) + " is not loaded");
-    windows.close(name);
+    // The topology window, the host dialogs and the address cards live until the program ends:
+    // their title-bar close hides them and keeps what they show. Every other window is discarded.
+    if (keptWhenClosed(name)) windows.hide(name);
+    else windows.close(name);
     return true;
 }
 

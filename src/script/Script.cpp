@@ -287,8 +287,16 @@ bool ignorable(std::string_view line) {
 
 }  // namespace
 
+ScriptPlayer::ScriptPlayer() : sim_(std::make_unique<Simulator>()) {}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
+bool ScriptPlayer::play(std::string_view line, std::ostream& out, std::string& error) {
+    return ignorable(line) || brevik::play(*sim_, line, out, error);
+}
+
 int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
-    Simulator sim;
+    ScriptPlayer player;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -296,9 +304,8 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
         // Editors on some systems start a file with a byte-order mark.
         if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
         if (!line.empty() && line.back() == '\r') line.pop_back();  // a script saved with CR LF line ends
-        if (ignorable(line)) continue;
         std::string error;
-        const bool played = play(sim, line, out, error);
+        const bool played = player.play(line, out, error);
         if (!out) {
             err << "brevik-script: line " << number << ": cannot write the output\n";
             return 2;

@@ -15,7 +15,7 @@ void skipStep(PagerState& p) {
     if (p.at(p.readIndex) == "!") ++p.readIndex;
 }
 
-void laterPage(PagerHost& host, int firstLine, int skips, bool caretToEndAtEnd, int nextKind) {
+void laterPage(PagerHost& host, int firstLine, int skips, bool caretToEndAtEnd, PagerKind nextKind) {
     PagerState& p = host.pager();
     for (int line = firstLine; line < firstLine + 24; ++line) {
         p.linePosition = line;
@@ -65,14 +65,14 @@ void pagerFirstPage(PagerHost& host) {
     ++p.readIndex;
     host.setPending(kSpacebarLine);
     p.active = true;
-    p.kind = 2;
+    p.kind = SecondPage;
 }
 
 void pagerNextPage(PagerHost& host) {
     switch (host.pager().kind) {
-    case 2: laterPage(host, 25, 0, true, 3); break;
-    case 3: laterPage(host, 49, 6, false, 4); break;
-    case 4: laterPage(host, 73, 6, false, 5); break;
+    case SecondPage: laterPage(host, 25, 0, true, ThirdPage); break;
+    case ThirdPage: laterPage(host, 49, 6, false, FourthPage); break;
+    case FourthPage: laterPage(host, 73, 6, false, NoFurtherPage); break;
     default: break;
     }
 }

@@ -8,12 +8,21 @@ namespace brevik {
 
 inline constexpr const char* kSpacebarLine = "-------  Press Spacebar to continue ------------";
 
+// The pager's kind: which page the space bar shows next. After the fourth page nothing more is shown.
+enum PagerKind : int {
+    NoPageYet = 0,
+    SecondPage = 2,
+    ThirdPage = 3,
+    FourthPage = 4,
+    NoFurtherPage = 5,
+};
+
 struct PagerState {
     static constexpr int kEntries = 101;
     std::array<std::string, kEntries> buffer{};
     int readIndex = 0;
     int linePosition = 0;
-    int kind = 0;
+    int kind = NoPageYet;  // a PagerKind
     bool active = false;
 
     // Reads past the buffer's last entry see "end", so an answer always stops at the buffer's end.
@@ -39,7 +48,7 @@ public:
 };
 
 void pagerFirstPage(PagerHost& host);
-// The page that the space bar shows for the pager's current kind (2, 3 or 4); any other kind does nothing.
+// The page that the space bar shows for the pager's current kind; NoFurtherPage (or none yet) does nothing.
 void pagerNextPage(PagerHost& host);
 
 }  // namespace brevik

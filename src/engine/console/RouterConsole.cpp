@@ -36,15 +36,15 @@ void RouterConsole::load() {
 
 void RouterConsole::powerOn() {
     historyCount = 0;
-    deviceIndex = 0;
+    deviceIndex = RouterA;
     restoredMode = 0;
     flags.StaticRoutesSet = flags.RipSet = flags.IgrpSet = flags.OspfSet = flags.EigrpSet = 0;
-    table.set(0, RouteLeadRow, "!");
-    for (int d = 0; d < 3; ++d) {
+    table.set(RouterA, RouteLeadRow, "!");
+    for (int d = RouterA; d < kRouterCount; ++d) {
         table.set(d, HostnameRow, "Router");
         table.set(d, SavedModeRow, "0");
     }
-    for (int d = 0; d < 3; ++d) {
+    for (int d = RouterA; d < kRouterCount; ++d) {
         table.set(d, BriefOkRow, kBriefOk);
         for (int base : {Fa00AddressLineRow, Fa01AddressLineRow, Fa02AddressLineRow, Fa03AddressLineRow}) {
             table.set(d, base, kNoIpAddress);
@@ -65,7 +65,7 @@ void RouterConsole::powerOn() {
         table.set(d, Serial01ProtocolRow, kDown);
         table.set(d, QuoteRow, kNoIpAddress);
     }
-    table.set(0, SavedModeRow, "0");
+    table.set(RouterA, SavedModeRow, "0");
     cliMode = Idle;
 }
 
@@ -292,7 +292,7 @@ void RouterConsole::promptStep() {
 
 void RouterConsole::gatewayCheck() {
     if (sim.gatewayConfigured())
-        sim.checklists.tick("Form10", "Default Gateway is configured (press RETURN to display check)");
+        sim.checklists.tick(tasks::staticRoutes::DefaultGateway);
 }
 
 }  // namespace brevik
