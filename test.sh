@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Brevik and runs every test headless: the engine's unit tests,
 # the scripted sessions and the window tests; then the engine tests and scripted sessions again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of the fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
@@ -25,6 +25,10 @@ for f in bin/brevik share/applications/org.brevik.Brevik.desktop share/metainfo/
          share/icons/hicolor/256x256/apps/org.brevik.Brevik.png share/man/man1/brevik.1 share/man/man1/brevik-script.1; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
+
+# A short run of the fuzz target: the scripted sessions as seeds, every console invariant
+# checked after each event, under both sanitizers.
+./fuzz/run.sh 60
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBREVIK_ENGINE_ONLY=ON -DBREVIK_WERROR=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
