@@ -80,7 +80,10 @@ TEST(ScriptDriver, MalformedLinesStopWithStatusTwoAndNameTheLine) {
     };
     const Case cases[] = {
         {"dump\nfrobnicate\ndump\n", "line 2"},
-        {"key pageup\n", "line 1"},
+        {"key pgup\n", "line 1"},
+        {"key ctrl-ctrl-z\n", "line 1"},
+        {"wait -1\n", "line 1"},
+        {"paste a\\qb\n", "line 1"},
         {"choose 3\n", "line 1"},                 // the list is hidden
         {"click Form1.Command20\nchoose 7\n", "line 2"},
         {"choose x\n", "line 1"},
