@@ -19,19 +19,30 @@ constexpr std::int64_t kReadingPerCharacter = 30;  // ... of this many character
 constexpr std::int64_t kReadingMost = 8000;
 }  // namespace
 
-bool makeModelAnswer(std::istream& walkthrough, std::ostream& out, std::string_view description, std::string& error) {
+namespace {
+std::string commentText(const std::string& line) { return line.substr(line.starts_with("# ") ? 2 : 1); }
+}  // namespace
+
+bool makeModelAnswer(std::istream& walkthrough, std::ostream& out, std::string_view madeBy, std::string& error) {
+    std::string line;
+    int number = 0;
+    // The opening comment, as one line, up to its first full stop.
+    std::string opening;
+    bool more = readScriptLine(walkthrough, line, ++number);
+    for (; more && line.starts_with("#"); more = readScriptLine(walkthrough, line, ++number))
+        opening += (opening.empty() ? "" : " ") + commentText(line);
+    if (const auto stop = opening.find(". "); stop != std::string::npos) opening.erase(stop + 1);
+    std::string description = opening.empty() ? std::string(madeBy) : opening + " " + std::string(madeBy);
+
     std::int64_t now = 0;
     Recorder recorder(out, [&now] { return now += kKeyPace; }, description);
     ScriptPlayer player;
     player.simulator().setObserver(&recorder);
-    std::string line, comments;
-    int number = 0;
-    while (std::getline(walkthrough, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string comments;
+    for (; more; more = readScriptLine(walkthrough, line, ++number)) {
         if (!isEventLine(line)) {
             // A comment block goes out whole before the step it explains; blank lines end it.
-            if (line.starts_with("#")) comments += (comments.empty() ? "" : "\n") + line.substr(line.starts_with("# ") ? 2 : 1);
+            if (line.starts_with("#")) comments += (comments.empty() ? "" : "\n") + commentText(line);
             else if (!comments.empty()) comments += "\n";
             continue;
         }

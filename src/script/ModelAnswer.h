@@ -10,7 +10,9 @@
 namespace brevik {
 
 // Writes the recording of `walkthrough` to `out`; false, with the line and what is wrong in
-// `error`, when the walk-through does not play.
-bool makeModelAnswer(std::istream& walkthrough, std::ostream& out, std::string_view description, std::string& error);
+// `error`, when the walk-through does not play. The walk-through's opening comment, up to its
+// first full stop, becomes the recording's description, followed by `madeBy`; the comment
+// blocks of the steps stay in front of their steps.
+bool makeModelAnswer(std::istream& walkthrough, std::ostream& out, std::string_view madeBy, std::string& error);
 
 }  // namespace brevik

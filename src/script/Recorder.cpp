@@ -147,18 +147,24 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const std::string& path, Reco
         error = "cannot record to " + echoed(path) + ": " + (errno ? std::strerror(errno) : "it cannot be opened");
         return nullptr;
     }
+    file->madeHere_ = !existed;
     file->recorder_ = std::make_unique<Recorder>(file->file_, std::move(clock), description);
     if (!file->recorder_->good()) {
         error = "cannot record to " + echoed(path) + ": " + (errno ? std::strerror(errno) : "it cannot be written");
-        file->recorder_.reset();
-        file->file_.close();
-        if (!existed) fs::remove(path, ec);  // nothing starts half-recording
+        file->discard();  // nothing starts half-recording
         return nullptr;
     }
     return file;
 }
 
 RecordingFile::~RecordingFile() = default;
+
+void RecordingFile::discard() {
+    recorder_.reset();
+    file_.close();
+    std::error_code ec;
+    if (madeHere_) std::filesystem::remove(path_, ec);
+}
 
 std::string recordingDescription() {
     const std::time_t now = std::time(nullptr);

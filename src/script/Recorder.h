@@ -71,11 +71,14 @@ public:
                                                std::string_view description, std::string& error);
     ~RecordingFile();
     Recorder& recorder() { return *recorder_; }
+    // Drops the recording: the file goes again when this recording made it.
+    void discard();
     const std::string& path() const { return path_; }
 
 private:
     RecordingFile() = default;
     std::string path_;
+    bool madeHere_ = false;
     std::ofstream file_;
     std::unique_ptr<Recorder> recorder_;
 };

@@ -50,6 +50,12 @@ std::vector<ReplayStep> planReplay(const std::vector<std::string>& lines) {
         Item& it = items[i];
         if (!it.narration.empty()) carried = std::move(it.narration);
         if (it.event.kind == Kind::Wait) {
+            // A comment in front of a wait shows as the wait begins: there is time to read it.
+            if (!carried.empty()) {
+                steps.push_back({it.line, std::max<std::int64_t>(0, pending), it.event, std::move(carried)});
+                carried.clear();
+                pending = std::min<std::int64_t>(pending, 0);
+            }
             pending += it.event.number;
             continue;
         }

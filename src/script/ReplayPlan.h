@@ -4,7 +4,8 @@
 // wait that follows the line (the time the student took from the first character to the next
 // event), at most kMostBetweenCharacters apart; the rest of that wait comes after the last
 // character. A script without any wait (written by hand) plays at a steady demonstration pace.
-// The comment block in front of a step is its narration, which the replay shows.
+// The comment block in front of a step is its narration, which the replay shows; in front of
+// a wait, it comes as a step of its own (a wait event, which does nothing) as the wait begins.
 #include <cstdint>
 #include <string>
 #include <vector>
