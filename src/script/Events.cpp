@@ -16,12 +16,15 @@ using Effect = KeyPress::Effect;
 
 // The keys with a word of their own. Letters, digits and function keys are named below; any
 // other key code is "code-N". All of them but the editing keys, Space and Return only raise the
-// key-down event (a modifier held with a letter keeps it from typing).
+// key-down event (a modifier held with a letter keeps it from typing). A modifier key's own
+// name stands for it pressed, its bit set in the shift state as the toolkit reports it:
+// "shift" is key code 16 with shift state 1 (code-16 is the rare report without it).
 struct NamedKey {
     std::string_view name;
     int code;
     Effect effect;
     std::string_view text;  // inserted (Space, Return)
+    int implied = 0;        // shift-state bit of a modifier key itself
 };
 constexpr NamedKey kNamedKeys[] = {
     {"up", kKeyUp, Effect::Nothing, {}},
@@ -38,9 +41,9 @@ constexpr NamedKey kNamedKeys[] = {
     {"pageup", 33, Effect::Nothing, {}},
     {"pagedown", 34, Effect::Nothing, {}},
     {"insert", 45, Effect::Nothing, {}},
-    {"shift", 16, Effect::Nothing, {}},
-    {"ctrl", 17, Effect::Nothing, {}},
-    {"alt", 18, Effect::Nothing, {}},
+    {"shift", 16, Effect::Nothing, {}, 1},
+    {"ctrl", 17, Effect::Nothing, {}, 2},
+    {"alt", 18, Effect::Nothing, {}, 4},
 };
 
 // Shift state bits, in the order their names are written.
@@ -63,7 +66,7 @@ bool parseInt(std::string_view text, int& out) {
 bool baseKey(std::string_view name, KeyPress& key) {
     for (const NamedKey& k : kNamedKeys)
         if (name == k.name) {
-            key = {k.code, 0, k.effect, std::string(k.text)};
+            key = {k.code, k.implied, k.effect, std::string(k.text)};
             return true;
         }
     if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) {
@@ -94,20 +97,27 @@ bool namedKey(std::string_view name, KeyPress& key, std::string& error) {
             more = true;
         }
     }
-    if (!baseKey(name, key)) {
+    const bool known = baseKey(name, key);
+    if (known && (key.shift & shift)) return error = "key names " + std::string(name) + " twice", false;
+    if (!known) {
         error = "key needs a key name: up, down, left, right, home, end, backspace, delete, space, enter, escape, "
                 "pageup, pagedown, insert, shift, ctrl, alt, a letter, a digit, f1 to f12 or code-N, after any of "
                 "ctrl-, alt-, shift- (for example ctrl-z)";
         return false;
     }
-    key.shift = shift;
+    key.shift |= shift;
     return true;
 }
 
-// The name of a key press without its modifiers; empty when it has none.
-std::string baseName(const KeyPress& key) {
+// The name of a key press without its modifiers; empty when it has none. `implied` is the
+// shift-state bit that the name itself stands for.
+std::string baseName(const KeyPress& key, int& implied) {
+    implied = 0;
     for (const NamedKey& k : kNamedKeys)
-        if (key.code == k.code && key.effect == k.effect && key.text == k.text) return std::string(k.name);
+        if (key.code == k.code && key.effect == k.effect && key.text == k.text && (key.shift & k.implied) == k.implied) {
+            implied = k.implied;
+            return std::string(k.name);
+        }
     if (key.effect != Effect::Nothing || key.code <= 0) return {};
     if (key.code >= 'A' && key.code <= 'Z') return std::string(1, static_cast<char>(key.code - 'A' + 'a'));
     if (key.code >= '0' && key.code <= '9') return std::string(1, static_cast<char>(key.code));
@@ -153,11 +163,12 @@ bool isEventLine(std::string_view line) {
 
 std::string keyName(const KeyPress& key) {
     if (key.shift < 0 || key.shift > 7) return {};
-    const std::string base = baseName(key);
+    int implied = 0;
+    const std::string base = baseName(key, implied);
     if (base.empty()) return {};
     std::string name;
     for (const Modifier& m : kModifiers)
-        if (key.shift & m.bit) name += m.prefix;
+        if ((key.shift & ~implied) & m.bit) name += m.prefix;
     return name + base;
 }
 
