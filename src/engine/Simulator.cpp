@@ -64,7 +64,10 @@ std::array<std::string, 7>& Topology::labels() {
 
 // ---------------------------------------------------------------- the simulator
 
-Simulator::Simulator() { router.load(); }
+Simulator::Simulator() {
+    windows.onLoad("Form31", [this] { switchConsole.powerOn(); });
+    router.load();
+}
 
 const std::array<const char*, 7>& Simulator::challengeEntries() {
     static const std::array<const char*, 7> entries{
@@ -79,17 +82,29 @@ const std::array<const char*, 7>& Simulator::challengeEntries() {
     return entries;
 }
 
-void Simulator::press(const KeyPress& key) { router.press(key); }
+bool Simulator::switchHasKeyboard() const { return windows.isVisible("Form31") && !windows.isVisible("Form1"); }
+
+void Simulator::press(const KeyPress& key) {
+    if (switchHasKeyboard()) switchConsole.press(key);
+    else router.press(key);
+}
 
 void Simulator::type(std::string_view text) {
     forEachCharacter(text, [this](std::string_view ch) { press(KeyPress::character(ch)); });
 }
 
-void Simulator::focusCommandLine() { router.gotFocus(); }
+void Simulator::focusCommandLine() {
+    if (switchHasKeyboard()) switchConsole.gotFocus();
+    else router.gotFocus();
+}
 
 void Simulator::scroll(int value) { router.scrollTo(value); }
 
 bool Simulator::gatewayConfigured() { return hosts.texts("Form3")[2] == scenario::kHostGateway; }
+
+void Simulator::gatewayCheck() {
+    if (gatewayConfigured()) checklists.tick("Form10", "Default Gateway is configured (press RETURN to display check)");
+}
 
 void Simulator::selectRouter(int device) {
     for (int d = 0; d < 3; ++d) panel.highlight[d] = d == device ? 1 : 0;
@@ -146,6 +161,11 @@ bool Simulator::click(std::string_view target, std::string* error) {
         windows.hide(form);
         return true;
     }
+    if (form == "Form31") {
+        if (control != "Image1") return fail(error, "Form31 has no clickable control " + control);
+        leaveSwitch();
+        return true;
+    }
     if (const ChecklistWindow* w = findChecklistWindow(form)) {
         if (!w->closeButton || control != "Command1") return fail(error, form + " has no clickable control " + control);
         windows.hide(form);
@@ -160,8 +180,30 @@ bool Simulator::choose(int entry, std::string* error) {
     if (entry < 0 || entry >= static_cast<int>(challengeEntries().size()))
         return fail(error, "the challenge list has entries 0 to 6");
     panel.challengeSelected = entry;
+    if (entry == 0) vlanChallengeSetUp();
     if (windows.onChanged) windows.onChanged("Form1");
     return true;
+}
+
+// The Static VLAN challenge: the switch console and its checklist take the place of the main
+// window. The router tables are not touched.
+void Simulator::vlanChallengeSetUp() {
+    router.cliMode = router.restoredMode;
+    windows.show("Form23");
+    windows.show("Form31");
+    windows.hide("Form1");
+    for (const char* box : {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check8", "Check9(0)", "Check9(1)",
+                            "Check10(0)", "Check10(1)", "Check10(2)", "Check10(3)"})
+        checklists.clearControl("Form23", box);
+    panel.challengeListVisible = false;
+}
+
+// The switch window and its checklist are hidden, not discarded: choosing the challenge again
+// shows the switch as it was left.
+void Simulator::leaveSwitch() {
+    windows.hide("Form31");
+    windows.hide("Form23");
+    windows.show("Form1");
 }
 
 bool Simulator::setText(std::string_view target, std::string text, std::string* error) {
@@ -187,6 +229,12 @@ bool Simulator::setText(std::string_view target, std::string text, std::string* 
 bool Simulator::close(std::string_view form, std::string* error) {
     const std::string name(form);
     if (name == "Form1") return fail(error, "closing the main window ends the program");
+    // The switch window's close box goes back to the main window like its Image1: discarding
+    // it would leave the student with no window while the main window is hidden.
+    if (name == "Form31" && windows.isLoaded(name)) {
+        if (windows.isVisible(name)) leaveSwitch();
+        return true;
+    }
     if (!windows.isLoaded(name)) return fail(error, name + " is not loaded");
     windows.close(name);
     return true;

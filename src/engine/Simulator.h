@@ -6,12 +6,14 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "WindowRegistry.h"
 #include "challenges/AddressCards.h"
 #include "challenges/Checklists.h"
 #include "console/Keys.h"
 #include "console/RouterConsole.h"
+#include "switch/SwitchConsole.h"
 
 namespace brevik {
 
@@ -63,6 +65,10 @@ public:
     Topology topology{windows};
     MainPanel panel;
     RouterConsole router{*this};
+    SwitchConsole switchConsole{*this};  // Form31, powered on when the window is first loaded
+
+    // Pause units that the consoles asked for since the last look (Simulator::takePauseUnits).
+    int pauseUnits = 0;
 
     // ---- Entry points of the windows and the scripted driver. Those that can be refused
     // return false and say why in `error`.
@@ -79,9 +85,21 @@ public:
     void selectRouter(int device);
     // True when the first host's default-gateway box holds the lab gateway exactly.
     bool gatewayConfigured();
+    // The gateway check at a console's greeting: ticks the Static Routes task when it holds.
+    void gatewayCheck();
+
+    // The switch console has the keyboard while its window is shown and the main window hidden.
+    bool switchHasKeyboard() const;
+    // The pause units asked for since the last call: the window waits that long before it
+    // shows the answer. The scripted driver never waits.
+    int takePauseUnits() { return std::exchange(pauseUnits, 0); }
 
     // The lines of the challenge list, in order.
     static const std::array<const char*, 7>& challengeEntries();
+
+private:
+    void vlanChallengeSetUp();
+    void leaveSwitch();  // Form31's Image1: back to the main window
 };
 
 }  // namespace brevik

@@ -17,6 +17,9 @@
 
 namespace brevik {
 
+// The line that every console shows in its command line until the first Return.
+inline constexpr const char* kGreetingPressReturn = "Press RETURN to get started!";
+
 // The modes every console has, under the same numbers; a console's own modes follow them.
 // Every mode above PrivilegedExec is a configuration mode, which Ctrl+Z leaves.
 enum ConsoleMode : int {

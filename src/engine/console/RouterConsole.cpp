@@ -231,9 +231,6 @@ std::string RouterConsole::lowerCaseLine() {
     return lower;
 }
 
-void RouterConsole::gatewayCheck() {
-    if (sim.gatewayConfigured())
-        sim.checklists.tick("Form10", "Default Gateway is configured (press RETURN to display check)");
-}
+void RouterConsole::gatewayCheck() { sim.gatewayCheck(); }
 
 }  // namespace brevik

@@ -26,7 +26,6 @@ enum CliMode : int {
 inline constexpr const char* kRejection =
     "%Unknown command or computer, or unable to find computer address, or incorrect ip address or subnet address";
 inline constexpr const char* kGreetingAvailable = "Router con0 is now available";
-inline constexpr const char* kGreetingPressReturn = "Press RETURN to get started!";
 
 // Console-wide flags and counters: one value per console, shared by the three routers.
 struct ConsoleFlags {
