@@ -15,6 +15,7 @@ Console::Console(int screenLines, int historyLast, const PageLayout& pages, std:
 // ---------------------------------------------------------------- output step
 
 void Console::outputStep() {
+    ++outputSteps;
     std::rotate(screen.begin(), screen.begin() + 1, screen.end());
     screen.back() = commandLine.text();
     commandLine.assign(pendingLine);

@@ -65,6 +65,7 @@ public:
     std::vector<std::string> screen;  // Text1(0) (top) ... Text1(N - 1)
     TextBox commandLine;              // txtCommandLine
     std::string pendingLine;
+    long long outputSteps = 0;        // output steps so far: how many lines have reached the screen
     int cliMode = Idle;
 
     std::vector<std::string> history;  // grows to the highest index written
