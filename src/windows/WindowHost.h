@@ -3,8 +3,14 @@
 // engine's window registry says is loaded, shows and hides it as the registry says, and
 // redraws every window after each event it forwards to the engine. Each form registers a
 // factory here (see Windows.cpp); forms without a factory stay invisible.
+//
+// When a console asks for a pause before its answer, the windows wait that long before they
+// show it, and show it as one block; keys and clicks that arrive meanwhile are held and then
+// delivered in the order they came.
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -59,8 +65,13 @@ public:
         ++depth_;
         std::forward<Fn>(fn)();
         --depth_;
-        if (depth_ == 0) sync();
+        if (depth_ == 0) afterEvent();
     }
+
+    // How long one pause unit of a console lasts in the windows.
+    static constexpr int kPauseUnitMs = 100;
+    // True while the windows wait before showing an answer.
+    bool pausing() const { return pausing_; }
 
     // Creates, shows, hides and discards the Qt windows as the registry says; redraws them.
     void sync();
@@ -68,8 +79,19 @@ public:
     // The live Qt window of a form (null when the form is not loaded or has no factory).
     FormWindow* window(const std::string& form) const;
 
+protected:
+    // Holds the keys and clicks meant for the windows while a pause lasts.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    struct HeldEvent {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+    };
+
     void changed(const std::string& form);
+    void afterEvent();  // redraw, or first wait out the pause that the event asked for
+    void endPause();
 
     Simulator& sim_;
     std::map<std::string, Factory> factories_;
@@ -77,6 +99,8 @@ private:
     std::set<std::string> discarded_;  // closed since the last sync: their Qt window goes
     bool syncQueued_ = false;
     int depth_ = 0;
+    bool pausing_ = false;
+    std::deque<HeldEvent> held_;
 };
 
 // Registers the factories of every window built so far.
