@@ -18,8 +18,13 @@ SwitchWindow::SwitchWindow(WindowHost& host) : FormWindow(host, "Form31") {
     setFixedSize(px(kWidth), px(kHeight));
     move(px(kLeft), px(kTop));
     {
+        // Where the terminal picture ends, the window shows the same bezel.
+        QLinearGradient bezel(0, 0, 0, 1);
+        bezel.setCoordinateMode(QGradient::ObjectMode);
+        bezel.setColorAt(0, QColor(0x4a, 0x50, 0x5a));
+        bezel.setColorAt(1, QColor(0x26, 0x2a, 0x31));
         QPalette p = palette();
-        p.setColor(QPalette::Window, QColor(38, 42, 49));  // the terminal's bezel, where the picture ends
+        p.setBrush(QPalette::Window, bezel);
         setPalette(p);
         setAutoFillBackground(true);
     }
@@ -34,7 +39,7 @@ SwitchWindow::SwitchWindow(WindowHost& host) : FormWindow(host, "Form31") {
     terminal->setGeometry(twipsRect(0, 0, 10755, 3795));
 
     ConsoleLayout layout;
-    for (int i = 0; i < 7; ++i) layout.lines.push_back(twipsRect(480, 1200 + 240 * i, 9375, 195));
+    for (int i = 0; i < 7; ++i) layout.lines.push_back(twipsRect(480, 1200 + 240 * i, 9500, 195));
     layout.commandLine = twipsRect(480, 2880, 9255, 255);
     consoleView_ = new ConsoleView(host, layout, terminal);
 

@@ -120,6 +120,7 @@ void WindowHost::sync() {
             w->show();
             w->activateWindow();
         } else if (!visible && w->isVisible()) {
+            w->move(w->pos());  // shown again, it comes back where it was
             w->hide();
         }
     }

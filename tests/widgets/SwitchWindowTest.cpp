@@ -111,8 +111,8 @@ void SwitchWindowTest::controlsStandAtTheirPlaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");  // window pixels, 15 twips each
     QTest::newRow("Picture2") << "Picture2" << QRect(0, 0, 717, 253);
-    QTest::newRow("Text1(0)") << "Text1(0)" << QRect(32, 80, 625, 13);
-    QTest::newRow("Text1(6)") << "Text1(6)" << QRect(32, 176, 625, 13);
+    QTest::newRow("Text1(0)") << "Text1(0)" << QRect(32, 80, 633, 13);
+    QTest::newRow("Text1(6)") << "Text1(6)" << QRect(32, 176, 633, 13);
     QTest::newRow("txtCommandLine") << "txtCommandLine" << QRect(32, 192, 617, 17);
     QTest::newRow("Image1") << "Image1" << QRect(688, 0, 25, 33);
     QTest::newRow("Image4(1)") << "Image4(1)" << QRect(0, 0, 25, 25);
