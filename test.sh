@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Brevik and runs every test headless: the engine's unit tests,
 # the scripted sessions and the window tests; then the engine tests and scripted sessions again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of the fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
@@ -11,6 +11,24 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DBREVIK_BENCH=ON -DBREVIK_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The desktop files pass the distribution's own validators; an installation into a scratch
+# prefix holds the programs, and the installed driver runs.
+desktop-file-validate packaging/org.brevik.Brevik.desktop
+appstreamcli validate --no-net --pedantic packaging/org.brevik.Brevik.metainfo.xml
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+cmake --install build --prefix "$prefix" >/dev/null
+"$prefix/bin/brevik-script" --version
+for f in bin/brevik share/applications/org.brevik.Brevik.desktop share/metainfo/org.brevik.Brevik.metainfo.xml \
+         share/icons/hicolor/scalable/apps/org.brevik.Brevik.svg share/icons/hicolor/16x16/apps/org.brevik.Brevik.png \
+         share/icons/hicolor/256x256/apps/org.brevik.Brevik.png share/man/man1/brevik.1 share/man/man1/brevik-script.1; do
+  [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
+done
+
+# A short run of the fuzz target: the scripted sessions as seeds, every console invariant
+# checked after each event, under both sanitizers.
+./fuzz/run.sh 60
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBREVIK_ENGINE_ONLY=ON -DBREVIK_WERROR=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \

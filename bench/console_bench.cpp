@@ -36,6 +36,22 @@ void BM_UserExecLines(benchmark::State& state) {
 }
 BENCHMARK(BM_UserExecLines);
 
+// One line of `length` characters typed key by key at the user EXEC prompt (no Return): a key
+// press costs the same however long the line already is.
+void BM_TypeLongLine(benchmark::State& state) {
+    Simulator sim;
+    sim.press(KeyPress::returnKey());
+    const auto length = state.range(0);
+    const KeyPress key = KeyPress::character("x");
+    for (auto _ : state) {
+        sim.router.commandLine.assign("Router> ");
+        for (std::int64_t i = 0; i < length; ++i) sim.press(key);
+    }
+    if (sim.router.commandLine.length() != length + 8) state.SkipWithError("the line did not grow key by key");
+    state.SetItemsProcessed(state.iterations() * length);
+}
+BENCHMARK(BM_TypeLongLine)->Arg(20000)->Arg(40000)->Arg(80000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // Fills the scroll-back to `entries` entries.
 void fillScrollBack(RouterConsole& c, std::int64_t entries) {
     while (static_cast<std::int64_t>(c.scrollBack.size()) < entries)
@@ -57,6 +73,20 @@ void BM_OutputStep(benchmark::State& state) {
     }
     state.counters["scroll_back"] = static_cast<double>(c.scrollBack.size());
 }
+// A move of the scroll bar over its whole range and back, with a full scroll-back.
+void BM_ScrollFullRange(benchmark::State& state) {
+    Simulator sim;
+    RouterConsole& c = sim.router;
+    fillScrollBack(c, static_cast<std::int64_t>(RouterConsole::kScrollBackCap));
+    const int max = c.scrollBar.maximum();
+    for (auto _ : state) {
+        sim.scroll(0);
+        sim.scroll(max);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);  // moves
+}
+BENCHMARK(BM_ScrollFullRange)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_OutputStep)->Arg(26)->Arg(1000)->Arg(30000)->Arg(RouterConsole::kScrollBackCap);
 
 // One output step right after the student scrolled to the oldest line: the view first

@@ -1,9 +1,12 @@
 #include "Simulator.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 
+#include "Echo.h"
 #include "Scenario.h"
+#include "challenges/ChallengeSetup.h"
 
 namespace brevik {
 
@@ -23,6 +26,12 @@ const scenario::HostDialogText* hostDialog(std::string_view form) {
     for (const auto& h : scenario::kHostDialogs)
         if (form == h.form) return &h;
     return nullptr;
+}
+
+bool keptWhenClosed(const std::string& form) {
+    if (form == "Form33" || hostDialog(form)) return true;
+    const auto& cards = AddressCards::forms();
+    return std::find(cards.begin(), cards.end(), form) != cards.end();
 }
 }  // namespace
 
@@ -70,15 +79,11 @@ Simulator::Simulator() {
 }
 
 const std::array<const char*, 7>& Simulator::challengeEntries() {
-    static const std::array<const char*, 7> entries{
-        "Chapter 1 - Static VLAN Configuration",
-        "Chapter 2 - Static Routes",
-        "Chapter 2 - RIPv2",
-        "Chapter 3 - OSPF",
-        "Chapter 3 - ISIS",
-        "Chapter 3 - EIGRP",
-        "Chapter 10 - BGP",
-    };
+    static const std::array<const char*, 7> entries = [] {
+        std::array<const char*, 7> out{};
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = challengeCatalogue()[i].entry;
+        return out;
+    }();
     return entries;
 }
 
@@ -103,15 +108,14 @@ void Simulator::scroll(int value) { router.scrollTo(value); }
 bool Simulator::gatewayConfigured() { return hosts.texts("Form3")[2] == scenario::kHostGateway; }
 
 void Simulator::gatewayCheck() {
-    if (gatewayConfigured()) checklists.tick("Form10", "Default Gateway is configured (press RETURN to display check)");
+    if (gatewayConfigured()) checklists.tick(tasks::staticRoutes::DefaultGateway);
 }
 
 void Simulator::selectRouter(int device) {
-    for (int d = 0; d < 3; ++d) panel.highlight[d] = d == device ? 1 : 0;
+    for (int d = RouterA; d < kRouterCount; ++d) panel.highlight[d] = d == device ? 1 : 0;
     router.deviceIndex = device;
-    if (device == 0) {
-        checklists.tick("Form10", "Router A Selected");
-        checklists.tick("Form40", "Click the RouterA button");
+    if (device == RouterA) {
+        checklists.tick(tasks::staticRoutes::RouterASelected, tasks::isis::RouterAClicked);
     }
     router.restoredMode = std::atoi(router.row(SavedModeRow).c_str());
     router.cliMode = router.restoredMode;
@@ -120,21 +124,23 @@ void Simulator::selectRouter(int device) {
 
 bool Simulator::click(std::string_view target, std::string* error) {
     const auto [form, control] = splitTarget(target);
-    if (control.empty()) return fail(error, "a click names FORM.CONTROL");
-    if (!windows.isVisible(form)) return fail(error, form + " is not visible");
+    if (form.empty() || control.empty())
+        return fail(error, "a click names FORM.CONTROL, and '" + echoed(target) + "' lacks the " +
+                               (form.empty() ? "form" : "control"));
+    if (!windows.isVisible(form)) return fail(error, echoed(form) + " is not visible");
     auto changed = [this](const std::string& f) {
         if (windows.onChanged) windows.onChanged(f);
     };
 
     if (form == "Form1") {
-        if (control == "Command10") selectRouter(0);
-        else if (control == "Image24") selectRouter(1);
-        else if (control == "Image26") selectRouter(2);
+        if (control == "Command10") selectRouter(RouterA);
+        else if (control == "Image24") selectRouter(RouterB);
+        else if (control == "Image26") selectRouter(RouterC);
         else if (control == "Command9") windows.show("Form7");
         else if (control == "Command21") windows.show("Form33");
         else if (control == "Command20") panel.challengeListVisible = true, changed("Form1");
         else if (control == "Commandframe") panel.challengeListVisible = false, changed("Form1");
-        else return fail(error, "Form1 has no clickable control " + control);
+        else return fail(error, "Form1 has no clickable control " + echoed(control));
         return true;
     }
     if (form == "Form33") {
@@ -147,17 +153,17 @@ bool Simulator::click(std::string_view target, std::string* error) {
                     windows.show(h.form);
                     return true;
                 }
-            return fail(error, "Form33 has no clickable control " + control);
+            return fail(error, "Form33 has no clickable control " + echoed(control));
         }
         return true;
     }
     if (const auto* h = hostDialog(form)) {
-        if (control != h->closeImage) return fail(error, form + " has no clickable control " + control);
+        if (control != h->closeImage) return fail(error, form + " has no clickable control " + echoed(control));
         windows.hide(form);
         return true;
     }
     if (form == "Form2" || form == "Form4" || form == "Form5") {
-        if (control != "OK") return fail(error, form + " has no clickable control " + control);
+        if (control != "OK") return fail(error, form + " has no clickable control " + echoed(control));
         windows.hide(form);
         return true;
     }
@@ -167,12 +173,12 @@ bool Simulator::click(std::string_view target, std::string* error) {
         return true;
     }
     if (const ChecklistWindow* w = findChecklistWindow(form)) {
-        if (!w->closeButton || control != "Command1") return fail(error, form + " has no clickable control " + control);
+        if (!w->closeButton || control != "Command1") return fail(error, form + " has no clickable control " + echoed(control));
         windows.hide(form);
         if (form == "Form15") windows.hide("Form16");  // hiding the diagram creates it if it never was
         return true;
     }
-    return fail(error, "no clickable control " + std::string(target));
+    return fail(error, "no clickable control " + echoed(target));
 }
 
 bool Simulator::choose(int entry, std::string* error) {
@@ -180,21 +186,20 @@ bool Simulator::choose(int entry, std::string* error) {
     if (entry < 0 || entry >= static_cast<int>(challengeEntries().size()))
         return fail(error, "the challenge list has entries 0 to 6");
     panel.challengeSelected = entry;
-    if (entry == 0) vlanChallengeSetUp();
+    const ChallengeSetup& row = challengeCatalogue()[entry];
+    if (row.atSwitch) vlanChallengeSetUp(row);
+    else applyRouterChallenge(*this, row);
     if (windows.onChanged) windows.onChanged("Form1");
     return true;
 }
 
 // The Static VLAN challenge: the switch console and its checklist take the place of the main
 // window. The router tables are not touched.
-void Simulator::vlanChallengeSetUp() {
+void Simulator::vlanChallengeSetUp(const ChallengeSetup& row) {
     router.cliMode = router.restoredMode;
-    windows.show("Form23");
-    windows.show("Form31");
+    for (const char* form : row.windowsShown) windows.show(form);
     windows.hide("Form1");
-    for (const char* box : {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check8", "Check9(0)", "Check9(1)",
-                            "Check10(0)", "Check10(1)", "Check10(2)", "Check10(3)"})
-        checklists.clearControl("Form23", box);
+    for (const Task* task : row.boxesCleared) checklists.clear(*task);
     panel.challengeListVisible = false;
 }
 
@@ -208,19 +213,22 @@ void Simulator::leaveSwitch() {
 
 bool Simulator::setText(std::string_view target, std::string text, std::string* error) {
     const auto [form, control] = splitTarget(target);
-    if (!windows.isVisible(form)) return fail(error, form + " is not visible");
+    if (form.empty() || control.empty())
+        return fail(error, "a text box is named FORM.CONTROL, and '" + echoed(target) + "' lacks the " +
+                               (form.empty() ? "form" : "control"));
+    if (!windows.isVisible(form)) return fail(error, echoed(form) + " is not visible");
     if (HostDialogs::isHostDialog(form)) {
         const int box = control == "Text1" ? 0 : control == "Text2" ? 1 : control == "Text3" ? 2 : -1;
-        if (box < 0) return fail(error, form + " has no text box " + control);
+        if (box < 0) return fail(error, form + " has no text box " + echoed(control));
         hosts.texts(form)[box] = std::move(text);
     } else if (form == "Form33") {
         static const std::string prefix = "Text1(";
         if (control.size() != prefix.size() + 2 || control.compare(0, prefix.size(), prefix) != 0 || control.back() != ')' ||
             control[prefix.size()] < '0' || control[prefix.size()] > '6')
-            return fail(error, "Form33 has no text box " + control);
+            return fail(error, "Form33 has no text box " + echoed(control));
         topology.labels()[control[prefix.size()] - '0'] = std::move(text);
     } else {
-        return fail(error, "no editable text box " + std::string(target));
+        return fail(error, "no editable text box " + echoed(target));
     }
     if (windows.onChanged) windows.onChanged(form);
     return true;
@@ -229,14 +237,17 @@ bool Simulator::setText(std::string_view target, std::string text, std::string* 
 bool Simulator::close(std::string_view form, std::string* error) {
     const std::string name(form);
     if (name == "Form1") return fail(error, "closing the main window ends the program");
+    if (!windows.isLoaded(name)) return fail(error, echoed(name) + " is not loaded");
     // The switch window's close box goes back to the main window like its Image1: discarding
     // it would leave the student with no window while the main window is hidden.
-    if (name == "Form31" && windows.isLoaded(name)) {
+    if (name == "Form31") {
         if (windows.isVisible(name)) leaveSwitch();
         return true;
     }
-    if (!windows.isLoaded(name)) return fail(error, name + " is not loaded");
-    windows.close(name);
+    // The topology window, the host dialogs and the address cards live until the program ends:
+    // their title-bar close hides them and keeps what they show. Every other window is discarded.
+    if (keptWhenClosed(name)) windows.hide(name);
+    else windows.close(name);
     return true;
 }
 

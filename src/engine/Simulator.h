@@ -17,11 +17,13 @@
 
 namespace brevik {
 
+struct ChallengeSetup;
+
 // The right-hand panel of the main window.
 struct MainPanel {
     bool challengeListVisible = false;
     int challengeSelected = -1;
-    std::array<int, 3> highlight{};  // border style of Command10, Image24, Image26
+    std::array<int, kRouterCount> highlight{};  // border style of Command10, Image24, Image26
 };
 
 // The TCP/IP property dialogs of the lab hosts: Text1 address, Text2 mask, Text3 gateway.
@@ -77,11 +79,14 @@ public:
     void focusCommandLine();
     void scroll(int value);
     bool click(std::string_view formDotControl, std::string* error = nullptr);
+    // A click on an entry of the challenge list: runs that challenge's set-up.
     bool choose(int entry, std::string* error = nullptr);
     bool setText(std::string_view formDotControl, std::string text, std::string* error = nullptr);
+    // The title-bar close box: discards the window, except the topology window, the host
+    // dialogs and the address cards, which it only hides.
     bool close(std::string_view form, std::string* error = nullptr);
 
-    // Router selection from the main window's router click areas (0 Router A, 1 B, 2 C).
+    // Router selection from the main window's router click areas (a Device: Router A, B or C).
     void selectRouter(int device);
     // True when the first host's default-gateway box holds the lab gateway exactly.
     bool gatewayConfigured();
@@ -98,7 +103,7 @@ public:
     static const std::array<const char*, 7>& challengeEntries();
 
 private:
-    void vlanChallengeSetUp();
+    void vlanChallengeSetUp(const ChallengeSetup& row);
     void leaveSwitch();  // Form31's Image1: back to the main window
 };
 

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "Echo.h"
 #include "Json.h"
 #include "Simulator.h"
 
@@ -299,8 +300,9 @@ bool play(Simulator& sim, std::string_view line, std::ostream& out, std::string&
     } else if (e.word == "dump") {
         if (e.hasRest) return error = "dump takes nothing after it", false;
         out << dumpJson(sim) << '\n';
+        out.flush();  // each dump leaves whole, and a full device is noticed at once
     } else {
-        return error = "unknown event '" + std::string(e.word) + "'", false;
+        return error = "unknown event '" + echoed(e.word) + "'", false;
     }
     return true;
 }
@@ -311,22 +313,38 @@ bool ignorable(std::string_view line) {
 
 }  // namespace
 
+ScriptPlayer::ScriptPlayer() : sim_(std::make_unique<Simulator>()) {}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
+bool ScriptPlayer::play(std::string_view line, std::ostream& out, std::string& error) {
+    return ignorable(line) || brevik::play(*sim_, line, out, error);
+}
+
 int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
-    Simulator sim;
+    ScriptPlayer player;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
+        // Editors on some systems start a file with a byte-order mark.
+        if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
         if (!line.empty() && line.back() == '\r') line.pop_back();  // a script saved with CR LF line ends
-        if (ignorable(line)) continue;
         std::string error;
-        if (!play(sim, line, out, error)) {
-            out.flush();
+        const bool played = player.play(line, out, error);
+        if (!out) {
+            err << "brevik-script: line " << number << ": cannot write the output\n";
+            return 2;
+        }
+        if (!played) {
             err << "brevik-script: line " << number << ": " << error << "\n";
             return 2;
         }
     }
-    out.flush();
+    if (in.bad()) {
+        err << "brevik-script: cannot read the script after line " << number << "\n";
+        return 2;
+    }
     return 0;
 }
 

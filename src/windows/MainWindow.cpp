@@ -10,6 +10,7 @@
 
 #include "CommandLineEdit.h"
 #include "ConsoleView.h"
+#include "Palette.h"
 #include "Pictures.h"
 #include "Scenario.h"
 #include "Simulator.h"
@@ -43,13 +44,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(place);
     b->setFont(sansFont(points, true));
+    b->setFocusPolicy(Qt::NoFocus);  // the command line keeps the keyboard
     return b;
-}
-
-void setPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
 }
 
 }  // namespace
@@ -155,6 +151,7 @@ QListWidget* MainWindow::challengeList() {
     challenge_->setObjectName(QStringLiteral("Challenge"));
     challenge_->setGeometry(twipsRect(8760, 4080, 3015, 1425));
     challenge_->setFont(sansFont(8.25));
+    challenge_->setFocusPolicy(Qt::NoFocus);  // choosing leaves the keyboard with the command line
     for (const char* entry : Simulator::challengeEntries()) challenge_->addItem(QString::fromUtf8(entry));
     connect(challenge_, &QListWidget::clicked, this, [this](const QModelIndex& index) {
         const int entry = index.row();

@@ -14,6 +14,7 @@ constexpr int kLeft = 555, kTop = 5925;
 }  // namespace
 
 SwitchWindow::SwitchWindow(WindowHost& host) : FormWindow(host, "Form31") {
+    setFixedTitleBar(true);
     setWindowTitle(QStringLiteral("Static Vlan Configuration"));
     setFixedSize(px(kWidth), px(kHeight));
     move(px(kLeft), px(kTop));

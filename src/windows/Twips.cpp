@@ -21,4 +21,13 @@ QFont sansFont(double points, bool bold, bool italic) {
     return font;
 }
 
+QFont serifFont(double points, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(pointsToPixels(points));
+    font.setBold(bold);
+    return font;
+}
+
 }  // namespace brevik::windows

@@ -21,5 +21,7 @@ constexpr int pointsToPixels(double points) { return static_cast<int>(points * 9
 QFont consoleFont();
 // Arial-like sans serif of the labels and buttons.
 QFont sansFont(double points, bool bold = false, bool italic = false);
+// Times-like serif of the topology labels and the diagram's label.
+QFont serifFont(double points, bool bold = false);
 
 }  // namespace brevik::windows

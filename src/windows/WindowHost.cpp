@@ -1,5 +1,7 @@
 #include "WindowHost.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
@@ -17,10 +19,49 @@ FormWindow::FormWindow(WindowHost& host, std::string form) : host_(host), form_(
 
 Simulator& FormWindow::sim() { return host_.sim(); }
 
+void FormWindow::setFixedTitleBar(bool minimiseBox) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   (minimiseBox ? Qt::WindowMinimizeButtonHint : Qt::WindowType(0)));
+}
+
+void FormWindow::setKeyboard(Keyboard rule) {
+    keyboard_ = rule;
+    setAttribute(Qt::WA_ShowWithoutActivating, rule != Keyboard::Takes);
+    setWindowFlag(Qt::WindowStaysOnTopHint, rule == Keyboard::NeverTakes);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, rule == Keyboard::NeverTakes);
+    if (rule != Keyboard::Takes) setFocusPolicy(Qt::NoFocus);
+}
+
+void FormWindow::clickControl(const QString& control) {
+    const std::string target = form_ + "." + control.toStdString();
+    host_.act([this, &target] { host_.sim().click(target); });
+    host_.returnKeyboard();
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
-    // The engine discards the window; the host then hides and deletes this widget.
+    // The engine discards the window (or hides it); the host then brings the widget in line.
     event->ignore();
     host_.act([this] { host_.sim().close(form_); });
+    if (keyboard_ != Keyboard::Takes) host_.returnKeyboard();
+}
+
+// A click on the face of a lab window (not on one of its text boxes) leaves the keyboard with
+// the console.
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    if (keyboard_ == Keyboard::Takes) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    host_.returnKeyboard();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    if (keyboard_ == Keyboard::Leaves) host_.broughtToFront(this);
+    // A platform that activates a window in spite of its flags: the keyboard goes back.
+    if (keyboard_ == Keyboard::NeverTakes) QTimer::singleShot(0, this, [this] { host_.returnKeyboard(); });
 }
 
 WindowHost::WindowHost(Simulator& sim) : sim_(sim) {
@@ -43,6 +84,7 @@ FormWindow* WindowHost::window(const std::string& form) const {
 
 void WindowHost::changed(const std::string& form) {
     if (!sim_.windows.isLoaded(form)) discarded_.insert(form);
+    touched_.insert(form);
     // Changes made outside a forwarded event (none today) still reach the screen.
     if (depth_ == 0 && !syncQueued_) {
         syncQueued_ = true;
@@ -52,6 +94,18 @@ void WindowHost::changed(const std::string& form) {
         });
     }
 }
+
+void WindowHost::show(FormWindow* w) {
+    w->show();
+    switch (w->keyboard()) {
+    case FormWindow::Keyboard::Takes: w->activateWindow(); break;
+    case FormWindow::Keyboard::Leaves:
+        raise(w);  // in front of the console, which keeps the keyboard
+        break;
+    case FormWindow::Keyboard::NeverTakes: break;  // stays on top by its flags
+    }
+}
+
 
 void WindowHost::afterEvent() {
     const int units = sim_.takePauseUnits();
@@ -101,7 +155,9 @@ bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
 
 void WindowHost::sync() {
     const std::set<std::string> discarded = std::move(discarded_);
+    const std::set<std::string> touched = std::move(touched_);
     discarded_.clear();
+    touched_.clear();
     for (const auto& [form, factory] : factories_) {
         QPointer<FormWindow>& w = live_[form];
         const bool loaded = sim_.windows.isLoaded(form);
@@ -117,12 +173,47 @@ void WindowHost::sync() {
         w->refresh();
         const bool visible = sim_.windows.isVisible(form);
         if (visible && !w->isVisible()) {
-            w->show();
-            w->activateWindow();
+            show(w);
         } else if (!visible && w->isVisible()) {
             w->move(w->pos());  // shown again, it comes back where it was
             w->hide();
+        } else if (visible && touched.count(form) && w->keyboard() == FormWindow::Keyboard::Leaves && !w->isActiveWindow()) {
+            raise(w);  // shown again while open (behind the console, perhaps): to the front
         }
+    }
+}
+
+void WindowHost::raise(FormWindow* w) {
+    broughtToFront(w);
+    // Without a window system (offscreen) nothing is stacked, and raising only warns.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+}
+
+void WindowHost::broughtToFront(FormWindow* w) {
+    std::erase_if(front_, [w](const QPointer<FormWindow>& p) { return !p || p == w; });
+    front_.emplace_back(w);
+}
+
+void WindowHost::returnKeyboard() {
+    // The router console, or the switch console while the router console is hidden.
+    FormWindow* console = nullptr;
+    for (const char* form : {"Form1", "Form31"})
+        if (FormWindow* w = window(form); w && w->isVisible()) {
+            console = w;
+            break;
+        }
+    if (!console) return;
+    const bool active = console->isActiveWindow();
+    QWidget* line = console->focusProxy() ? console->focusProxy() : console;
+    const bool hadKeyboard = active && line->hasFocus();
+    if (!active) console->activateWindow();
+    console->setFocus(Qt::OtherFocusReason);
+    if (!hadKeyboard && console->formName() == "Form1") act([this] { sim_.focusCommandLine(); });
+    // Activating the console raises it; the lab windows that were in front of it go back there.
+    if (!active) {
+        const std::vector<QPointer<FormWindow>> front = front_;
+        for (const QPointer<FormWindow>& w : front)
+            if (w && w->isVisible()) raise(w);
     }
 }
 

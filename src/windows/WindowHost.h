@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <QPointer>
 #include <QWidget>
@@ -35,14 +36,33 @@ public:
     // Redraw every control from the engine state.
     virtual void refresh() {}
 
+    // How a window that is not the console treats the keyboard.
+    enum class Keyboard {
+        Takes,       // an ordinary window: activated when shown
+        Leaves,      // shown in front without taking the keyboard; its text boxes take it when clicked
+        NeverTakes,  // kept above every window, never takes the keyboard (checklists, cards, diagram)
+    };
+    Keyboard keyboard() const { return keyboard_; }
+
 protected:
+    // A fixed-size window's title bar: its caption and close box, no maximise box (call first
+    // in the constructor).
+    void setFixedTitleBar(bool minimiseBox);
+    // Sets the window flags that go with the keyboard rule (call in the constructor).
+    void setKeyboard(Keyboard rule);
+    // Forwards a click on one of this window's controls, then gives the console the keyboard.
+    void clickControl(const QString& control);
+
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     WindowHost& host() { return host_; }
     Simulator& sim();
 
 private:
     WindowHost& host_;
     std::string form_;
+    Keyboard keyboard_ = Keyboard::Takes;
 };
 
 class WindowHost : public QObject {
@@ -79,6 +99,12 @@ public:
     // The live Qt window of a form (null when the form is not loaded or has no factory).
     FormWindow* window(const std::string& form) const;
 
+    // Gives the console's command line the keyboard: activates the console window when
+    // another window has it, and keeps the lab windows that were in front of it in front.
+    void returnKeyboard();
+    // The student brought a lab window to the front (it stays in front of the console).
+    void broughtToFront(FormWindow* w);
+
 protected:
     // Holds the keys and clicks meant for the windows while a pause lasts.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +116,8 @@ private:
     };
 
     void changed(const std::string& form);
+    void show(FormWindow* w);
+    void raise(FormWindow* w);  // to the front of the lab windows, above the console
     void afterEvent();  // redraw, or first wait out the pause that the event asked for
     void endPause();
 
@@ -97,6 +125,8 @@ private:
     std::map<std::string, Factory> factories_;
     std::map<std::string, QPointer<FormWindow>> live_;
     std::set<std::string> discarded_;  // closed since the last sync: their Qt window goes
+    std::set<std::string> touched_;    // changed since the last sync (shown again, among others)
+    std::vector<QPointer<FormWindow>> front_;  // lab windows kept in front of the console, back to front
     bool syncQueued_ = false;
     int depth_ = 0;
     bool pausing_ = false;

@@ -1,6 +1,13 @@
 #include "AboutWindow.h"
+#include "AddressCardWindow.h"
+#include "ChecklistForm.h"
+#include "DiagramWindow.h"
+#include "HostDialogWindow.h"
 #include "MainWindow.h"
+#include "Scenario.h"
+#include "Simulator.h"
 #include "SwitchWindow.h"
+#include "TopologyWindow.h"
 #include "WindowHost.h"
 
 namespace brevik::windows {
@@ -9,6 +16,14 @@ namespace brevik::windows {
 void registerWindows(WindowHost& host) {
     host.registerForm("Form1", [](WindowHost& h) { return new MainWindow(h); });
     host.registerForm("Form7", [](WindowHost& h) { return new AboutWindow(h); });
+    host.registerForm("Form16", [](WindowHost& h) { return new DiagramWindow(h); });
+    host.registerForm("Form33", [](WindowHost& h) { return new TopologyWindow(h); });
+    for (const ChecklistWindow& list : checklistWindows())
+        host.registerForm(list.form, [&list](WindowHost& h) { return new ChecklistForm(h, list); });
+    for (const std::string& card : AddressCards::forms())
+        host.registerForm(card, [card](WindowHost& h) { return new AddressCardWindow(h, card); });
+    for (const scenario::HostDialogText& dialog : scenario::kHostDialogs)
+        host.registerForm(dialog.form, [&dialog](WindowHost& h) { return new HostDialogWindow(h, dialog); });
     host.registerForm("Form31", [](WindowHost& h) { return new SwitchWindow(h); });
 }
 

@@ -2,13 +2,20 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "CommandLine.h"
 #include "Simulator.h"
 #include "WindowHost.h"
 
 int main(int argc, char* argv[]) {
+    // Options are read before any window system is opened, so --help and --version work on a
+    // machine without a display, and a missing display is told in one line.
+    const brevik::windows::Options options = brevik::windows::parseOptions(argc, argv);
+    if (options.exitNow) return options.exitStatus;
+
+    brevik::windows::watchStartUp();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brevik"));
-    QApplication::setApplicationVersion(QStringLiteral("3.0"));
+    brevik::windows::endStartUpWatch();
+    brevik::windows::nameApplication();
     // The main window's close box ends the program; hiding it (for the switch console) does not.
     QApplication::setQuitOnLastWindowClosed(false);
 

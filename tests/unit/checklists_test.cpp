@@ -30,9 +30,35 @@ TEST(Checklists, CatalogueHasSevenWindowsWithDistinctBoxes) {
     EXPECT_EQ(findChecklistWindow("Form1"), nullptr);
 }
 
+// Each window's task list is made of tasks defined for that window: a task borrowed from
+// another list would draw in this window and tick the other one.
+TEST(Checklists, EveryTaskBelongsToTheWindowThatListsIt) {
+    auto check = [](const char* form, const auto& all) {
+        SCOPED_TRACE(form);
+        const ChecklistWindow* w = findChecklistWindow(form);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->tasks.size(), all.size());
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_STREQ(all[i]->form, form);
+            EXPECT_EQ(w->tasks[i].control, all[i]->control);
+            EXPECT_EQ(w->tasks[i].text, all[i]->text);
+        }
+    };
+    check("Form10", tasks::staticRoutes::all);
+    check("Form11", tasks::ripv2::all);
+    check("Form13", tasks::ospf::all);
+    check("Form14", tasks::eigrp::all);
+    check("Form15", tasks::bgp::all);
+    check("Form23", tasks::vlan::all);
+    check("Form40", tasks::isis::all);
+    // The EIGRP list shares its first nine texts with the OSPF list, on its own boxes.
+    EXPECT_STREQ(tasks::eigrp::Fa02Enabled.text, "Enable fa 0/2");
+    EXPECT_STREQ(tasks::eigrp::Fa02Enabled.control, "Check9");
+}
+
 TEST(Checklists, TickLoadsTheWindowInvisiblyAndKeepsOtherBoxesClear) {
     Session s;
-    s.sim.checklists.tick("Form15", "Configure FastEthernet  0/0");
+    s.sim.checklists.tick(tasks::bgp::Fa00Configured);
     EXPECT_TRUE(s.sim.windows.isLoaded("Form15"));
     EXPECT_FALSE(s.sim.windows.isVisible("Form15"));
     const auto boxes = s.sim.checklists.boxes("Form15");
@@ -40,18 +66,18 @@ TEST(Checklists, TickLoadsTheWindowInvisiblyAndKeepsOtherBoxesClear) {
     for (const auto& [control, value] : boxes) EXPECT_EQ(value, control == "Check4" ? 1 : 0) << control;
 
     // Ticking twice changes nothing; the same text on several windows ticks each.
-    s.sim.checklists.tick("Form15", "Configure FastEthernet  0/0");
+    s.sim.checklists.tick(tasks::bgp::Fa00Configured);
     EXPECT_EQ(s.sim.checklists.value("Form15", "Check4"), 1);
-    s.sim.checklists.tick({"Form13", "Form14"}, "Enable fa 0/2");
+    s.sim.checklists.tick(tasks::ospf::Fa02Enabled, tasks::eigrp::Fa02Enabled);
     EXPECT_EQ(s.sim.checklists.value("Form13", "Check9"), 1);
     EXPECT_EQ(s.sim.checklists.value("Form14", "Check9"), 1);
-    s.sim.checklists.tick("Form40", "Enable IS-IS on FA0/0");
+    s.sim.checklists.tick(tasks::isis::IsisOnFa00);
     EXPECT_EQ(s.sim.checklists.value("Form40", "Check1(20)"), 1);
 }
 
 TEST(Checklists, ClearUntoggles) {
     Session s;
-    s.sim.checklists.tick("Form10", "Use show ip route command");
+    s.sim.checklists.tick(tasks::staticRoutes::ShowIpRoute);
     s.sim.checklists.clearControl("Form10", "Check8");
     EXPECT_EQ(s.sim.checklists.value("Form10", "Check8"), 0);
     // Clearing on a window not yet loaded loads it with every box clear.
@@ -63,12 +89,12 @@ TEST(Checklists, ClearUntoggles) {
 TEST(Checklists, CloseButtonHidesAndKeepsTicks) {
     Session s;
     s.sim.windows.show("Form11");
-    s.sim.checklists.tick("Form11", "Use show start");
+    s.sim.checklists.tick(tasks::ripv2::ShowStart);
     EXPECT_FALSE(s.sim.click("Form40.Command1"));  // no Close button there (and not visible)
     ASSERT_TRUE(s.sim.click("Form11.Command1"));
     EXPECT_FALSE(s.sim.windows.isVisible("Form11"));
     EXPECT_FALSE(s.sim.click("Form11.Command1"));  // a hidden window takes no clicks
-    s.sim.checklists.tick("Form11", "Enable RIP");
+    s.sim.checklists.tick(tasks::ripv2::EnableRip);
     s.sim.windows.show("Form11");
     EXPECT_EQ(s.sim.checklists.value("Form11", "Check16"), 1);
     EXPECT_EQ(s.sim.checklists.value("Form11", "Check9"), 1);

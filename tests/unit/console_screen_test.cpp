@@ -1,6 +1,9 @@
 // The console screen: the greeting, the output step, and the scroll-back view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
 #include <string>
 
 #include "Session.h"
@@ -136,6 +139,50 @@ TEST(ConsoleScreen, ScrollValuesOutsideTheRangeAreHeldAtItsEnds) {
     for (int i = 0; i < 25; ++i) EXPECT_EQ(s.console.screen[i], s.console.scrollBack[1 + i]);
     s.sim.scroll(1000);
     EXPECT_EQ(s.console.screen, newest);
+}
+
+// The view a scroll bar move gives, shifted one position at a time as the screen was first
+// drawn: the reference for the direct shift of the scroll handler.
+struct StepwiseView {
+    std::vector<std::string> screen;  // RouterConsole::kScreenLines lines
+    int viewOffset;
+
+    void move(const RouterConsole& c, int from, int to) {
+        const auto entry = [&](int i) {
+            return i < 0 || i >= static_cast<int>(c.scrollBack.size()) ? std::string() : c.scrollBack[i];
+        };
+        for (int i = 0; i < std::abs(to - from); ++i) {
+            if (to < from) {
+                std::rotate(screen.rbegin(), screen.rbegin() + 1, screen.rend());
+                screen[0] = entry(c.scrollBackLast - viewOffset);
+                ++viewOffset;
+            } else {
+                std::rotate(screen.begin(), screen.begin() + 1, screen.end());
+                screen[24] = entry(c.scrollBackLast - viewOffset + 26);
+                --viewOffset;
+            }
+        }
+    }
+};
+
+TEST(ConsoleScreen, ScrollMovesOfAnyDistanceMatchTheStepwiseShift) {
+    std::mt19937 random(1213);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        Session s;
+        printLines(s, 0, static_cast<int>(random() % 300));
+        for (int move = 0; move < 60; ++move) {
+            if (random() % 6 == 0) s.console.print("new " + std::to_string(move));
+            const int max = s.console.scrollBar.maximum();
+            // Values inside the range, at its ends and beyond them.
+            const int to = static_cast<int>(random() % (max + 41)) - 20;
+            StepwiseView expected{s.console.screen, s.console.viewOffset};
+            expected.move(s.console, s.console.scrollBar.value(), std::clamp(to, 0, max));
+            s.sim.scroll(to);
+            ASSERT_EQ(s.console.screen, expected.screen) << "move " << move << " to " << to;
+            ASSERT_EQ(s.console.viewOffset, expected.viewOffset);
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // lower-casing of the configuration modes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "Session.h"
 
@@ -116,6 +119,69 @@ TEST(ConsoleTextBox, CaretCountsCharactersNotBytes) {
     EXPECT_EQ(box.caret(), 4);
     box.backspace();
     EXPECT_EQ(box.text(), "aéß");
+}
+
+// The box keeps its length, caret offset and carriage returns as it changes. Random edits of
+// mixed-width characters are compared with a plain model that recounts everything each time.
+TEST(ConsoleTextBox, KeptCountsMatchARecountAfterRandomEdits) {
+    const std::string pieces[] = {"a", " ", "é", "日", "😀", "\r", "\n"};
+    std::mt19937 random(20261213);
+    TextBox box;
+    std::vector<std::string> model;  // one character per element
+    int caret = 0;
+    auto joined = [&] {
+        std::string s;
+        for (const auto& c : model) s += c;
+        return s;
+    };
+    for (int step = 0; step < 20000; ++step) {
+        const int n = static_cast<int>(model.size());
+        switch (random() % 8) {
+        case 0: case 1: case 2: {
+            const std::string& p = pieces[random() % std::size(pieces)];
+            box.insertAtCaret(p);
+            model.insert(model.begin() + caret, p);
+            ++caret;
+            break;
+        }
+        case 3: box.backspace(); if (caret > 0) model.erase(model.begin() + --caret); break;
+        case 4: box.deleteForward(); if (caret < n) model.erase(model.begin() + caret); break;
+        case 5: {
+            const int to = static_cast<int>(random() % (n + 3)) - 1;
+            box.setCaret(to);
+            caret = std::clamp(to, 0, n);
+            break;
+        }
+        case 6: box.caretLeft(); caret = std::max(caret - 1, 0); break;
+        case 7:
+            if (random() % 50 == 0) {
+                box.assign("Router> é\r\n");
+                model = {"R", "o", "u", "t", "e", "r", ">", " ", "é", "\r", "\n"};
+                caret = 0;
+            } else {
+                box.caretRight();
+                caret = std::min(caret + 1, n);
+            }
+            break;
+        }
+        const std::string text = joined();
+        ASSERT_EQ(box.text(), text) << "step " << step;
+        ASSERT_EQ(box.length(), static_cast<int>(model.size()));
+        ASSERT_EQ(box.caret(), caret);
+        ASSERT_EQ(box.hasCarriageReturn(), text.find('\r') != std::string::npos);
+        // The caret's byte offset shows in where the next character lands.
+        std::string probe = text;
+        probe.insert(utf8Offset(text, caret), "|");
+        TextBox copy;
+        copy.assign(text);
+        copy.setCaret(caret);
+        copy.insertAtCaret("|");
+        box.insertAtCaret("|");
+        ASSERT_EQ(box.text(), probe) << "step " << step;
+        box.backspace();
+        ASSERT_EQ(box.text(), text);
+        ASSERT_EQ(copy.text(), probe);
+    }
 }
 
 }  // namespace

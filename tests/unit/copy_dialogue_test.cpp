@@ -17,14 +17,16 @@ const std::string kImageDestination = " Destination filename [c2600-d-l-12.5(3)]
 
 // Router C with the interface facing the file server addressed and the server pinged, at the
 // privileged prompt.
+void reachServer(ConfigSession& s) {
+    s.configure(2);
+    s.lines({"int fa0/0", "ip address 192.168.12.5 255.255.255.240", "end", "trace 192.168.12.1"});
+    ASSERT_EQ(s.console.flags.ServerPingOk, 1);
+    ASSERT_EQ(s.console.cliMode, PrivilegedExec);
+    ASSERT_EQ(s.commandLine(), "Router# ");
+}
+
 struct CopyDialogue : ConfigSession, ::testing::Test {
-    void SetUp() override {
-        configure(2);
-        lines({"int fa0/0", "ip address 192.168.12.5 255.255.255.240", "end", "trace 192.168.12.1"});
-        ASSERT_EQ(console.flags.ServerPingOk, 1);
-        ASSERT_EQ(console.cliMode, PrivilegedExec);
-        ASSERT_EQ(commandLine(), "Router# ");
-    }
+    void SetUp() override { reachServer(*this); }
     // The echo of an answer typed behind the question Q, as the screen shows it.
     static std::string at(const std::string& question, std::string_view typed) {
         return lowerAscii(question + std::string(typed));
@@ -48,6 +50,45 @@ TEST_F(CopyDialogue, SavingTheRunningConfiguration) {
     EXPECT_EQ(answer("y"), want);
     EXPECT_EQ(row(2, HostnameRow), "RouterC");
     EXPECT_EQ(console.cliMode, PrivilegedExec);
+    // the question is answered: its flag is cleared, the transfer's are set
+    EXPECT_EQ(console.flags.StepFlags[step::RunningConfigDestinationAsked], 0);
+    for (int f : {step::TransferDone, step::TransferDoneMark, step::TransferDoneReturn})
+        EXPECT_EQ(console.flags.StepFlags[f], 1) << f;
+}
+
+// Either destination question takes "y" or "yes", and only once: the answer clears the question,
+// so a second "y" goes on down the table to the rejection step.
+TEST(CopyDialogueAnswer, EitherDestinationQuestionTakesYOrYesOnce) {
+    struct Case {
+        std::vector<const char*> dialogue;
+        int question;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {{"copy running-config tftp", "192.168.12.1"}, step::RunningConfigDestinationAsked, "y"},
+        {{"copy running-config tftp", "192.168.12.1"}, step::RunningConfigDestinationAsked, "yes"},
+        {{"copy flash tftp", "c2600-d-l-12.5(3)", "192.168.12.1"}, step::ImageSaveDestinationAsked, "y"},
+        {{"copy flash tftp", "c2600-d-l-12.5(3)", "192.168.12.1"}, step::ImageSaveDestinationAsked, "yes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dialogue.front()) + " / " + c.answer);
+        ConfigSession s;
+        reachServer(s);
+        for (const char* l : c.dialogue) s.line(l);
+        ASSERT_EQ(s.console.flags.StepFlags[c.question], 1);
+        const Lines out = s.answer(c.answer);
+        ASSERT_EQ(out.size(), 8u);
+        EXPECT_EQ(out[6], "4284648 bytes copied in 34.012 secs (125975 bytes/sec)");
+        EXPECT_EQ(out[7], "RouterC# ");
+        EXPECT_EQ(s.row(2, HostnameRow), "RouterC");
+        EXPECT_EQ(s.console.flags.StepFlags[step::RunningConfigDestinationAsked], 0);
+        EXPECT_EQ(s.console.flags.StepFlags[step::ImageSaveDestinationAsked], 0);
+        EXPECT_EQ(s.console.flags.StepFlags[step::TransferDone], 1);
+
+        s.line("hostname RouterC");  // rejected in privileged EXEC mode; the prompt comes back below
+        s.console.commandLine.assign("RouterC# ");
+        EXPECT_EQ(s.answer("y"), (Lines{kRejection, "routerc# y"}));
+    }
 }
 
 TEST_F(CopyDialogue, SavingTheFlashImage) {
@@ -178,12 +219,13 @@ TEST(CopyDialogueWithoutServer, TheGlobalStepsNeedTheServerPing) {
         EXPECT_EQ(s.row(2, HostnameRow), "Router");
         s.console.commandLine.assign("Router(config)# ");
     }
-    // the privileged copy commands are unknown too, while a bare "y" completes a transfer
+    // the privileged copy commands are unknown too, and with no question waiting a bare "y"
+    // is no answer either
     s.line("end");
     EXPECT_EQ(s.answer("copy running-config tftp")[0], kRejection);
     s.console.commandLine.assign("Router# ");
-    s.line("y");
-    EXPECT_EQ(s.row(2, HostnameRow), "RouterC");
+    EXPECT_EQ(s.answer("y")[0], kRejection);
+    EXPECT_EQ(s.row(2, HostnameRow), "Router");
 }
 
 }  // namespace

@@ -139,23 +139,17 @@ TEST(PrivilegedOrder, UnlistedQuestionGetsTheGeneralList) {
         EXPECT_EQ(s.say(typed), PrivilegedShape(typed, showHelp)) << typed;
 }
 
-TEST(PrivilegedOrder, UnrecognisedLineEndingInYCompletesACopy) {
-    PrivSession s;
-    const Lines out = s.say("hello y");
-    const Lines expected = PrivilegedShape(
-        "hello y",
-        {std::string(71, '!'), std::string(9, '!'), std::string(71, '!'), std::string(9, '!'), std::string(34, '!'),
-         "4284648 bytes copied in 34.012 secs (125975 bytes/sec)"},
-        "RouterC# ");
-    EXPECT_EQ(out, expected);
-    EXPECT_EQ(s.row(0, HostnameRow), "RouterC");
-    EXPECT_EQ(s.console.flags.StepFlags[18], 1);
-    EXPECT_EQ(s.console.flags.StepFlags[30], 1);
-    EXPECT_EQ(s.console.flags.StepFlags[31], 1);
-    EXPECT_EQ(s.console.flags.ServerPingOk, 0);
-    // "yes" ends in "s": without the server and the image dialogue it is not an answer.
-    EXPECT_EQ(s.say("yes").back(), "routerc# yes");
-    EXPECT_EQ(s.console.screen[24], kRejection);
+// With no destination question waiting, a line ending in "y" or "yes" is no answer to one: it
+// goes on down the table like any line (here to the rejection step), and the router keeps its name.
+TEST(PrivilegedOrder, LineEndingInYWithoutAQuestionIsNoCopyAnswer) {
+    for (const char* typed : {"hello y", "y", "yes", "show history", "copy"}) {
+        SCOPED_TRACE(typed);
+        PrivSession s;
+        EXPECT_EQ(s.say(typed), (Lines{kRejection, test::kPrivilegedEcho + std::string(typed)}));
+        EXPECT_EQ(s.row(0, HostnameRow), "Router");
+        for (int f : {step::TransferDone, step::TransferDoneMark, step::TransferDoneReturn})
+            EXPECT_EQ(s.console.flags.StepFlags[f], 0) << f;
+    }
 }
 
 TEST(PrivilegedOrder, AWordOfAShowCommandAfterOtherTextStillCounts) {

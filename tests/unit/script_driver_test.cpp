@@ -110,6 +110,60 @@ TEST(ScriptDriver, CrLfScriptsAreReadAsLines) {
     EXPECT_NE(r.out.find("\"commandLine\":\"Router> en\""), std::string::npos);
 }
 
+TEST(ScriptDriver, MessagesQuoteInputEscapedAndCut) {
+    struct Case {
+        const char* script;
+        const char* message;  // the whole line on standard error
+    };
+    const Case cases[] = {
+        {"fr\x9fob\rx\n", "brevik-script: line 1: unknown event 'fr\\x9fob\\rx'\n"},
+        {"a\tb c\n", "brevik-script: line 1: unknown event 'a\\tb'\n"},
+        {"\xc2\x85z\n", "brevik-script: line 1: unknown event '\\u0085z'\n"},
+        {"click .Command10\n", "brevik-script: line 1: a click names FORM.CONTROL, and '.Command10' lacks the form\n"},
+        {"click Form1.\n", "brevik-script: line 1: a click names FORM.CONTROL, and 'Form1.' lacks the control\n"},
+        {"click Form1.No\x01pe\n", "brevik-script: line 1: Form1 has no clickable control No\\x01pe\n"},
+        {"set .Text3 x\n", "brevik-script: line 1: a text box is named FORM.CONTROL, and '.Text3' lacks the form\n"},
+        {"close F\x1b[2J\n", "brevik-script: line 1: F\\x1b[2J is not loaded\n"},
+    };
+    for (const auto& c : cases) {
+        const ScriptRun r = run(c.script);
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_EQ(r.err, c.message) << c.script;
+    }
+    // A long word is cut after 80 characters.
+    const ScriptRun r = run(std::string(500, 'x') + "\n");
+    EXPECT_EQ(r.err, "brevik-script: line 1: unknown event '" + std::string(80, 'x') + "...'\n");
+}
+
+TEST(ScriptDriver, ByteOrderMarkAtTheStartIsSkipped) {
+    const ScriptRun r = run("\xEF\xBB\xBFline\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"commandLine\":\"Router> \""), std::string::npos);
+    // Only at the start of the file.
+    EXPECT_EQ(run("line\n\xEF\xBB\xBF" "dump\n").status, 2);
+}
+
+TEST(ScriptDriver, FailuresToReadOrWriteAreNotSuccess) {
+    // Output that cannot be written (a full device): the stream fails at the dump.
+    struct FullDevice : std::streambuf {
+        int_type overflow(int_type) override { return traits_type::eof(); }
+    } full;
+    std::istringstream in("line\ndump\n");
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(runScript(in, out, err), 2);
+    EXPECT_EQ(err.str(), "brevik-script: line 2: cannot write the output\n");
+
+    // Input that breaks off with a read error.
+    struct FailingBuffer : std::streambuf {
+        int_type underflow() override { throw std::ios_base::failure("read error"); }
+    } failing;
+    std::istream broken(&failing);
+    std::ostringstream out2, err2;
+    EXPECT_EQ(runScript(broken, out2, err2), 2);
+    EXPECT_NE(err2.str().find("cannot read the script"), std::string::npos);
+}
+
 TEST(Json, StringsAreEscapedAndInvalidBytesReplaced) {
     EXPECT_EQ(jsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
     EXPECT_EQ(jsonString("\r\n\t\x01"), "\"\\r\\n\\t\\u0001\"");

@@ -1,11 +1,13 @@
 #pragma once
 // The seven checklist windows: their task lists, and the ticks that the interpreters set as
 // the student completes tasks. A box belongs to a window that may not be loaded yet: ticking
-// it loads the window invisibly.
+// it loads the window invisibly. The tasks themselves are defined once, in ChecklistTasks.h.
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "challenges/ChecklistTasks.h"
 
 namespace brevik {
 
@@ -33,10 +35,20 @@ class Checklists {
 public:
     explicit Checklists(WindowRegistry& windows);
 
-    // Sets the box of `form` whose task reads `taskText`; loads the window when needed.
-    void tick(std::string_view form, std::string_view taskText);
-    // The same task on several windows.
-    void tick(std::initializer_list<std::string_view> forms, std::string_view taskText);
+    // Ticks the task's box; loads its window when needed. Ticking a ticked box changes nothing.
+    void tick(const Task& task);
+    // Several tasks at once (the same step often completes a task on several windows).
+    template <class... More>
+    void tick(const Task& first, const More&... more) {
+        tick(first);
+        (tick(more), ...);
+    }
+    // Clears the task's box (the challenge set-up); loads its window when needed.
+    void clear(const Task& task);
+    // 1 when the task's box is ticked (0 while its window is not loaded).
+    int value(const Task& task) const;
+
+    // The same by window and box name.
     void tickControl(std::string_view form, std::string_view control);
     void clearControl(std::string_view form, std::string_view control);
 

@@ -24,7 +24,7 @@ using namespace address_text;
 constexpr const char* kMask24 = "255.255.255.0";
 
 const std::string& word(const C& c, int n) { return c.words[n]; }
-bool onInterface(const C& c, int code) { return c.currentInterface[c.deviceIndex] == code; }
+bool onInterface(const C& c, InterfaceCode code) { return c.currentInterface[c.deviceIndex] == code; }
 bool standardCommand(const C& c) { return word(c, 1) == " ip " && word(c, 2) == "address"; }
 bool standardWithMask24(const C& c) { return standardCommand(c) && word(c, 4) == kMask24; }
 // A standard command with the mask 255.255.255.0 and this address.
@@ -86,44 +86,44 @@ void storeSerial00(C& c) {
     c.setRow(BriefOkRow, kY8);
 }
 
-template <int Code>
+template <InterfaceCode Code>
 bool on(const C& c) {
     return onInterface(c, Code);
 }
-bool isRouterC(const C& c) { return c.deviceIndex == 2; }
+bool isRouterC(const C& c) { return c.deviceIndex == RouterC; }
 
 // ---------------------------------------------------------------- group 1: Router A's card
 
 const RuleTable<C>& routerACard() {
     static const RuleTable<C> rules{
         // A1
-        {.when = on<1>,
+        {.when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  markRouterA(c, "Text1");
                  storePlanned(c, kFa00, kY5);
                  stay(c);
                  c.flags.Fa00ConnectedFlag = 1;
-                 c.sim.checklists.tick("Form10", "FA 0/0 is Configured");
-                 c.sim.checklists.tick({"Form11", "Form13", "Form14"}, "Configure FastEthernet fa 0/0");
-                 c.sim.checklists.tick("Form40", "Configure the FastEthernet0/0 interface ");
+                 c.sim.checklists.tick(tasks::staticRoutes::Fa00Configured, tasks::ripv2::Fa00Configured,
+                                       tasks::ospf::Fa00Configured, tasks::eigrp::Fa00Configured,
+                                       tasks::isis::Fa00Configured);
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.20.250"); }},
         // A2
-        {.when = on<2>,
+        {.when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  markRouterA(c, "Text2");
                  storePlanned(c, kFa01, kY8, kAD11);
                  stay(c);
                  c.flags.Fa01ConnectedFlag = 1;
-                 c.sim.checklists.tick("Form10", "FA 0/1 is Configured");
-                 c.sim.checklists.tick({"Form11", "Form13", "Form14"}, "Configure FastEthernet fa 0/1");
-                 c.sim.checklists.tick("Form40", "Configure the FastEthernet0/1 interface");
+                 c.sim.checklists.tick(tasks::staticRoutes::Fa01Configured, tasks::ripv2::Fa01Configured,
+                                       tasks::ospf::Fa01Configured, tasks::eigrp::Fa01Configured,
+                                       tasks::isis::Fa01Configured);
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.200.1"); }},
         // A3
-        {.when = on<3>,
+        {.when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  markRouterA(c, "Text3(0)");
@@ -131,8 +131,8 @@ const RuleTable<C>& routerACard() {
                  c.setAddressRow(PingTarget28Row, "10.10.100.2");
                  stay(c);
                  c.flags.Fa02ConnectedFlag = 1;
-                 c.sim.checklists.tick({"Form11", "Form13", "Form14"}, "Configure FastEthernet fa 0/2");
-                 c.sim.checklists.tick("Form40", "Configure the FastEthernet0/2 interface ");
+                 c.sim.checklists.tick(tasks::ripv2::Fa02Configured, tasks::ospf::Fa02Configured,
+                                       tasks::eigrp::Fa02Configured, tasks::isis::Fa02Configured);
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.100.1"); }},
     };
@@ -144,7 +144,7 @@ const RuleTable<C>& routerACard() {
 const RuleTable<C>& routerBCard() {
     static const RuleTable<C> rules{
         // B1
-        {.when = on<1>,
+        {.when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text1(0)");
@@ -154,7 +154,7 @@ const RuleTable<C>& routerBCard() {
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.10.250"); }},
         // B2
-        {.when = on<2>,
+        {.when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text2");
@@ -164,7 +164,7 @@ const RuleTable<C>& routerBCard() {
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.1.250"); }},
         // B3
-        {.when = on<3>,
+        {.when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text1(1)");
@@ -174,7 +174,7 @@ const RuleTable<C>& routerBCard() {
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.200.2"); }},
         // B4
-        {.when = on<4>,
+        {.when = on<InterfaceFa03>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text1(2)");
@@ -185,7 +185,7 @@ const RuleTable<C>& routerBCard() {
         // B5: Router B's FastEthernet 0/3 address typed on Serial 0/0. The card follows the
         // address; the address itself goes to the interface being configured, as any other
         // Serial 0/0 address does (rule S2).
-        {.when = on<5>,
+        {.when = on<InterfaceSerial00>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text1(2)");
@@ -202,7 +202,7 @@ const RuleTable<C>& routerBCard() {
 const RuleTable<C>& routerCCard() {
     static const RuleTable<C> rules{
         // C1
-        {.when = on<1>,
+        {.when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  markRouterC(c, "Text1(0)");
@@ -212,7 +212,7 @@ const RuleTable<C>& routerCCard() {
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.5.250"); }},
         // C2
-        {.when = on<2>,
+        {.when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  markRouterC(c, "Text1(1)");
@@ -222,7 +222,7 @@ const RuleTable<C>& routerCCard() {
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.150.2"); }},
         // C3
-        {.when = on<3>,
+        {.when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  markRouterC(c, "Text1(2)");
@@ -232,7 +232,7 @@ const RuleTable<C>& routerCCard() {
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.100.2"); }},
         // C4: the interface facing the file server; the address line keeps its text
-        {.when = on<1>,
+        {.when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  c.setAddressRow(PingTarget30Row, word(c, 3));
@@ -257,7 +257,7 @@ const RuleTable<C>& routerCCard() {
 const RuleTable<C>& everyRouter() {
     static const RuleTable<C> rules{
         // D1
-        {.when = on<1>,
+        {.when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  storeOther(c, kFa00, kY5);
@@ -266,7 +266,7 @@ const RuleTable<C>& everyRouter() {
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
         // D2
-        {.when = on<2>,
+        {.when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  storeOther(c, kFa01, kY8);
@@ -275,7 +275,7 @@ const RuleTable<C>& everyRouter() {
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
         // D3
-        {.when = on<3>,
+        {.when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  storeOther(c, kFa02, kY8);
@@ -284,7 +284,7 @@ const RuleTable<C>& everyRouter() {
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
         // D4
-        {.when = on<4>,
+        {.when = on<InterfaceFa03>,
          .action =
              [](C& c) {
                  storeOther(c, kFa03, kY8);
@@ -309,7 +309,7 @@ const RuleTable<C>& everyRouter() {
                  c.cliMode = InterfaceConfig;
              }},
         // S1: the border router's link to the provider
-        {.when = on<5>,
+        {.when = on<InterfaceSerial00>,
          .action =
              [](C& c) {
                  c.setRow(Serial00AddressRow, word(c, 3));
@@ -317,13 +317,13 @@ const RuleTable<C>& everyRouter() {
                  c.setRow(Serial00StatusRow, kUp24L);
                  c.setRow(BriefOkRow, kY5);
                  stay(c);
-                 c.sim.checklists.tick("Form15", "Configure Serial 0/0");
+                 c.sim.checklists.tick(tasks::bgp::Serial00Configured);
              },
          .match = [](const C& c, std::string_view) {
              return word(c, 3) == "192.168.1.2" && word(c, 4) == kMask24;
          }},
         // S2: any address, any mask (also none)
-        {.when = on<5>,
+        {.when = on<InterfaceSerial00>,
          .action =
              [](C& c) {
                  storeSerial00(c);
@@ -331,7 +331,7 @@ const RuleTable<C>& everyRouter() {
              },
          .match = [](const C& c, std::string_view) { return standardCommand(c); }},
         // S3
-        {.when = on<6>,
+        {.when = on<InterfaceSerial01>,
          .action =
              [](C& c) {
                  c.setRow(Serial01AddressRow, word(c, 3));
@@ -354,7 +354,7 @@ bool anyHolds(const RuleTable<C>& rules, const C& c, std::string_view line) {
 }  // namespace
 
 bool bgpAddressRuleHolds(const RouterConsole& c, std::string_view) {
-    return onInterface(c, 1) && word(c, 3) == "10.10.1.2" && word(c, 4) == kMask24;
+    return onInterface(c, InterfaceFa00) && word(c, 3) == "10.10.1.2" && word(c, 4) == kMask24;
 }
 
 void bgpAddressRule(RouterConsole& c) {
@@ -362,7 +362,7 @@ void bgpAddressRule(RouterConsole& c) {
     c.setRow(Fa00MethodRow, kM7);
     c.setRow(BriefOkRow, kY8);
     stay(c);
-    c.sim.checklists.tick("Form15", "Configure FastEthernet  0/0");
+    c.sim.checklists.tick(tasks::bgp::Fa00Configured);
 }
 
 // Router A's card hands on to the later groups; they stop at the first rule that holds.

@@ -96,10 +96,10 @@ void hostName(C& c) {  // G44
     configPrompt(c);
     const std::string name = lowerAscii(c.hostname());
     if (name == "routera") {
-        c.sim.checklists.tick({"Form13", "Form14"}, "Set hostname to RouterA");
-        c.sim.checklists.tick("Form40", "Set the hostname to RouterA");
+        c.sim.checklists.tick(tasks::ospf::HostnameRouterA, tasks::eigrp::HostnameRouterA,
+                              tasks::isis::HostnameRouterA);
     } else if (name == "border-router") {
-        c.sim.checklists.tick("Form15", "Set host name to Border-Router");
+        c.sim.checklists.tick(tasks::bgp::HostnameBorderRouter);
     }
     stay(c);
 }
@@ -126,13 +126,13 @@ void staticRoute(C& c) {  // G47
     }
     stay(c);
     if (c.flags.StaticRouteCount == 2)
-        c.sim.checklists.tick("Form10", "Use the ip route command to enter two routes to the 10.10.10.0 subnet (Net)");
+        c.sim.checklists.tick(tasks::staticRoutes::TwoStaticRoutes);
 }
 
 // The routing blocks of OSPF, EIGRP and BGP join the first three words with no blank added.
 std::string joinedRouterLine(const C& c) { return c.words[1] + c.words[2] + c.words[3]; }
 
-void enterInterface(C& c, int number) {  // G53-G59
+void enterInterface(C& c, InterfaceCode number) {  // G53-G59
     c.interfaceNumber() = number;
     goTo(c, InterfaceConfig, "(config-if)# ");
 }
@@ -161,15 +161,14 @@ const RuleTable<C>& rules() {
          .action = [](C& c) {
              privilegedPrompt(c);
              c.saveMode(PrivilegedExec);
-             c.sim.checklists.tick("Form10", "use the proper command to incorporate null 0 features to prevent "
-                                             "network loops to the 10.10.5.0 network.");
+             c.sim.checklists.tick(tasks::staticRoutes::NullRoute);
          }},
         // G3
         {.endings = {"cnls routing"},
          .action = [](C& c) {
              configPrompt(c);
              c.cliMode = GlobalConfig;
-             c.sim.checklists.tick("Form40", "Enable CNLS routing");
+             c.sim.checklists.tick(tasks::isis::CnlsRouting);
          }},
         // G4
         {.endings = {"router rip ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
@@ -193,7 +192,7 @@ const RuleTable<C>& rules() {
         {.endings = {"ip route 10.10.10.0 255.255.255.0 fa0/2"},
          .action = [](C& c) {
              configPrompt(c);
-             c.sim.checklists.tick("Form10", "Configure FA0/0 as the EXIT interface.");
+             c.sim.checklists.tick(tasks::staticRoutes::ExitInterface);
              c.cliMode = GlobalConfig;
          }},
         // G11
@@ -201,7 +200,7 @@ const RuleTable<C>& rules() {
          .action = [](C& c) {
              c.print("              <cr> ");
              configPrompt(c);
-             c.sim.checklists.tick("Form10", "Configure FA0/0 as the EXIT interface.");
+             c.sim.checklists.tick(tasks::staticRoutes::ExitInterface);
              c.cliMode = GlobalConfig;
          }},
         // G12
@@ -221,39 +220,39 @@ const RuleTable<C>& rules() {
          .action = [](C& c) { help(c, {"      <0/0-4>  FastEthernet interface number"}); }},
         // G16 (copy step C10): the server's address while an image is being loaded
         {.endings = {"192.168.12.1"},
-         .when = [](const C& c) { return serverOk(c) && step(c, 5); },
+         .when = [](const C& c) { return serverOk(c) && step(c, step::ImageCopy); },
          .action = [](C& c) {
              ask(c, " Source filename []? ");
              stay(c);
-             setStep(c, {6, 13});
+             setStep(c, {step::ImageSourceAsked, step::ImageLoadSourceAsked});
          }},
         // G17 (C11): the image's name
         {.endings = {"c2600-d-l-12.5(3)"},
-         .when = [](const C& c) { return serverOk(c) && step(c, 6); },
+         .when = [](const C& c) { return serverOk(c) && step(c, step::ImageSourceAsked); },
          .action = [](C& c) {
              c.setRow(HostnameRow, " Destination filename [c2600-d-l-12.5(3)]? ");
              c.outputStep();
              configPrompt(c);
              stay(c);
-             setStep(c, {14, 21});
+             setStep(c, {step::ImageLoadConfirming, step::ImageDestinationAsked});
          }},
         // G18 (C12): the server's address while a configuration file is being loaded
         {.endings = {"192.168.12.1"},
-         .when = [](const C& c) { return serverOk(c) && step(c, 2) && step(c, 1); },
+         .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
          .action = [](C& c) {
              c.setRow(HostnameRow, " Source filename []? ");
              c.outputStep();
              c.pendingLine = c.hostname();
              stay(c);
-             setStep(c, {3});
+             setStep(c, {step::ConfigFileSourceAsked});
          }},
         // G19 (C13): the configuration file's name; router configuration takes the next answer
         {.endings = {"rc-tftp-12-5-06"},
-         .when = [](const C& c) { return serverOk(c) && step(c, 2) && step(c, 1); },
+         .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
          .action = [](C& c) {
              ask(c, " Destination filename [running-config]? ");
              c.saveMode(RouterConfig);
-             setStep(c, {4});
+             setStep(c, {step::ConfigFileDestinationAsked});
          }},
         // G20
         {.endings = {"int tunnel ?"},
@@ -309,28 +308,28 @@ const RuleTable<C>& rules() {
         {.endings = {"exit ?", "exit?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
         // G35-G40: "?" while the copy dialogue waits for an answer
         {.endings = {"?"},
-         .when = [](const C& c) { return serverOk(c) && step(c, 14); },
+         .when = [](const C& c) { return serverOk(c) && step(c, step::ImageLoadConfirming); },
          .action = [](C& c) { dialogueHelp(c, "      press ENTER to load file"); }},
         {.endings = {"?"},
-         .when = [](const C& c) { return serverOk(c) && step(c, 13); },
+         .when = [](const C& c) { return serverOk(c) && step(c, step::ImageLoadSourceAsked); },
          .action = [](C& c) { dialogueHelp(c, "      NETWORK-FILENAME"); }},
         {.endings = {"?"},
-         .when = [](const C& c) { return serverOk(c) && step(c, 12); },
+         .when = [](const C& c) { return serverOk(c) && step(c, step::ImageLoadHostAsked); },
          .action = [](C& c) { dialogueHelp(c, "      A.B.C.D"); }},
         {.endings = {"?"},
-         .when = [](const C& c) { return serverOk(c) && step(c, 4) && step(c, 2) && step(c, 1); },
+         .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileDestinationAsked) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
          .action = [](C& c) { dialogueHelp(c, "      Press ENTER to load file"); }},
         {.endings = {"?"},
-         .when = [](const C& c) { return serverOk(c) && step(c, 2) && step(c, 1) && step(c, 3); },
+         .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched) && step(c, step::ConfigFileSourceAsked); },
          .action = [](C& c) {
              dialogueHelp(c, "      network-name");
-             setStep(c, {4});
+             setStep(c, {step::ConfigFileDestinationAsked});
          }},
         {.endings = {"?"},
-         .when = [](const C& c) { return serverOk(c) && step(c, 2) && step(c, 1); },
+         .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
          .action = [](C& c) {
              dialogueHelp(c, "      A.B.C.D");
-             setStep(c, {3});
+             setStep(c, {step::ConfigFileSourceAsked});
          }},
         // G41
         {.endings = {"interface fastethernet 0/0 ?", "interface fa 0/0 ?", "int fa 0/0 ?", "int fastethernet 0/0 ?",
@@ -354,7 +353,7 @@ const RuleTable<C>& rules() {
                  c.flags.RipSet = 1;
                  c.routingProtocol = "rip";
                  goTo(c, RouterConfig, "(config-router)# ");
-                 c.sim.checklists.tick("Form11", "Enable RIP");
+                 c.sim.checklists.tick(tasks::ripv2::EnableRip);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "rip"); }},
         // G46
@@ -363,7 +362,7 @@ const RuleTable<C>& rules() {
                  c.setRow(RouterRipIsisRow, "router isis");
                  c.routingProtocol = "isis";
                  goTo(c, RouterConfig, "(config-router)# ");
-                 c.sim.checklists.tick("Form40", "Enable IS-IS on RouterA");
+                 c.sim.checklists.tick(tasks::isis::EnableIsis);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "isis"); }},
         // G47
@@ -391,7 +390,7 @@ const RuleTable<C>& rules() {
                  c.setRow(RouterOspfRow, joinedRouterLine(c));
                  c.flags.OspfSet = 1;
                  goTo(c, RouterConfig, "(config-router)# ");
-                 c.sim.checklists.tick("Form13", "Enable OSPF with network number 100");
+                 c.sim.checklists.tick(tasks::ospf::EnableOspf);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "ospf") && c.words[3] == "100"; }},
         // G51
@@ -404,7 +403,7 @@ const RuleTable<C>& rules() {
                  c.setAddressRow(28, "10.10.100.2");
                  c.flags.EigrpSet = 1;
                  goTo(c, RouterConfig, "(config-router)# ");
-                 c.sim.checklists.tick("Form14", "Enable EIGRP on RouterA, AS = 200");
+                 c.sim.checklists.tick(tasks::eigrp::EnableEigrp);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "eigrp") && c.words[3] == "200"; }},
         // G52
@@ -413,21 +412,21 @@ const RuleTable<C>& rules() {
                  c.flags.BgpSet = 1;
                  c.setRow(RouterBgpRow, joinedRouterLine(c));
                  goTo(c, RouterConfig, "(config-router)# ");
-                 c.sim.checklists.tick("Form15", "Configure the Border-Router to run BGP AS number 65002");
+                 c.sim.checklists.tick(tasks::bgp::EnableBgp);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "bgp") && c.words[3] == "65002"; }},
         // G53
         {.endings = {"interface fastethernet 0/0", "int fastethernet 0/0", "int fa 0/0", "interface fa 0/0", "int fa0/0"},
-         .action = [](C& c) { enterInterface(c, 1); }},
+         .action = [](C& c) { enterInterface(c, InterfaceFa00); }},
         // G54
         {.endings = {"interface fastethernet 0/1", "int fastethernet 0/1", "int fa 0/1", "interface fa 0/1", "int fa0/1"},
-         .action = [](C& c) { enterInterface(c, 2); }},
+         .action = [](C& c) { enterInterface(c, InterfaceFa01); }},
         // G55
         {.endings = {"interface fastethernet 0/2", "int fastethernet 0/2", "int fa 0/2", "interface fa 0/2", "int fa0/2"},
-         .action = [](C& c) { enterInterface(c, 3); }},
+         .action = [](C& c) { enterInterface(c, InterfaceFa02); }},
         // G56: Routers A and C have no FastEthernet 0/3
         {.endings = {"interface fastethernet 0/3", "int fastethernet 0/3", "int fa 0/3", "interface fa 0/3", "int fa0/3"},
-         .when = [](const C& c) { return c.deviceIndex == 0 || c.deviceIndex == 2; },
+         .when = [](const C& c) { return c.deviceIndex == RouterA || c.deviceIndex == RouterC; },
          .action =
              [](C& c) {
                  c.print("  ");
@@ -437,14 +436,14 @@ const RuleTable<C>& rules() {
              }},
         // G57
         {.endings = {"interface fastethernet 0/3", "int fastethernet 0/3", "int fa 0/3", "interface fa 0/3", "int fa0/3"},
-         .when = [](const C& c) { return c.deviceIndex == 1; },
-         .action = [](C& c) { enterInterface(c, 4); }},
+         .when = [](const C& c) { return c.deviceIndex == RouterB; },
+         .action = [](C& c) { enterInterface(c, InterfaceFa03); }},
         // G58
         {.endings = {"int serial 0/0", "int s0/0", "interface s0/0", "int s 0/0"},
-         .action = [](C& c) { enterInterface(c, 5); }},
+         .action = [](C& c) { enterInterface(c, InterfaceSerial00); }},
         // G59
         {.endings = {"int s 0/1", "int s0/1", "interface s0/1", "int serial 0/1"},
-         .action = [](C& c) { enterInterface(c, 6); }},
+         .action = [](C& c) { enterInterface(c, InterfaceSerial01); }},
         // G60: the line is shown again after the host name, then the complaint
         {.endings = {"router"},
          .action =
@@ -457,7 +456,7 @@ const RuleTable<C>& rules() {
              }},
         // G61: "exit" while a loading dialogue waits for an answer offers the question again
         {.endings = {"exit"},
-         .when = [](const C& c) { return step(c, 17) || step(c, 3); },
+         .when = [](const C& c) { return step(c, step::ConfigFileLoadHostAsked) || step(c, step::ConfigFileSourceAsked); },
          .action =
              [](C& c) {
                  c.pendingLine = c.hostname();
@@ -467,27 +466,27 @@ const RuleTable<C>& rules() {
         {.endings = {"exit"}, .action = [](C& c) { goTo(c, PrivilegedExec, "# "); }},
         // G63 (C14): the erase-and-load listing, back in privileged EXEC mode. The mode is set
         // before the listing is paged so that the pager ends with the privileged prompt.
-        {.when = [](const C& c) { return serverOk(c) && step(c, 8); },
+        {.when = [](const C& c) { return serverOk(c) && step(c, step::FlashEraseConfirmed); },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, " RouterC");
                  eraseAndLoad(c);
                  c.saveMode(PrivilegedExec);
                  c.startPager();
-                 setStep(c, {14, 22, 23});
+                 setStep(c, {step::ImageLoadConfirming, step::ImageUpgraded, step::ImageLoaded});
              }},
         // G64 (C15)
-        {.when = [](const C& c) { return serverOk(c) && step(c, 7); },
+        {.when = [](const C& c) { return serverOk(c) && step(c, step::FlashEraseAsked); },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, "[confirm]");
                  c.print(" Erasing the flash filesystem will remove all file! Continiue? ");
                  c.pendingLine = c.hostname();
                  stay(c);
-                 setStep(c, {8, 14});
+                 setStep(c, {step::FlashEraseConfirmed, step::ImageLoadConfirming});
              }},
         // G65 (C16)
-        {.when = [](const C& c) { return serverOk(c) && step(c, 21); },
+        {.when = [](const C& c) { return serverOk(c) && step(c, step::ImageDestinationAsked); },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, "Erase flash: before copying? [confirm]");
@@ -496,11 +495,11 @@ const RuleTable<C>& rules() {
                  c.print(" Accessing tftp://192.168.12.1/c2600-d-l-12.5(3)... ");
                  c.pendingLine = c.hostname();
                  stay(c);
-                 setStep(c, {7, 14});
+                 setStep(c, {step::FlashEraseAsked, step::ImageLoadConfirming});
              }},
         // G66
         {.endings = {" "},
-         .when = [](const C& c) { return step(c, 17) || step(c, 12) || step(c, 6) || step(c, 3); },
+         .when = [](const C& c) { return step(c, step::ConfigFileLoadHostAsked) || step(c, step::ImageLoadHostAsked) || step(c, step::ImageSourceAsked) || step(c, step::ConfigFileSourceAsked); },
          .action =
              [](C& c) {
                  c.pendingLine = c.hostname();

@@ -38,12 +38,12 @@ void answer(C& c, std::initializer_list<const char*> lines) {
 }
 
 int code(const C& c) { return c.currentInterface[c.deviceIndex]; }
-template <int Code>
+template <InterfaceCode Code>
 bool on(const C& c) {
     return code(c) == Code;
 }
 
-void select(C& c, int interfaceCode) {
+void select(C& c, InterfaceCode interfaceCode) {
     c.interfaceNumber() = interfaceCode;
     stay(c);
 }
@@ -102,7 +102,7 @@ const RuleTable<C>& rules() {
         // 5
         {.endings = {"encap ?", "encapsulation ?"}, .action = [](C& c) { answer(c, {"      frame-relay"}); }},
         // 6
-        {.endings = {"int fa0/1", "int fa 0/1", "interface fastethernet 0/1"}, .action = [](C& c) { select(c, 2); }},
+        {.endings = {"int fa0/1", "int fa 0/1", "interface fastethernet 0/1"}, .action = [](C& c) { select(c, InterfaceFa01); }},
         // 7: help, second group
         {.endings = {"int s ?", "interface s ?", "int serial ?", "interface serial ?",
                      "int s?", "interface s?", "int serial?", "interface serial?",
@@ -149,7 +149,7 @@ const RuleTable<C>& rules() {
          .action =
              [](C& c) {
                  stay(c);
-                 c.sim.checklists.tick("Form13", "increase the OSPF cost of the interface connected to RouterC to 5");
+                 c.sim.checklists.tick(tasks::ospf::OspfCost);
              }},
         {.endings = {"tunnel source 192.168.210.5"},
          .action =
@@ -196,13 +196,13 @@ const RuleTable<C>& rules() {
         {.action = bgpAddressRule, .match = bgpAddressRuleHolds},
         // 12: interface selection
         {.endings = {"int fa 0/0", "interface fa 0/0", "int fa0/0", "interface fastethernet 0/0", "int fastethternet 0/0"},
-         .action = [](C& c) { select(c, 1); }},
+         .action = [](C& c) { select(c, InterfaceFa00); }},
         {.endings = {"interface fa 0/1", "int fa0/1", "interface fastethernet 0/1", "int fa 0/1", "int fastethernet 0/1"},
-         .action = [](C& c) { select(c, 2); }},
+         .action = [](C& c) { select(c, InterfaceFa01); }},
         {.endings = {"int fa 0/2", "interface fa 0/2", "int fa0/2", "interface fastethernet 0/2", "int fastethernet 0/2"},
-         .action = [](C& c) { select(c, 3); }},
+         .action = [](C& c) { select(c, InterfaceFa02); }},
         {.endings = {"int fa 0/3", "interface fa 0/3", "int fa0/3", "int fastethernet 0/3", "interface fastethernet 0/3"},
-         .when = [](const C& c) { return c.deviceIndex != 1; },
+         .when = [](const C& c) { return c.deviceIndex != RouterB; },
          .action =
              [](C& c) {
                  c.print("  ");
@@ -211,16 +211,16 @@ const RuleTable<C>& rules() {
                  c.cliMode = InterfaceConfig;
              }},
         {.endings = {"int fa 0/3", "interface fa 0/3", "int fa0/3", "int fastethernet 0/3", "interface fastethernet 0/3"},
-         .action = [](C& c) { select(c, 4); }},
-        {.endings = {"int s0/0", "interface s0/0", "int s 0/0"}, .action = [](C& c) { select(c, 5); }},
-        {.endings = {"int s 0/1", "int s0/1", "interface s0/1"}, .action = [](C& c) { select(c, 6); }},
+         .action = [](C& c) { select(c, InterfaceFa03); }},
+        {.endings = {"int s0/0", "interface s0/0", "int s 0/0"}, .action = [](C& c) { select(c, InterfaceSerial00); }},
+        {.endings = {"int s 0/1", "int s0/1", "interface s0/1"}, .action = [](C& c) { select(c, InterfaceSerial01); }},
         // 13: the address commands
         {.action = addressCommand, .match = addressCommandHolds},
         // 14: nothing is stored
         {.action =
              [](C& c) {
                  stay(c);
-                 c.sim.checklists.tick("Form15", "Indicate that serial 0/0  interface is an \"ISP Connection\"");
+                 c.sim.checklists.tick(tasks::bgp::IspDescription);
              },
          .match =
              [](const C& c, std::string_view) {
@@ -230,7 +230,7 @@ const RuleTable<C>& rules() {
         // 15: enable and disable
         // E1
         {.endings = {"no shut", "no shutdown"},
-         .when = on<1>,
+         .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  barePromptLine(c);
@@ -238,42 +238,40 @@ const RuleTable<C>& rules() {
                  ++c.flags.NoShutCount;
                  enable(c, kFa00);
                  stay(c);
-                 c.sim.checklists.tick("Form10", "FastEthernet Port 0/0 is enabled with no shut");
+                 c.sim.checklists.tick(tasks::staticRoutes::Fa00Enabled);
                  if (c.flags.NoShutCount == 2) {
-                     c.sim.checklists.tick("Form10", "FastEthernet Port 0/1 is enabled with no shut");
+                     c.sim.checklists.tick(tasks::staticRoutes::Fa01Enabled);
                      c.flags.NoShutCount = 0;
                  }
-                 c.sim.checklists.tick({"Form11", "Form13", "Form14"}, "Enable fa 0/0");
-                 c.sim.checklists.tick("Form15", "Enable FastEthernet 0/0");
-                 c.sim.checklists.tick("Form40", "Enable the FA0/0 interface");
+                 c.sim.checklists.tick(tasks::ripv2::Fa00Enabled, tasks::ospf::Fa00Enabled, tasks::eigrp::Fa00Enabled,
+                                       tasks::bgp::Fa00Enabled, tasks::isis::Fa00Enabled);
              }},
         // E2
         {.endings = {"no shut", "no shutdown"},
-         .when = on<2>,
+         .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  c.print(" 4d23h: %LINK-3-UPDOWN: Interface fa0/1, changed to up");
                  ++c.flags.NoShutCount;
                  enable(c, kFa01);
                  stay(c);
-                 c.sim.checklists.tick("Form10", "FastEthernet Port 0/1 is enabled with no shut");
-                 c.sim.checklists.tick({"Form11", "Form13", "Form14"}, "Enable fa 0/1");
-                 c.sim.checklists.tick("Form40", "Enable the FA0/1 interface");
+                 c.sim.checklists.tick(tasks::staticRoutes::Fa01Enabled, tasks::ripv2::Fa01Enabled, tasks::ospf::Fa01Enabled,
+                                       tasks::eigrp::Fa01Enabled, tasks::isis::Fa01Enabled);
              }},
         // E3
         {.endings = {"no shut", "no shutdown"},
-         .when = on<3>,
+         .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  c.print(" 4d23h: %LINK-3-UPDOWN: Interface fa0/2, changed to up");
                  enable(c, kFa02);
                  stay(c);
-                 c.sim.checklists.tick({"Form11", "Form13", "Form14"}, "Enable fa 0/2");
-                 c.sim.checklists.tick("Form40", "Enable the FA0/2 interface");
+                 c.sim.checklists.tick(tasks::ripv2::Fa02Enabled, tasks::ospf::Fa02Enabled, tasks::eigrp::Fa02Enabled,
+                                       tasks::isis::Fa02Enabled);
              }},
         // E4
         {.endings = {"no shut", "no shutdown"},
-         .when = on<4>,
+         .when = on<InterfaceFa03>,
          .action =
              [](C& c) {
                  c.print(" 4d23h: %LINK-3-UPDOWN: Interface fa0/3, changed to up");
@@ -282,17 +280,17 @@ const RuleTable<C>& rules() {
              }},
         // E5: no row changes
         {.endings = {"no shut", "no shutdown"},
-         .when = on<5>,
+         .when = on<InterfaceSerial00>,
          .action =
              [](C& c) {
                  barePromptLine(c);
                  c.print(" 4d23h: %LINK-3-UPDOWN: Interface s0/0, changed to up ");
                  stay(c);
-                 c.sim.checklists.tick("Form15", "Enable Serial 0/0");
+                 c.sim.checklists.tick(tasks::bgp::Serial00Enabled);
              }},
         // E6: no row changes
         {.endings = {"no shut", "no shutdown"},
-         .when = on<6>,
+         .when = on<InterfaceSerial01>,
          .action =
              [](C& c) {
                  barePromptLine(c);
@@ -300,7 +298,7 @@ const RuleTable<C>& rules() {
                  stay(c);
              }},
         // D1
-        {.when = on<1>,
+        {.when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  disable(c, kFa00, "4d23h: %LINK-5-CHANGED: Interface fa0/0, changed to");
@@ -309,7 +307,7 @@ const RuleTable<C>& rules() {
              },
          .match = isDisable},
         // D2
-        {.when = on<2>,
+        {.when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  disable(c, kFa01, "4d23h: %LINK-5-CHANGED: Interface fa0/1, changed to ");
@@ -317,7 +315,7 @@ const RuleTable<C>& rules() {
              },
          .match = isDisable},
         // D3
-        {.when = on<3>,
+        {.when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  disable(c, kFa02, "4d23h: %LINK-5-CHANGED: Interface fa0/2, changed to ");
@@ -325,7 +323,7 @@ const RuleTable<C>& rules() {
              },
          .match = isDisable},
         // D4
-        {.when = on<4>,
+        {.when = on<InterfaceFa03>,
          .action =
              [](C& c) {
                  disable(c, kFa03, "4d23h: %LINK-5-CHANGED: Interface fa0/3, changed to ");
@@ -335,7 +333,7 @@ const RuleTable<C>& rules() {
         // Still the login marker (no interface selected since the login): the message names
         // FastEthernet 0/0, and that is the interface the rows follow, so the summary and the
         // running configuration agree with what the student was told.
-        {.when = on<11>,
+        {.when = on<InterfaceAfterLogin>,
          .action =
              [](C& c) {
                  disable(c, kFa00, "4d23h: %LINK-5-CHANGED: Interface FastEthernet 0/0, changed to ");
@@ -353,26 +351,26 @@ const RuleTable<C>& rules() {
              }},
         // 18
         {.endings = {"ip router isis"},
-         .when = on<1>,
+         .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  barePromptLine(c);
                  prompt(c);
                  c.cliMode = InterfaceConfig;
-                 c.sim.checklists.tick("Form40", "Enable IS-IS on FA0/0");
+                 c.sim.checklists.tick(tasks::isis::IsisOnFa00);
              }},
         // 19
         {.endings = {"ip router isis"},
-         .when = on<3>,
+         .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  barePromptLine(c);
                  prompt(c);
                  c.cliMode = InterfaceConfig;
-                 c.sim.checklists.tick("Form40", "Enable IS-IS on FA0/2");
+                 c.sim.checklists.tick(tasks::isis::IsisOnFa02);
              }},
         // 20
-        {.endings = {"clock rate 56000"}, .when = on<5>, .action = stay},
+        {.endings = {"clock rate 56000"}, .when = on<InterfaceSerial00>, .action = stay},
     };
     return table;
 }

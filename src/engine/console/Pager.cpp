@@ -17,7 +17,7 @@ void skipStep(PagerState& p) {
 
 void waitForSpace(PagerState& p) {
     p.active = true;
-    p.kind = 2;
+    p.kind = SecondPage;
 }
 
 // The router's first page: printed by line position from entry 1, while the read index looks
@@ -53,7 +53,7 @@ void straightFirstPage(PagerHost& host, int lines) {
 void laterPage(PagerHost& host, int page) {
     const PageLayout& layout = host.pageLayout();
     PagerState& p = host.pager();
-    const int skips = page == 2 ? 0 : layout.skipsFromThirdPage;
+    const int skips = page == SecondPage ? 0 : layout.skipsFromThirdPage;
     const int firstLine = (page - 1) * layout.pageLines + 1;
     for (int line = firstLine; line < firstLine + layout.pageLines; ++line) {
         p.linePosition = line;
@@ -65,7 +65,7 @@ void laterPage(PagerHost& host, int page) {
             p.active = false;
             host.promptStep();
             host.outputStep();
-            if (page == 2 && layout.caretToEndAfterSecondPage) host.commandLineCaretToEnd();
+            if (page == SecondPage && layout.caretToEndAfterSecondPage) host.commandLineCaretToEnd();
             break;
         }
         ++p.readIndex;
@@ -94,7 +94,7 @@ void pagerFirstPage(PagerHost& host) {
 
 void pagerNextPage(PagerHost& host) {
     const int kind = host.pager().kind;
-    if (kind >= 2 && kind <= host.pageLayout().lastPage) laterPage(host, kind);
+    if (kind >= SecondPage && kind <= host.pageLayout().lastPage) laterPage(host, kind);
 }
 
 }  // namespace brevik

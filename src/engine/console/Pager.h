@@ -24,12 +24,19 @@ struct PageLayout {
 // The router console's pages: 24 lines, four pages at most.
 inline constexpr PageLayout kRouterPages{24, 4, true, 6, true};
 
+// The pager's kind is the number of the page that the space bar shows next, from the second
+// page to the layout's last; one past the last page, the space bar shows nothing more.
+enum PagerKind : int {
+    NoPageYet = 0,
+    SecondPage = 2,
+};
+
 struct PagerState {
     static constexpr int kEntries = 101;
     std::array<std::string, kEntries> buffer{};
     int readIndex = 0;
     int linePosition = 0;
-    int kind = 0;
+    int kind = NoPageYet;  // a PagerKind
     bool active = false;
 
     // Reads past the buffer's last entry see "end", so an answer always stops at the buffer's end.

@@ -15,8 +15,6 @@ namespace {
 using C = RouterConsole;
 using namespace priv;
 
-constexpr int kRouterA = 0;
-
 // ---- Conditions
 
 bool serverAnswered(const C& c) { return c.flags.ServerPingOk == 1; }
@@ -106,8 +104,7 @@ void addressPing(C& c) {
     setPrompt(c);
     finish(c);
     if (found) {
-        c.sim.checklists.tick("Form14", "Use the ping command to verify connection");
-        c.sim.checklists.tick("Form15", "Ping 192.168.1.1 to verify the connection");
+        c.sim.checklists.tick(tasks::eigrp::Ping, tasks::bgp::Ping);
     }
 }
 
@@ -141,6 +138,14 @@ void traceUnrecognized(C& c) {
 
 constexpr std::string_view kRemoteHostQuestion = " Address or name of remote host []? ";
 
+// C8: the answer to a destination question ends in "y" or "yes". Only while such a question
+// waits: a bare "y" anywhere else ("show history", "copy") would otherwise start a transfer and
+// rename the router. The question is answered, so its elements are cleared.
+bool answersDestinationQuestion(const C& c, std::string_view line) {
+    return (endsWith(line, "y") || endsWith(line, "yes")) &&
+           (step(c, step::RunningConfigDestinationAsked) || step(c, step::ImageSaveDestinationAsked));
+}
+
 // C8: the transfer completes, whatever the router was called before.
 void transferComplete(C& c) {
     c.setRow(HostnameRow, "RouterC");
@@ -149,7 +154,8 @@ void transferComplete(C& c) {
     setPrompt(c);
     finish(c);
     auto& f = c.flags.StepFlags;
-    f[18] = f[30] = f[31] = 1;
+    f[step::RunningConfigDestinationAsked] = f[step::ImageSaveDestinationAsked] = 0;
+    f[step::TransferDone] = f[step::TransferDoneMark] = f[step::TransferDoneReturn] = 1;
 }
 
 // ---- The ordered test table
@@ -162,7 +168,7 @@ const RuleTable<C>& rules() {
          .action =
              [](C& c) {
                  pingSuccess(c, c.addressRow(Slot8Row), kR32);
-                 c.sim.checklists.tick("Form15", "Ping 192.168.1.1 to verify the connection");
+                 c.sim.checklists.tick(tasks::bgp::Ping);
              }},
         // T2: any line ending in "end"; the saved mode is not written
         {.endings = {"end"},
@@ -298,7 +304,7 @@ const RuleTable<C>& rules() {
          .when =
              [](const C& c) {
                  return c.flags.TunnelAddressFlags[2] == 1 && c.flags.TunnelAddressFlags[3] == 1 &&
-                        c.deviceIndex == kRouterA;
+                        c.deviceIndex == RouterA;
              },
          .action =
              [](C& c) {
@@ -316,39 +322,39 @@ const RuleTable<C>& rules() {
          .action =
              [](C& c) {
                  help(c, {"      <cr>"});
-                 c.flags.StepFlags[16] = 0;
+                 c.flags.StepFlags[step::EnablePasswordAsked] = 0;
              }},
         // T49
-        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, 11); },
+        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageSaveDestinationAsked); },
          .action = [](C& c) { dialogueHelp(c, "      yes -- y"); }},
         // T50
-        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, 10); },
+        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageSaveNamed); },
          .action = [](C& c) { dialogueHelp(c, "      A.B.C.D"); }},
         // T51
-        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, 9); },
+        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageSaveHostAsked); },
          .action = [](C& c) { dialogueHelp(c, "      NETWORK-NAME"); }},
         // T52
-        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, 0); },
+        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::RunningConfigDestinationAsked); },
          .action = [](C& c) { dialogueHelp(c, "      network-name"); }},
         // T53: every other line ending in "?"
         {.endings = {"?"}, .action = generalHelp},
         // T54: leaving after the flash upgrade; the next login names the router RouterC
-        {.endings = {"exit"}, .when = [](const C& c) { return step(c, 23); },
+        {.endings = {"exit"}, .when = [](const C& c) { return step(c, step::ImageLoaded); },
          .action =
              [](C& c) {
                  c.pendingLine = c.hostname() + "> ";
                  c.saveMode(UserExec);
-                 c.flags.StepFlags[24] = 1;
-                 c.flags.StepFlags[16] = 0;
+                 c.flags.StepFlags[step::LoginAfterUpgrade] = 1;
+                 c.flags.StepFlags[step::EnablePasswordAsked] = 0;
              }},
         // T56: during or after a copy, exit shows the bare host-name cell and stays here
-        {.endings = {"exit"}, .when = [](const C& c) { return step(c, 18) || step(c, 15); },
+        {.endings = {"exit"}, .when = [](const C& c) { return step(c, step::TransferDone) || step(c, step::RunningConfigSaveHostAsked); },
          .action =
              [](C& c) {
                  c.pendingLine = c.hostname();
                  c.setRow(SavedModeRow, "1");
                  c.cliMode = PrivilegedExec;
-                 c.flags.StepFlags[16] = 0;
+                 c.flags.StepFlags[step::EnablePasswordAsked] = 0;
              }},
         // T57
         {.endings = {"exit"},
@@ -356,7 +362,7 @@ const RuleTable<C>& rules() {
              [](C& c) {
                  c.pendingLine = c.hostname() + "> ";
                  c.saveMode(UserExec);
-                 c.flags.StepFlags[16] = 0;
+                 c.flags.StepFlags[step::EnablePasswordAsked] = 0;
              }},
         // T58
         {.endings = {"show ip route", "sh ip route"}, .action = showIpRoute},
@@ -366,7 +372,7 @@ const RuleTable<C>& rules() {
              [](C& c) {
                  ask(c, kRemoteHostQuestion);
                  finish(c);
-                 c.flags.StepFlags[9] = 1;
+                 c.flags.StepFlags[step::ImageSaveHostAsked] = 1;
              }},
         // T60 (C2): the dialogue goes on in global configuration mode
         {.endings = {"copy tftp flash"}, .when = serverAnswered,
@@ -374,7 +380,7 @@ const RuleTable<C>& rules() {
              [](C& c) {
                  ask(c, kRemoteHostQuestion);
                  c.saveMode(GlobalConfig);
-                 c.flags.StepFlags[12] = c.flags.StepFlags[5] = 1;
+                 c.flags.StepFlags[step::ImageLoadHostAsked] = c.flags.StepFlags[step::ImageCopy] = 1;
              }},
         // T61 (C3)
         {.endings = {"copy running-config tftp", "copy run tftp"}, .when = serverAnswered,
@@ -382,7 +388,7 @@ const RuleTable<C>& rules() {
              [](C& c) {
                  ask(c, kRemoteHostQuestion);
                  finish(c);
-                 c.flags.StepFlags[15] = 1;
+                 c.flags.StepFlags[step::RunningConfigSaveHostAsked] = 1;
              }},
         // T62 (C4): the dialogue goes on in global configuration mode
         {.endings = {"copy tftp run"}, .when = serverAnswered,
@@ -390,7 +396,7 @@ const RuleTable<C>& rules() {
              [](C& c) {
                  ask(c, kRemoteHostQuestion);
                  c.saveMode(GlobalConfig);
-                 c.flags.StepFlags[17] = 1;
+                 c.flags.StepFlags[step::ConfigFileLoadHostAsked] = 1;
              }},
         // T63 (C5)
         {.endings = {"c2600-d-l-12.5(3)"}, .when = serverAnswered,
@@ -398,30 +404,26 @@ const RuleTable<C>& rules() {
              [](C& c) {
                  ask(c, kRemoteHostQuestion);
                  finish(c);
-                 c.flags.StepFlags[5] = c.flags.StepFlags[10] = 1;
+                 c.flags.StepFlags[step::ImageCopy] = c.flags.StepFlags[step::ImageSaveNamed] = 1;
              }},
         // T64 (C6)
-        {.endings = {"192.168.12.1"}, .when = [](const C& c) { return serverAnswered(c) && step(c, 5); },
+        {.endings = {"192.168.12.1"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageCopy); },
          .action =
              [](C& c) {
                  ask(c, " Destination filename [c2600-d-l-12.5(3)][yes/no]? ");
                  finish(c);
-                 c.flags.StepFlags[11] = 1;
+                 c.flags.StepFlags[step::ImageSaveDestinationAsked] = 1;
              }},
         // T65 (C7)
-        {.endings = {"192.168.12.1"}, .when = [](const C& c) { return serverAnswered(c) && step(c, 15); },
+        {.endings = {"192.168.12.1"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::RunningConfigSaveHostAsked); },
          .action =
              [](C& c) {
                  ask(c, " Destination filename [running-config]? [yes(y)]");
                  finish(c);
-                 c.flags.StepFlags[0] = 1;
+                 c.flags.StepFlags[step::RunningConfigDestinationAsked] = 1;
              }},
-        // T66 (C8): "yes" needs the server and the image dialogue; a bare "y" needs nothing
-        {.action = transferComplete,
-         .match =
-             [](const C& c, std::string_view line) {
-                 return (endsWith(line, "yes") && serverAnswered(c) && step(c, 5)) || endsWith(line, "y");
-             }},
+        // T66 (C8): "y" or "yes" while a destination question waits
+        {.action = transferComplete, .match = answersDestinationQuestion},
         // T67 (C9)
         {.endings = {"rc-tftp-12-5-06"}, .when = serverAnswered,
          .action =
@@ -431,7 +433,7 @@ const RuleTable<C>& rules() {
                  c.print(" 872 bytes copied in 5.176 secs (174 bytes/sec)");
                  setPrompt(c);
                  finish(c);
-                 c.flags.StepFlags[1] = c.flags.StepFlags[2] = 1;
+                 c.flags.StepFlags[step::ConfigFileFetched] = c.flags.StepFlags[step::ConfigFileFetchedToo] = 1;
              }},
         // T68
         {.endings = {"conf t", "configure terminal"},
@@ -440,10 +442,9 @@ const RuleTable<C>& rules() {
                  c.print("Enter configuration commands, one per line.  End with CNTL/Z.    ");
                  c.pendingLine = c.hostname() + "(config)# ";
                  c.saveMode(GlobalConfig);
-                 auto& lists = c.sim.checklists;
-                 lists.tick("Form11", "Enter router configuration mode");
-                 lists.tick({"Form13", "Form14", "Form15"}, "Enter Router configuration Mode");
-                 lists.tick("Form40", "Enter the router configuration mode");
+                 c.sim.checklists.tick(tasks::ripv2::EnterConfiguration, tasks::ospf::EnterConfiguration,
+                                       tasks::eigrp::EnterConfiguration, tasks::bgp::EnterConfiguration,
+                                       tasks::isis::EnterConfiguration);
              }},
         // T69
         {.endings = {"sh startup-config", "show startup-config", "sh start", "show start"}, .action = showStartupConfig},
@@ -454,7 +455,7 @@ const RuleTable<C>& rules() {
         {.endings = {" "},
          .action =
              [](C& c) {
-                 if (step(c, 31) || step(c, 15) || step(c, 11) || step(c, 10) || step(c, 9))
+                 if (step(c, step::TransferDoneReturn) || step(c, step::RunningConfigSaveHostAsked) || step(c, step::ImageSaveDestinationAsked) || step(c, step::ImageSaveNamed) || step(c, step::ImageSaveHostAsked))
                      c.pendingLine = c.hostname();
                  else
                      setPrompt(c);
@@ -484,8 +485,7 @@ const RuleTable<C>& rules() {
                  pause();
                  setPrompt(c);
                  finish(c);
-                 c.sim.checklists.tick("Form11", "Copy run-config to startup-config");
-                 c.sim.checklists.tick("Form40", "Copy the running-configuration to the startup-configuration");
+                 c.sim.checklists.tick(tasks::ripv2::CopyRunStart, tasks::isis::CopyRunStart);
              }},
     };
     return table;

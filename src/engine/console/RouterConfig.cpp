@@ -59,7 +59,7 @@ const RuleTable<C>& rules() {
          .action = [](C& c) {
              c.setRow(RouterLine71Row, " network 49.0001.c202.00e8.0000.00");
              stay(c);
-             c.sim.checklists.tick("Form40", "Use the net command to specify the NET address to be used by IS-IS");
+             c.sim.checklists.tick(tasks::isis::NetAddress);
          }},
         // 6
         {.action = [](C& c) {
@@ -71,7 +71,7 @@ const RuleTable<C>& rules() {
         {.action = [](C& c) {
              c.print(c.commandLine.text());
              stayUnsaved(c);
-             c.sim.checklists.tick("Form11", "Enable version 2");
+             c.sim.checklists.tick(tasks::ripv2::Version2);
          },
          .match = [](const C& c, std::string_view) { return word(c, 1, " version ") && word(c, 2, "2"); }},
         // 8
@@ -80,7 +80,7 @@ const RuleTable<C>& rules() {
              c.setAddressRow(Slot8Row, neighbor);
              c.setRow(RouterLine75Row, neighbor);
              stay(c);
-             c.sim.checklists.tick("Form15", "Configure  BGP neighbor with a remote-AS of 65001");
+             c.sim.checklists.tick(tasks::bgp::Neighbor);
          },
          .match = [](const C& c, std::string_view) {
              return neighborWord(c) && word(c, 2, "192.168.1.1") && word(c, 3, "remote-as") && word(c, 4, "65001");
@@ -107,7 +107,7 @@ const RuleTable<C>& rules() {
          }},
         // 14: the copy dialogue's destination question stands in the hostname row
         {.endings = {"?"},
-         .when = [](const C& c) { return c.flags.StepFlags[4] == 1; },
+         .when = [](const C& c) { return c.flags.StepFlags[step::ConfigFileDestinationAsked] == 1; },
          .action = [](C& c) {
              c.print("      Press ENTER To Load");
              c.pendingLine = c.hostname();
@@ -141,9 +141,7 @@ const RuleTable<C>& rules() {
                  c.setRow(Route2HopRow, " area");
                  c.setRow(RouteTailRow, c.words[5]);
                  stay(c);
-                 c.sim.checklists.tick(
-                     "Form13",
-                     "Use a single command line instruction to configure RouterA to run OSPF on all interfaces - area=100");
+                 c.sim.checklists.tick(tasks::ospf::NetworkAllInterfaces);
              },
          .match = [](const C& c, std::string_view) {
              return networkWord(c) && word(c, 2, "10.0.0.0") && word(c, 5, "100");
@@ -153,9 +151,8 @@ const RuleTable<C>& rules() {
              [](C& c) {
                  c.setRow(RouterLine71Row, " network " + c.words[2]);
                  stayUnsaved(c);
-                 c.sim.checklists.tick("Form11", "Use the network command");
-                 c.sim.checklists.tick("Form14", "Use the network command to specify class network address");
-                 c.sim.checklists.tick("Form15", "Configure a BGP route to the 10.0.0.0 network");
+                 c.sim.checklists.tick(tasks::ripv2::NetworkCommand, tasks::eigrp::NetworkCommand,
+                                       tasks::bgp::NetworkRoute);
              },
          .match = [](const C& c, std::string_view) { return networkWord(c) && word(c, 2, "10.0.0.0"); }},
         // 20: any other network under RIP

@@ -62,15 +62,15 @@ void RouterConsole::load() {
 
 void RouterConsole::powerOn() {
     historyCount = 0;
-    deviceIndex = 0;
+    deviceIndex = RouterA;
     restoredMode = 0;
     flags.StaticRoutesSet = flags.RipSet = flags.IgrpSet = flags.OspfSet = flags.EigrpSet = 0;
-    table.set(0, RouteLeadRow, "!");
-    for (int d = 0; d < 3; ++d) {
+    table.set(RouterA, RouteLeadRow, "!");
+    for (int d = RouterA; d < kRouterCount; ++d) {
         table.set(d, HostnameRow, "Router");
         table.set(d, SavedModeRow, "0");
     }
-    for (int d = 0; d < 3; ++d) {
+    for (int d = RouterA; d < kRouterCount; ++d) {
         table.set(d, BriefOkRow, kBriefOk);
         for (int base : {Fa00AddressLineRow, Fa01AddressLineRow, Fa02AddressLineRow, Fa03AddressLineRow}) {
             table.set(d, base, kNoIpAddress);
@@ -91,7 +91,7 @@ void RouterConsole::powerOn() {
         table.set(d, Serial01ProtocolRow, kDown);
         table.set(d, QuoteRow, kNoIpAddress);
     }
-    table.set(0, SavedModeRow, "0");
+    table.set(RouterA, SavedModeRow, "0");
     cliMode = Idle;
 }
 
@@ -142,17 +142,20 @@ void RouterConsole::scrollHandler() {
         lastScrollValue = scrollBar.value();
         return;
     }
+    // A move of k positions shifts the screen k lines, bringing in one scroll-back entry per
+    // position; only the last screenful of those shows, so the result is produced directly.
     const int steps = std::abs(scrollBar.value() - lastScrollValue);
-    for (int i = 0; i < steps; ++i) {
-        if (scrollBar.maximum() != lastScrollMax) continue;
+    if (steps > 0 && scrollBar.maximum() == lastScrollMax) {
+        const int shift = std::min(steps, kScreenLines);
         if (scrollBar.value() < lastScrollValue) {
-            std::rotate(screen.rbegin(), screen.rbegin() + 1, screen.rend());
-            screen[0] = scrollBackAt(scrollBackLast - viewOffset);
-            ++viewOffset;
-        } else if (scrollBar.value() > lastScrollValue) {
-            std::rotate(screen.begin(), screen.begin() + 1, screen.end());
-            screen[kScreenLines - 1] = scrollBackAt(scrollBackLast - viewOffset + 26);
-            --viewOffset;
+            std::move_backward(screen.begin(), screen.end() - shift, screen.end());
+            for (int j = 0; j < shift; ++j) screen[j] = scrollBackAt(scrollBackLast - viewOffset - (steps - 1 - j));
+            viewOffset += steps;
+        } else {
+            std::move(screen.begin() + shift, screen.end(), screen.begin());
+            for (int j = kScreenLines - shift; j < kScreenLines; ++j)
+                screen[j] = scrollBackAt(scrollBackLast - viewOffset + 1 + j + steps);
+            viewOffset -= steps;
         }
     }
     lastScrollMax = scrollBar.maximum();
@@ -176,7 +179,7 @@ void RouterConsole::keyDown(int code, int shift) {
 }
 
 void RouterConsole::changeHandler() {
-    if (commandLine.text().find('\r') == std::string::npos) return;
+    if (!commandLine.hasCarriageReturn()) return;
     takeEnteredLine();
     // Caret guard: keep the caret where the student left it, and the prompt in front of it.
     caretPosition = commandLine.caret();

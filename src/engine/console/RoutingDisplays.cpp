@@ -33,8 +33,7 @@ void staticRipTable(C& c) {
     if (c.flags.Fa02ConnectedFlag == 1) c.print("C        10.10.100.0 is directly connected, FastEthernet 0/2");
     setPrompt(c);
     finish(c);
-    c.sim.checklists.tick("Form10", "Use show ip route command");
-    c.sim.checklists.tick("Form11", "Use show ip route");
+    c.sim.checklists.tick(tasks::staticRoutes::ShowIpRoute, tasks::ripv2::ShowIpRoute);
 }
 
 // Fills the page buffer from slot 0 on; slot 0 (the codes line) is never shown by the pager.
@@ -78,7 +77,7 @@ void ospfTable(C& c) {
                     "end",
                 });
     finish(c);
-    c.sim.checklists.tick("Form13", "Use show ip route");
+    c.sim.checklists.tick(tasks::ospf::ShowIpRoute);
 }
 
 void eigrpTable(C& c) {
@@ -98,7 +97,7 @@ void eigrpTable(C& c) {
                     "end",
                 });
     finish(c);
-    c.sim.checklists.tick("Form14", "Use show ip route");
+    c.sim.checklists.tick(tasks::eigrp::ShowIpRoute);
 }
 
 void bgpTable(C& c) {
@@ -112,7 +111,7 @@ void bgpTable(C& c) {
                 });
     setPrompt(c);
     finish(c);
-    c.sim.checklists.tick("Form15", "Show the ip route");
+    c.sim.checklists.tick(tasks::bgp::ShowIpRoute);
 }
 
 void minimalTable(C& c) {
@@ -133,7 +132,7 @@ void ospfProtocol(C& c) {
     c.print("  " + c.row(Fa01AddressRow) + "/32");
     setPrompt(c);
     finish(c);
-    c.sim.checklists.tick("Form13", "Use show ip protocol");
+    c.sim.checklists.tick(tasks::ospf::ShowIpProtocol);
 }
 
 void ripProtocol(C& c) {
@@ -147,8 +146,7 @@ void ripProtocol(C& c) {
     c.print("Distance: (default is 120)");
     setPrompt(c);
     finish(c);
-    c.sim.checklists.tick("Form11", "Use show ip protocol");
-    c.sim.checklists.tick("Form40", "Use the sh ip protocol to see whether IS-IS is running");
+    c.sim.checklists.tick(tasks::ripv2::ShowIpProtocol, tasks::isis::ShowIpProtocol);
 }
 
 void eigrpProtocol(C& c) {
@@ -172,7 +170,7 @@ void eigrpProtocol(C& c) {
     c.outputStep();
     setPrompt(c);
     finish(c);
-    c.sim.checklists.tick("Form14", "Use show ip protocol");
+    c.sim.checklists.tick(tasks::eigrp::ShowIpProtocol);
 }
 
 }  // namespace
@@ -201,7 +199,7 @@ void isisProtocolDisplay(C& c) {
                 });
     setPrompt(c);
     c.cliMode = PrivilegedExec;
-    c.sim.checklists.tick("Form40", "Use the sh ip protocol to see whether IS-IS is running");
+    c.sim.checklists.tick(tasks::isis::ShowIpProtocol);
 }
 
 // T4. The saved mode is left as it was.
@@ -226,8 +224,7 @@ void isisRouteTable(C& c) {
                     "C       10.10.200.0 is directly connected, FastEthernet0/1",
                 });
     setPrompt(c);
-    c.sim.checklists.tick(
-        "Form40", "Use the sh ip route command to verify that the four FastEthernet ports are connected to the router.");
+    c.sim.checklists.tick(tasks::isis::ShowIpRoute);
     c.cliMode = PrivilegedExec;
 }
 

@@ -10,8 +10,6 @@ namespace brevik::priv {
 
 namespace {
 using C = RouterConsole;
-constexpr int kRouterB = 1;
-constexpr int kRouterC = 2;
 }  // namespace
 
 void printAll(C& c, std::initializer_list<std::string_view> lines) {
@@ -70,7 +68,7 @@ void showFlash(C& c) {
 // T70. There is no separate startup configuration: both listings are built from the rows
 // of the selected router. Slot 0 is written but, like every slot 0, never shown.
 void showRunningConfig(C& c) {
-    const bool routerB = c.deviceIndex == kRouterB;
+    const bool routerB = c.deviceIndex == RouterB;
     auto r = [&c](int row) -> std::string_view { return c.row(row); };
     fill(c, 0, {"version 12.0"});
     fill(c, 1, {"service timestamps debug uptime"});
@@ -123,18 +121,14 @@ void showRunningConfig(C& c) {
     fill(c, 53, {"end"});
     c.startPager();
     finish(c);
-    auto& lists = c.sim.checklists;
-    lists.tick("Form10", "Use the show run command");
-    lists.tick({"Form11", "Form13"}, "Use show run");
-    lists.tick("Form15", "Show the running-configuration");
-    lists.tick("Form40", "Use the sh run command to view the running-configuration file");
-    if (c.flags.EigrpSet == 1) lists.tick("Form14", "Use show run");
+    c.sim.checklists.tick(tasks::staticRoutes::ShowRun, tasks::ripv2::ShowRun, tasks::ospf::ShowRun, tasks::bgp::ShowRun,
+                          tasks::isis::ShowRun);
+    if (c.flags.EigrpSet == 1) c.sim.checklists.tick(tasks::eigrp::ShowRun);
 }
 
 // T69: its own ticks, then everything the running configuration does.
 void showStartupConfig(C& c) {
-    c.sim.checklists.tick("Form11", "Use show start");
-    c.sim.checklists.tick("Form40", "Display the contents of the startup configuration");
+    c.sim.checklists.tick(tasks::ripv2::ShowStart, tasks::isis::ShowStart);
     showRunningConfig(c);
 }
 
@@ -155,7 +149,7 @@ void showInterfaceSummary(C& c) {
         s[22] = "FastEthernet 0/1    " + r(Fa01AddressRow) + ok + r(Fa01MethodRow) + r(Fa01StatusRow) + r(Fa01ProtocolRow);
         s[23] = "FastEthernet 0/2    " + r(Fa02AddressRow) + ok + r(Fa02MethodRow) + r(Fa02StatusRow) + r(Fa02ProtocolRow);
     }
-    if (c.deviceIndex == kRouterB)
+    if (c.deviceIndex == RouterB)
         s[24] = "FastEthernet 0/3    " + r(Fa03AddressRow) + ok + r(Fa03MethodRow) + r(Fa03StatusRow) + r(Fa03ProtocolRow);
     else
         s[24].clear();
@@ -168,18 +162,15 @@ void showInterfaceSummary(C& c) {
     c.commandLine.assign(" ");
     setPrompt(c);
     finish(c);
-    auto& lists = c.sim.checklists;
-    lists.tick({"Form10", "Form11"}, "Use show ip int brief command");
-    lists.tick({"Form13", "Form14"}, "Use show ip int brief");
-    lists.tick("Form15", "Show ip interface brief");
-    lists.tick("Form40", "Use the sh ip int brief command to check the interface status.");
+    c.sim.checklists.tick(tasks::staticRoutes::ShowIpIntBrief, tasks::ripv2::ShowIpIntBrief, tasks::ospf::ShowIpIntBrief,
+                          tasks::eigrp::ShowIpIntBrief, tasks::bgp::ShowIpIntBrief, tasks::isis::ShowIpIntBrief);
 }
 
 // T40-T42. The long form needs both DLCI statements: Router C's DLCI 200 and Router B's DLCI 100.
 void showFrameRelayPvc(C& c, PvcTest test) {
     const bool longForm = test != PvcTest::T42 &&
-                          c.table.get(kRouterC, Dlci200Row) == "frame-relay interface-dlci 200" &&
-                          c.table.get(kRouterB, Dlci100Row) == "frame-relay interface-dlci 100";
+                          c.table.get(RouterC, Dlci200Row) == "frame-relay interface-dlci 200" &&
+                          c.table.get(RouterB, Dlci100Row) == "frame-relay interface-dlci 100";
     if (longForm) fill(c, 0, {" "});
     fill(c, 1, {c.hostname(), "# show frame-relay pvc "});
     fill(c, 2, {"PVC Statistics for interface Serial 0/0 (Frame Relay DTE)"});

@@ -15,9 +15,6 @@ namespace {
 
 using C = RouterConsole;
 
-constexpr int kRouterA = 0;
-constexpr int kRouterB = 1;
-constexpr int kRouterC = 2;
 constexpr const char* kDlci200 = "frame-relay interface-dlci 200";
 constexpr const char* kDlci100 = "frame-relay interface-dlci 100";
 
@@ -37,11 +34,11 @@ void enterDlciMode(C& c) {
     c.cliMode = FrDlciConfig;
 }
 
-bool routerB(const C& c) { return c.deviceIndex == kRouterB; }
-bool routerC(const C& c) { return c.deviceIndex == kRouterC; }
+bool routerB(const C& c) { return c.deviceIndex == RouterB; }
+bool routerC(const C& c) { return c.deviceIndex == RouterC; }
 
 void linkStepRouterB(C& c) {
-    if (c.table.get(kRouterB, Dlci100Row) == kDlci100 && c.flags.PvcUpFlags[1] == 1) {
+    if (c.table.get(RouterB, Dlci100Row) == kDlci100 && c.flags.PvcUpFlags[1] == 1) {
         c.print("5d13: %FR-5-DLCICHANGE: Interfaace Serial 0/0 - DLCI 200 state changed toACTIVE");
         c.print("5d13: %LINEPROTO-5-UPDOWN: Line protocol on Interface Serial 0/0.1, changed state to up");
     } else {
@@ -53,7 +50,7 @@ void linkStepRouterB(C& c) {
 }
 
 void linkStepRouterC(C& c) {
-    if (c.table.get(kRouterC, Dlci200Row) == kDlci200 && c.flags.PvcUpFlags[0] == 1) {
+    if (c.table.get(RouterC, Dlci200Row) == kDlci200 && c.flags.PvcUpFlags[0] == 1) {
         c.print("5d13: %FR-5-DLCICHANGE: Interface Serial 0/1 - DLCI 100 state changed to ACTIVE");
         c.print("5d13: %LINEPROTO-5-UPDOWN: Line protocol on Interface Serial 0/1.1, changed state to up");
     } else {
@@ -79,15 +76,15 @@ const RuleTable<C>& rules() {
         // 4
         {.endings = {kDlci200}, .when = routerB,
          .action = [](C& c) {
-             c.table.set(kRouterB, Dlci200Row, kDlci200);
-             c.table.set(kRouterC, Dlci200Row, kDlci200);
+             c.table.set(RouterB, Dlci200Row, kDlci200);
+             c.table.set(RouterC, Dlci200Row, kDlci200);
              enterDlciMode(c);
          }},
         // 5
         {.endings = {kDlci100}, .when = routerC,
          .action = [](C& c) {
-             c.table.set(kRouterC, Dlci100Row, kDlci100);
-             c.table.set(kRouterB, Dlci100Row, kDlci100);
+             c.table.set(RouterC, Dlci100Row, kDlci100);
+             c.table.set(RouterB, Dlci100Row, kDlci100);
              enterDlciMode(c);
          }},
         // 6
@@ -113,7 +110,7 @@ const RuleTable<C>& rules() {
         // 11
         {.endings = {"no shut"},
          .when = [](const C& c) {
-             return c.hostnameIs("RouterB") && c.table.get(kRouterC, Dlci200Row) == kDlci200 && routerB(c);
+             return c.hostnameIs("RouterB") && c.table.get(RouterC, Dlci200Row) == kDlci200 && routerB(c);
          },
          .action = [](C& c) {
              linkStepRouterB(c);
@@ -122,7 +119,7 @@ const RuleTable<C>& rules() {
         // 12
         {.endings = {"no shut"},
          .when = [](const C& c) {
-             return c.hostnameIs("RouterC") && c.table.get(kRouterB, Dlci100Row) == kDlci100 && routerC(c);
+             return c.hostnameIs("RouterC") && c.table.get(RouterB, Dlci100Row) == kDlci100 && routerC(c);
          },
          .action = [](C& c) {
              linkStepRouterC(c);
@@ -131,11 +128,11 @@ const RuleTable<C>& rules() {
         // 13
         {.endings = {"no shut"},
          .action = [](C& c) {
-             if (c.deviceIndex == kRouterC)
+             if (c.deviceIndex == RouterC)
                  c.print("5d13: %LINEPROTO-5-UPDOWN: Line protocol on Interface Serial 0/1.1, changed state to down");
-             else if (c.deviceIndex == kRouterB)
+             else if (c.deviceIndex == RouterB)
                  c.print("5d13: %LINEPROTO-5-UPDOWN: Line protocol on Interface Serial 0/0.1, changed state to down");
-             else if (c.deviceIndex == kRouterA)
+             else if (c.deviceIndex == RouterA)
                  c.print(c.commandLine.text());
              subStay(c);
          }},

@@ -6,10 +6,14 @@
 
 namespace brevik {
 
+// The three lab routers: the DeviceIndex of the selected one, and the column of every table.
+enum Device : int { RouterA = 0, RouterB = 1, RouterC = 2 };
+inline constexpr int kRouterCount = 3;
+
 template <int Rows>
 class DeviceTable {
 public:
-    static constexpr int kDevices = 3;
+    static constexpr int kDevices = kRouterCount;
     static constexpr int kRows = Rows;
 
     const std::string& get(int device, int row) const { return cells_[device][row]; }

@@ -1,6 +1,7 @@
 #include "console/TextBox.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace brevik {
 
@@ -44,33 +45,69 @@ bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 void TextBox::assign(std::string s) {
     text_ = std::move(s);
+    length_ = utf8Length(text_);
+    carriageReturns_ = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\r'));
     caret_ = 0;
+    caretByte_ = 0;
     changed();
 }
 
-void TextBox::setCaret(int pos) { caret_ = std::clamp(pos, 0, length()); }
+void TextBox::setCaret(int pos) {
+    pos = std::clamp(pos, 0, length_);
+    if (pos == length_) {
+        caretByte_ = text_.size();
+    } else if (pos == 0) {
+        caretByte_ = 0;
+    } else {
+        // Walk from the caret, or from whichever end is nearer.
+        const auto isLead = [this](std::size_t i) { return !isContinuation(static_cast<unsigned char>(text_[i])); };
+        int from = caret_;
+        std::size_t byte = caretByte_;
+        if (pos < std::abs(pos - caret_)) from = 0, byte = 0;
+        if (length_ - pos < std::abs(pos - caret_)) from = length_, byte = text_.size();
+        for (; from < pos; ++from)
+            do ++byte; while (byte < text_.size() && !isLead(byte));
+        for (; from > pos; --from)
+            do --byte; while (byte > 0 && !isLead(byte));
+        caretByte_ = byte;
+    }
+    caret_ = pos;
+}
 
 void TextBox::insertAtCaret(std::string_view utf8) {
     if (utf8.empty()) return;
-    text_.insert(utf8Offset(text_, caret_), utf8);
-    caret_ += utf8Length(utf8);
+    text_.insert(caretByte_, utf8);
+    const int added = utf8Length(utf8);
+    caretByte_ += utf8.size();
+    caret_ += added;
+    length_ += added;
+    carriageReturns_ += static_cast<std::size_t>(std::count(utf8.begin(), utf8.end(), '\r'));
     changed();
+}
+
+void TextBox::erase(std::size_t from, std::size_t to) {
+    carriageReturns_ -= static_cast<std::size_t>(std::count(text_.begin() + from, text_.begin() + to, '\r'));
+    text_.erase(from, to - from);
+    --length_;
 }
 
 void TextBox::backspace() {
     if (caret_ <= 0) return;
-    const std::size_t from = utf8Offset(text_, caret_ - 1);
-    const std::size_t to = utf8Offset(text_, caret_);
-    text_.erase(from, to - from);
-    --caret_;
+    const std::size_t to = caretByte_;
+    setCaret(caret_ - 1);
+    erase(caretByte_, to);
     changed();
 }
 
 void TextBox::deleteForward() {
-    if (caret_ >= length()) return;
-    const std::size_t from = utf8Offset(text_, caret_);
-    const std::size_t to = utf8Offset(text_, caret_ + 1);
-    text_.erase(from, to - from);
+    if (caret_ >= length_) return;
+    const std::size_t from = caretByte_;
+    const int at = caret_;
+    setCaret(caret_ + 1);
+    const std::size_t to = caretByte_;
+    caret_ = at;
+    caretByte_ = from;
+    erase(from, to);
     changed();
 }
 

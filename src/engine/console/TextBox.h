@@ -17,6 +17,8 @@ std::string lowerAscii(std::string_view s);
 // True when the texts differ at most in the capitals of ASCII letters.
 bool sameIgnoringAsciiCase(std::string_view a, std::string_view b);
 
+// The box keeps its length in characters, the caret's byte offset and its count of carriage
+// returns up to date as it changes, so a key press costs the same however long the line is.
 class TextBox {
 public:
     const std::string& text() const { return text_; }
@@ -27,7 +29,9 @@ public:
     int caret() const { return caret_; }
     void setCaret(int pos);
     void caretToEnd() { setCaret(length()); }
-    int length() const { return utf8Length(text_); }
+    int length() const { return length_; }
+    // True when the text holds a carriage return (Return was pressed into the box).
+    bool hasCarriageReturn() const { return carriageReturns_ > 0; }
 
     // What the toolkit does with a key once the key-down handler has run.
     void insertAtCaret(std::string_view utf8);  // typed character, Return's CR LF, pasted text
@@ -40,8 +44,12 @@ public:
 
 private:
     void changed();
+    void erase(std::size_t from, std::size_t to);  // bytes; one character
     std::string text_;
     int caret_ = 0;
+    std::size_t caretByte_ = 0;
+    int length_ = 0;
+    std::size_t carriageReturns_ = 0;
 };
 
 class ScrollBar {

@@ -2,6 +2,7 @@
 // the history, and the login to privileged EXEC mode.
 #include "Scenario.h"
 #include "Simulator.h"
+#include "challenges/ChallengeSetup.h"
 #include "console/FlashListing.h"
 #include "console/Interpreters.h"
 #include "console/Rules.h"
@@ -18,7 +19,7 @@ void passwordPrompt(C& c) {
     c.setRow(HostnameRow, "Password");
     c.pendingLine = "Password: ";
 }
-bool awaitingPassword(const C& c) { return c.flags.StepFlags[16] == 1; }
+bool awaitingPassword(const C& c) { return c.flags.StepFlags[step::EnablePasswordAsked] == 1; }
 bool showsPasswordPrompt(const C& c) { return c.hostname() == "Password"; }
 
 void answerCr(C& c) {
@@ -94,7 +95,7 @@ const RuleTable<C>& rules() {
         {.endings = {"exit ?", "exit?"},
          .action = [](C& c) {
              answerCr(c);
-             c.flags.StepFlags[16] = 0;
+             c.flags.StepFlags[step::EnablePasswordAsked] = 0;
          }},
         // 7
         {.endings = {"?"}, .when = showsPasswordPrompt,
@@ -130,16 +131,16 @@ const RuleTable<C>& rules() {
              c.clearHistoryUpTo(50);
              c.pendingLine = " ";
              c.load();
-             c.flags.StepFlags[16] = 0;
+             c.flags.StepFlags[step::EnablePasswordAsked] = 0;
          }},
         // 12
         {.endings = {"enable", "en"},
-         .when = [](const C& c) { return c.deviceIndex == 2 && c.sim.panel.challengeSelected == 3; },
+         .when = [](const C& c) { return c.deviceIndex == RouterC && c.sim.panel.challengeSelected == OspfChallenge; },
          .action = [](C& c) {
              passwordPrompt(c);
              c.clearHistoryUpTo(2);
-             c.currentInterface[2] = 11;
-             c.flags.StepFlags[16] = 1;
+             c.currentInterface[RouterC] = InterfaceAfterLogin;
+             c.flags.StepFlags[step::EnablePasswordAsked] = 1;
              c.saveMode(UserExec);
          }},
         // 13
@@ -147,37 +148,40 @@ const RuleTable<C>& rules() {
          .action = [](C& c) {
              passwordPrompt(c);
              c.clearHistoryUpTo(2);
-             c.flags.StepFlags[16] = 1;
+             c.flags.StepFlags[step::EnablePasswordAsked] = 1;
              c.saveMode(UserExec);
          }},
         // 14: the login after the flash upgrade names the router RouterC
-        {.when = [](const C& c) { return c.flags.StepFlags[24] == 1; },
+        {.when = [](const C& c) { return c.flags.StepFlags[step::LoginAfterUpgrade] == 1; },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, "RouterC");
                  privilegedPrompt(c);
                  c.clearHistoryUpTo(50);
-                 c.sim.checklists.tick({"Form11", "Form13", "Form14", "Form15"}, "Enter privileged EXEC Mode");
+                 c.sim.checklists.tick(tasks::ripv2::EnterPrivilegedExec, tasks::ospf::EnterPrivilegedExec,
+                                       tasks::eigrp::EnterPrivilegedExec, tasks::bgp::EnterPrivilegedExec);
                  c.saveMode(PrivilegedExec);
-                 c.interfaceNumber() = 11;
-                 c.flags.StepFlags[26] = 1;
+                 c.interfaceNumber() = InterfaceAfterLogin;
+                 c.flags.StepFlags[step::LoggedInAfterUpgrade] = 1;
              },
          .match = isPassword},
         // 15, 16
-        {.when = [](const C& c) { return c.deviceIndex == 2 || c.deviceIndex == 1; },
+        {.when = [](const C& c) { return c.deviceIndex == RouterC || c.deviceIndex == RouterB; },
          .action =
              [](C& c) {
                  login(c);
-                 c.interfaceNumber() = 11;
+                 c.interfaceNumber() = InterfaceAfterLogin;
                  c.saveMode(PrivilegedExec);
              },
          .match = isPassword},
         // 17
-        {.when = [](const C& c) { return c.deviceIndex == 0; },
+        {.when = [](const C& c) { return c.deviceIndex == RouterA; },
          .action =
              [](C& c) {
                  login(c);
-                 c.sim.checklists.tick({"Form11", "Form13", "Form14", "Form15", "Form40"}, "Enter privileged EXEC Mode");
+                 c.sim.checklists.tick(tasks::ripv2::EnterPrivilegedExec, tasks::ospf::EnterPrivilegedExec,
+                                       tasks::eigrp::EnterPrivilegedExec, tasks::bgp::EnterPrivilegedExec,
+                                       tasks::isis::EnterPrivilegedExec);
                  c.saveMode(PrivilegedExec);
              },
          .match = isPassword},
@@ -190,7 +194,7 @@ const RuleTable<C>& rules() {
          }},
         // 19, 20
         {.endings = {"sh version", "sh ver", "show version"},
-         .action = [](C& c) { versionListing(c, c.flags.StepFlags[22] == 1); }},
+         .action = [](C& c) { versionListing(c, c.flags.StepFlags[step::ImageUpgraded] == 1); }},
     };
     return table;
 }

@@ -78,7 +78,7 @@ const RuleTable<C>& globalRules() {
              enter(c, InterfaceConfig);
              c.flags.CurrentInterface = kSwitchFa02;
              c.flags.Fa02State = 1;
-             c.tick("Check9(1)");
+             c.tick(tasks::vlan::EnterFa02);
          }},
         // G9 to G14
         {.endings = {"int FA0/?", "int FastEthernet0/?", "int FastEthernet 0/?", "int fa0/?"},
@@ -116,7 +116,7 @@ const RuleTable<C>& globalRules() {
              [](C& c) {
                  c.hostnameRow = scenario::kSwitchHostname;
                  stay(c);
-                 c.tick("Check3");
+                 c.tick(tasks::vlan::HostnameSwitchA);
              },
          .match = [](const C& c, std::string_view) {
              return (c.words[1] == " hostname " || c.words[1] == " host ") && c.words[2] == scenario::kSwitchHostname;
@@ -162,12 +162,12 @@ const RuleTable<C>& interfaceRules() {
         // I5, I6: the trunk on Fa0/1 only
         {.endings = {"switchport trunk allowed vlan 1,2"}, .when = onFa01,
          .action = [](C& c) {
-             c.tick("Check10(6)");
+             c.tick(tasks::vlan::TrunkAllowedVlans);
              stay(c);
          }},
         {.endings = {"switchport trunk encapsulation dot1q"}, .when = onFa01,
          .action = [](C& c) {
-             c.tick("Check10(5)");
+             c.tick(tasks::vlan::TrunkEncapsulation);
              stay(c);
          }},
         // I7 to I9
@@ -177,7 +177,7 @@ const RuleTable<C>& interfaceRules() {
         // I10
         {.endings = {"switchport mode trunk"}, .when = onFa01,
          .action = [](C& c) {
-             c.tick("Check10(4)");
+             c.tick(tasks::vlan::TrunkOn);
              stay(c);
          }},
         // I11: the port joins VLAN 2 once access mode was given, on whichever interface
@@ -185,7 +185,7 @@ const RuleTable<C>& interfaceRules() {
          .action = [](C& c) {
              c.flags.Fa02State = 2;
              c.flags.VlanState = 2;
-             c.tick("Check10(0)");
+             c.tick(tasks::vlan::AssignFa02);
              stay(c);
          }},
         // I12 to I19
@@ -225,7 +225,7 @@ const RuleTable<C>& interfaceRules() {
          .action = [](C& c) { answer(c, {"     A.B.C.D.   IP Subnet Mask  "}); }},
         {.endings = {"ip address 10.10.20.250 255.255.255.0"},
          .action = [](C& c) {
-             c.tick("Check4");
+             c.tick(tasks::vlan::Vlan1Address);
              stay(c);
          }},
         {.endings = {"no ?"}, .action = [](C& c) { answer(c, {"      shutdown -- shut"}); }},
@@ -255,12 +255,12 @@ const RuleTable<C>& interfaceRules() {
         {.endings = {"no shut", "no shutdown"}, .when = fa02State<0>,
          .action = [](C& c) {
              afterPause(c, {" %LINEPROTO-5-UPDOWN: Line Protocol on Interface Vlan1, changed to up"});
-             c.tick("Check5");
+             c.tick(tasks::vlan::Vlan1Enabled);
          }},
         {.endings = {"no shut", "no shutdown"}, .when = fa02State<1>,
          .action = [](C& c) {
              afterPause(c, {" %LINEPROTO-5-UPDOWN: Line Protocol on Interface FA0/2, changed to up"});
-             c.tick("Check5");
+             c.tick(tasks::vlan::Vlan1Enabled);
          }},
         {.endings = {"shutdown", "shut"}, .when = fa02State<0>,
          .action = [](C& c) { afterPause(c, {" %LINK-5-CHANGED: Interface Vlan1, changed state to ", "administratively down"}); }},
@@ -290,7 +290,7 @@ const RuleTable<C>& vlanConfigRules() {
          .action = [](C& c) {
              c.setPrompt(kVlanConfigAfterAnswer);
              c.flags.VlanState = 1;
-             c.tick("Check8");
+             c.tick(tasks::vlan::CreateSalesVlan);
          }},
         // V4; any other line gets no answer
         {.endings = {"?"},
@@ -316,7 +316,7 @@ const RuleTable<C>& vlanDatabaseRules() {
                  const std::string vlan = c.words[2], name = c.words[4];
                  answer(c, {"  Vlan " + vlan + " modified:", "       Name: " + name});
                  c.flags.VlanState = 1;
-                 c.tick("Check8");
+                 c.tick(tasks::vlan::CreateSalesVlan);
              },
          .match = [](const C& c, std::string_view) {
              return c.words[2] == "2" && c.words[3] == "name" && c.words[4] == "Sales";

@@ -29,7 +29,7 @@ const RuleTable<C>& userRules() {
              [](C& c) {
                  c.clearHistoryUpTo(50);
                  c.toPrivileged();
-                 c.tick("Check1");
+                 c.tick(tasks::vlan::EnterPrivilegedExec);
              },
          .match = [](const C&, std::string_view line) { return endsWith(line, scenario::kEnablePassword); }},
         // U2
@@ -97,7 +97,7 @@ const RuleTable<C>& privilegedRules() {
          .when = [](const C& c) { return c.flags.VlanState == 2; },
          .action = [](C& c) {
              printSalesListing(c);
-             c.tick("Check10(2)");
+             c.tick(tasks::vlan::ShowSalesVlanPorts);
              c.prompt(PrivilegedExec);
          }},
         // P4 to P6
@@ -131,7 +131,7 @@ const RuleTable<C>& privilegedRules() {
         {.endings = {"conf t ?", "configure terminal ?"},
          .action = [](C& c) {
              answer(c, {"      <cr>"});
-             c.tick("Check2");
+             c.tick(tasks::vlan::EnterConfiguration);
          }},
         // P15 to P19
         {.endings = {"copy ?"},
@@ -167,11 +167,11 @@ const RuleTable<C>& privilegedRules() {
              c.print("Enter configuration commands, one per line.  End with CNTL/Z.    ");
              c.prompt(GlobalConfig);
              c.cliMode = GlobalConfig;
-             c.tick("Check2");
+             c.tick(tasks::vlan::EnterConfiguration);
          }},
         // P25, 2: nothing printed; the typed line is offered again
         {.endings = {"sh startup-config", "show startup-config", "sh start", "show start"},
-         .action = [](C& c) { c.sim.checklists.tickControl("Form11", "Check16"); }},
+         .action = [](C& c) { c.tick(tasks::ripv2::ShowStart); }},
         // P25, 3
         {.endings = {"show running-configuration", "show running-config", "show run", "sh run"},
          .action = showRunningConfig},
@@ -192,7 +192,7 @@ const RuleTable<C>& privilegedRules() {
              c.pause();
              c.pause();
              c.prompt(PrivilegedExec);
-             c.sim.checklists.tickControl("Form11", "Check15");
+             c.tick(tasks::ripv2::CopyRunStart);
          }},
     };
     return table;

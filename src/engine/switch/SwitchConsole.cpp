@@ -85,6 +85,6 @@ void SwitchConsole::dispatch() {
 
 void SwitchConsole::pause() { ++sim.pauseUnits; }
 
-void SwitchConsole::tick(std::string_view box) { sim.checklists.tickControl("Form23", box); }
+void SwitchConsole::tick(const Task& task) { sim.checklists.tick(task); }
 
 }  // namespace brevik

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "challenges/ChecklistTasks.h"
 #include "console/Console.h"
 
 namespace brevik {
@@ -62,7 +63,7 @@ public:
     // One pause unit before an answer. It takes no time here; the window waits before it
     // shows the answer (Simulator::takePauseUnits).
     void pause();
-    void tick(std::string_view box);  // a task of the Static VLAN checklist, Form23
+    void tick(const Task& task);
 
 private:
     void keyDown(int code, int shift) override;

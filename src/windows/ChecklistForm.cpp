@@ -1,0 +1,100 @@
+#include "ChecklistForm.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "Palette.h"
+#include "Simulator.h"
+#include "Twips.h"
+
+namespace brevik::windows {
+
+const QColor ChecklistForm::kDesktop(58, 110, 165);
+
+namespace {
+// The face and text colours of the window, its boxes and its labels; the disabled boxes read as
+// the labels do.
+void setColors(QWidget* w, const QColor& back, const QColor& text) {
+    setPaletteColor(w, QPalette::Window, back);
+    setPaletteColor(w, QPalette::WindowText, text);
+}
+}  // namespace
+
+ChecklistForm::ChecklistForm(WindowHost& host, const ChecklistWindow& list) : FormWindow(host, list.form), list_(list) {
+    setFixedTitleBar(false);
+    setKeyboard(Keyboard::NeverTakes);
+    setWindowTitle(QString::fromStdString(list.caption));
+    const QColor text = palette().color(QPalette::HighlightedText);
+    setColors(this, kDesktop, text);
+    setAutoFillBackground(true);
+
+    const QFont font = sansFont(8.25, true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    outer->setSpacing(10);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(18);
+    outer->addLayout(columns, 1);
+    int columnCount = 1;
+    for (const auto& task : list.tasks) columnCount = std::max(columnCount, task.column + 1);
+    std::vector<QVBoxLayout*> column;
+    for (int c = 0; c < columnCount; ++c) {
+        column.push_back(new QVBoxLayout);
+        column.back()->setSpacing(7);
+        columns->addLayout(column.back(), 1);
+    }
+    for (const auto& task : list.tasks) {
+        const QString name = QString::fromStdString(task.control);
+        auto* box = new QCheckBox(this);
+        box->setObjectName(name);
+        box->setEnabled(false);  // ticked by the simulator only
+        box->setFocusPolicy(Qt::NoFocus);
+        setColors(box, kDesktop, text);
+        // A tick reads clearly although the box is disabled: dark on white.
+        setPaletteColor(box, QPalette::Base, Qt::white);
+        setPaletteColor(box, QPalette::Text, QColor(16, 24, 40));
+        // The task text beside it, wrapped to the column.
+        auto* label = new QLabel(QString::fromStdString(task.text), this);
+        label->setObjectName(name + QStringLiteral("Label"));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFocusPolicy(Qt::NoFocus);
+        setColors(label, kDesktop, text);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(6);
+        row->addWidget(box, 0, Qt::AlignTop);
+        row->addWidget(label, 1);
+        column[task.column]->addLayout(row);
+        boxes_.push_back(box);
+    }
+    for (auto* c : column) c->addStretch(1);
+
+    if (list.closeButton) {
+        auto* close = new QPushButton(QStringLiteral("Close"), this);
+        close->setObjectName(QStringLiteral("Command1"));
+        close->setFont(font);
+        close->setFocusPolicy(Qt::NoFocus);
+        close->setMinimumWidth(px(1215));
+        connect(close, &QPushButton::clicked, this, [this] { clickControl(QStringLiteral("Command1")); });
+        outer->addWidget(close, 0, Qt::AlignHCenter);
+    }
+
+    // The catalogue's size, taller if a long task text needs it: nothing is cut.
+    const int width = px(list.width);
+    const int height = std::max(px(list.height), outer->totalHeightForWidth(width));
+    setFixedSize(width, height);
+    // The ISIS checklist goes where the system puts new windows; the others have their place.
+    if (list.form != "Form40") move(px(list.x), px(list.y));
+    refresh();
+}
+
+void ChecklistForm::refresh() {
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setChecked(sim().checklists.value(list_.form, list_.tasks[i].control) == 1);
+}
+
+}  // namespace brevik::windows

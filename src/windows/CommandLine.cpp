@@ -1,0 +1,135 @@
+#include "CommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace brevik::windows {
+
+namespace {
+
+// The toolkit's own options: those that take a value, and those that do not.
+bool toolkitOptionWithValue(const QString& arg) {
+    static const QStringList names{
+        QStringLiteral("-platform"), QStringLiteral("-platformpluginpath"), QStringLiteral("-platformtheme"),
+        QStringLiteral("-plugin"),   QStringLiteral("-qwindowgeometry"),    QStringLiteral("-qwindowicon"),
+        QStringLiteral("-qwindowtitle"), QStringLiteral("-display"),       QStringLiteral("-geometry"),
+        QStringLiteral("-style"),    QStringLiteral("-stylesheet"),         QStringLiteral("-session"),
+    };
+    return names.contains(arg);
+}
+
+bool toolkitOptionAlone(const QString& arg) {
+    static const QStringList names{QStringLiteral("-reverse"), QStringLiteral("-widgetcount"),
+                                   QStringLiteral("-nograb"), QStringLiteral("-dograb"), QStringLiteral("-sync")};
+    if (names.contains(arg)) return true;
+    return arg.startsWith(QStringLiteral("-style=")) || arg.startsWith(QStringLiteral("-stylesheet=")) ||
+           arg.startsWith(QStringLiteral("-qmljsdebugger="));
+}
+
+void print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+QtMessageHandler previousHandler = nullptr;
+QList<std::tuple<QtMsgType, QString, QString>> heldMessages;  // type, category, text
+
+void startUpHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, QString::fromLatin1(context.category ? context.category : ""), message});
+        return;
+    }
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (noDisplay)
+        print(stderr, QStringLiteral("brevik: no display to open (DISPLAY is not set); start it in a desktop session\n"));
+    else
+        print(stderr, QStringLiteral("brevik: cannot open the display%1%2\n")
+                          .arg(qEnvironmentVariableIsEmpty("DISPLAY") ? QString()
+                                                                      : QStringLiteral(" ") + qEnvironmentVariable("DISPLAY"))
+                          .arg(qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+                                   ? QString()
+                                   : QStringLiteral(" (platform %1)").arg(qEnvironmentVariable("QT_QPA_PLATFORM"))));
+    std::_Exit(1);
+}
+
+}  // namespace
+
+void nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("brevik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BREVIK_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brevik"));
+}
+
+Options parseOptions(int argc, char* argv[]) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    // The name shown in the usage line, without a whole application object.
+    QStringList ours{args.value(0, QStringLiteral("brevik"))};
+    for (int i = 1; i < args.size(); ++i) {
+        if (toolkitOptionWithValue(args[i])) {
+            ++i;
+            continue;
+        }
+        if (toolkitOptionAlone(args[i])) continue;
+        ours << args[i];
+    }
+
+    int fakeArgc = 1;
+    char* fakeArgv[] = {argv[0], nullptr};
+    QCoreApplication core(fakeArgc, fakeArgv);
+    nameApplication();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Brevik: a training simulator of three lab routers and a switch, with the lab challenges of a "
+        "networking course."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+
+    Options options;
+    if (!parser.parse(ours)) {
+        print(stderr, QStringLiteral("brevik: %1\nTry 'brevik --help' for more information.\n").arg(parser.errorText()));
+        return {true, 2};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        print(stderr, QStringLiteral("brevik: unexpected argument '%1'\nTry 'brevik --help' for more information.\n")
+                          .arg(parser.positionalArguments().first()));
+        return {true, 2};
+    }
+    if (parser.isSet(help)) {
+        print(stdout, parser.helpText());
+        return {true, 0};
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("brevik %1\n").arg(QCoreApplication::applicationVersion()));
+        return {true, 0};
+    }
+    return options;
+}
+
+void watchStartUp() {
+    heldMessages.clear();
+    previousHandler = qInstallMessageHandler(startUpHandler);
+}
+
+void endStartUpWatch() {
+    qInstallMessageHandler(previousHandler);
+    // Warnings held while the window system opened are told as usual.
+    for (const auto& [type, category, text] : heldMessages) {
+        const QByteArray cat = category.toLatin1();
+        const QMessageLogContext context(nullptr, 0, nullptr, cat.isEmpty() ? nullptr : cat.constData());
+        qt_message_output(type, context, text);
+    }
+    heldMessages.clear();
+}
+
+}  // namespace brevik::windows
