@@ -86,6 +86,12 @@ void Console::clearHistoryUpTo(int last) {
     for (int i = 0; i <= last; ++i) history[i] = " ";
 }
 
+std::string Console::lowerCaseLine() {
+    std::string lower = lowerAscii(commandLine.text());
+    commandLine.assign(lower);
+    return lower;
+}
+
 void Console::showHistoryEntry(int index) { commandLine.assign(hostname() + recallSuffix + historyAt(index)); }
 
 // ---------------------------------------------------------------- rejection

@@ -74,7 +74,8 @@ public:
     std::string recallSuffix;
 
     PagerState pagerState;
-    WordSlots words;  // the slots of the line being handled
+    WordSlots words;        // the slots of the line being handled
+    std::string typedLine;  // the line being handled as typed, before its mode lower-cased it
 
     // ---- Helpers for the interpreters ----
     virtual const std::string& hostname() const = 0;
@@ -83,6 +84,8 @@ public:
     // Set the prompt: the pending line becomes the host name and the suffix (no output step).
     void setPrompt(std::string_view suffix) { pendingLine.assign(hostname()).append(suffix); }
     void prompt(int mode) { setPrompt(promptSuffix(mode)); }
+    // The prompt of `mode` as a line of its own.
+    std::string promptLine(int mode) const { return hostname() + std::string(promptSuffix(mode)); }
     void print(std::string line) { printLine(std::move(line)); }
     // The privileged prompt and mode, as "end" and Ctrl+Z give them.
     void toPrivileged() {
@@ -94,6 +97,7 @@ public:
     // Runs the word splitter on a line; the pending line becomes the line when it holds a blank.
     void split(const std::string& line, WordSlots& slots);
     void clearHistoryUpTo(int last);  // entries 0 to last := " "
+    std::string lowerCaseLine();      // the command line replaced by its lower-case form
     const std::string& historyAt(int index) const;
     void startPager() { pagerFirstPage(*this); }
 
@@ -116,8 +120,9 @@ protected:
     bool takeEnteredLine();
     virtual void keyDown(int code, int shift) = 0;
     virtual void dispatch() = 0;
-    // Runs the mode's interpreter: first the recall suffix as the mode's record says, then
-    // the interpreter; a mode without a record or interpreter gets the rejection step.
+    // Runs the mode's interpreter: first the lower-casing and the recall suffix as the mode's
+    // record says, then the interpreter; a mode without a record or interpreter gets the
+    // rejection step.
     template <class C, std::size_t N>
     static void interpret(C& c, const ConsoleModeRecord<C> (&table)[N]) {
         const auto* record = findMode(table, c.cliMode);
@@ -125,6 +130,8 @@ protected:
             c.rejectionStep();
             return;
         }
+        c.typedLine = c.commandLine.text();
+        if (record->lowerCases) c.lowerCaseLine();
         if (record->recallSuffix && !(record->recallKeptOnEnd && endsWith(c.commandLine.text(), "end")))
             c.recallSuffix = record->recallSuffix;
         record->interpreter(c);

@@ -23,17 +23,18 @@ void idleLine(C& c) {
     c.gatewayCheck();
 }
 
-// The router's command modes, by number.
+// The router's command modes: prompt, recall suffix, whether "end" leaves the recall suffix
+// alone, lower-casing, interpreter. The sub-interface and DLCI modes keep the line as typed.
 constexpr ConsoleModeRecord<C> kModes[] = {
     {Idle, "", nullptr, false, false, idleLine},
-    {UserExec, "> ", nullptr, false, false, userExecInterpreter},
-    {PrivilegedExec, "# ", nullptr, false, false, privilegedExecInterpreter},
-    {GlobalConfig, "(config)# ", nullptr, false, false, globalConfigInterpreter},
-    {InterfaceConfig, "(config-if)# ", nullptr, false, false, interfaceConfigInterpreter},
-    {RouterConfig, "(config-router)# ", nullptr, false, false, routerConfigInterpreter},
-    {LineConfig, "(config-line)# ", nullptr, false, false, lineConfigInterpreter},
-    {SubinterfaceConfig, "(config-subif)# ", nullptr, false, false, subinterfaceConfigInterpreter},
-    {FrDlciConfig, "(config-fr-dlci)# ", nullptr, false, false, frDlciConfigInterpreter},
+    {UserExec, "> ", ">", false, false, userExecInterpreter},
+    {PrivilegedExec, "# ", "# ", false, true, privilegedExecInterpreter},
+    {GlobalConfig, "(config)# ", "(config)#", false, true, globalConfigInterpreter},
+    {InterfaceConfig, "(config-if)# ", "(config-if)#", true, true, interfaceConfigInterpreter},
+    {RouterConfig, "(config-router)# ", "(config-router)#", true, true, routerConfigInterpreter},
+    {LineConfig, "(config-line)# ", "(config-line)#", true, true, lineConfigInterpreter},
+    {SubinterfaceConfig, "(config-subif)# ", "(config-subif)#", true, false, subinterfaceConfigInterpreter},
+    {FrDlciConfig, "(config-fr-dlci)# ", "(config-fr-dlci)#", true, false, frDlciConfigInterpreter},
 };
 
 }  // namespace
@@ -228,11 +229,6 @@ void RouterConsole::saveMode(int mode) {
     cliMode = mode;
 }
 
-std::string RouterConsole::lowerCaseLine() {
-    std::string lower = lowerAscii(commandLine.text());
-    commandLine.assign(lower);
-    return lower;
-}
 
 void RouterConsole::gatewayCheck() { sim.gatewayCheck(); }
 

@@ -150,9 +150,6 @@ public:
     int& interfaceNumber() { return currentInterface[deviceIndex]; }
 
     void saveMode(int mode);         // SavedModeRow := mode, CliMode := mode
-    // "end" in a configuration mode: the privileged prompt and mode, SavedModeRow untouched.
-    void endToPrivileged() { toPrivileged(); }
-    std::string lowerCaseLine();     // the command line replaced by its lower-case form
     void gatewayCheck();              // the Static Routes tick for the first host's gateway
     void powerOn();                   // the power-on rows, flags and modes of the three routers
 
