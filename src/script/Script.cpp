@@ -81,14 +81,19 @@ void flags(JsonWriter& j, const ConsoleFlags& f) {
     j.endObject();
 }
 
-void router(JsonWriter& j, const Simulator& sim) {
-    const RouterConsole& c = sim.router;
-    j.beginObject();
+// The screen lines and the command line of a console.
+void screenAndCommandLine(JsonWriter& j, const Console& c) {
     j.key("screen").beginArray();
     for (const auto& line : c.screen) j.value(line);
     j.endArray();
     j.key("commandLine").value(c.commandLine.text());
     j.key("caret").value(c.commandLine.caret());
+}
+
+void router(JsonWriter& j, const Simulator& sim) {
+    const RouterConsole& c = sim.router;
+    j.beginObject();
+    screenAndCommandLine(j, c);
     j.key("scrollBack").beginArray();
     for (const auto& e : c.scrollBack) j.value(e);
     j.endArray();
@@ -124,11 +129,7 @@ void router(JsonWriter& j, const Simulator& sim) {
 
 void switchConsole(JsonWriter& j, const SwitchConsole& c) {
     j.beginObject();
-    j.key("screen").beginArray();
-    for (const auto& line : c.screen) j.value(line);
-    j.endArray();
-    j.key("commandLine").value(c.commandLine.text());
-    j.key("caret").value(c.commandLine.caret());
+    screenAndCommandLine(j, c);
     j.key("mode").value(c.cliMode);
     j.key("pendingLine").value(c.pendingLine);
     j.key("hostname").value(c.hostname());

@@ -59,11 +59,11 @@ private:
         click(list->viewport(), list->visualItemRect(list->item(0)).center());
     }
     // A line typed into the switch window and into `script`; waits out any pause.
-    void line(Simulator& script, const QString& text) {
+    void line(const QString& text) {
         QTest::keyClicks(commandLine(), text);
         QTest::keyClick(commandLine(), Qt::Key_Return);
-        script.type(text.toStdString());
-        script.press(KeyPress::returnKey());
+        script->type(text.toStdString());
+        script->press(KeyPress::returnKey());
         QTRY_VERIFY_WITH_TIMEOUT(!host->pausing(), 5000);
     }
     // The switch window shows the switch console of `s`.
@@ -76,6 +76,7 @@ private:
 
     std::unique_ptr<Simulator> sim;
     std::unique_ptr<WindowHost> host;
+    std::unique_ptr<Simulator> script;  // the same student, typed through the engine's entry points
 };
 
 void SwitchWindowTest::init() {
@@ -86,12 +87,16 @@ void SwitchWindowTest::init() {
     QVERIFY(form("Form1"));
     chooseVlanChallenge();
     QVERIFY(form("Form31"));
+    script = std::make_unique<Simulator>();
+    script->click("Form1.Command20");
+    script->choose(0);
 }
 
 void SwitchWindowTest::cleanup() {
     host.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     sim.reset();
+    script.reset();
 }
 
 void SwitchWindowTest::choosingTheChallengeShowsTheSwitchWindow() {
@@ -131,9 +136,6 @@ void SwitchWindowTest::controlsStandAtTheirPlaces() {
 
 // The whole lab typed into the real window matches a simulator fed the same keys.
 void SwitchWindowTest::typingMatchesASecondSimulator() {
-    Simulator script;
-    script.click("Form1.Command20");
-    script.choose(0);
     const char* lab[] = {"",
                          "en",
                          "Tacos",
@@ -163,31 +165,31 @@ void SwitchWindowTest::typingMatchesASecondSimulator() {
                          "sh vlan name Sales",
                          "sh run"};
     for (const char* text : lab) {
-        line(script, QString::fromLatin1(text));
-        expectSwitchShows(script);
+        line(QString::fromLatin1(text));
+        expectSwitchShows(*script);
     }
     // The running configuration's pages, then the history keys and Ctrl+Z.
     for (int page = 0; page < 11; ++page) {
         QTest::keyClick(commandLine(), Qt::Key_Space);
-        script.press(KeyPress::space());
-        expectSwitchShows(script);
+        script->press(KeyPress::space());
+        expectSwitchShows(*script);
     }
     QCOMPARE(screen(6)->line(), QStringLiteral("end"));
     QTest::keyClick(commandLine(), Qt::Key_Up);
-    script.press(KeyPress::up());
+    script->press(KeyPress::up());
     QTest::keyClick(commandLine(), Qt::Key_Up);
-    script.press(KeyPress::up());
+    script->press(KeyPress::up());
     QTest::keyClick(commandLine(), Qt::Key_Down);
-    script.press(KeyPress::down());
-    expectSwitchShows(script);
+    script->press(KeyPress::down());
+    expectSwitchShows(*script);
     QTest::keyClick(commandLine(), Qt::Key_Backspace);
-    script.press(KeyPress::backspace());
-    line(script, QStringLiteral("conf t"));
+    script->press(KeyPress::backspace());
+    line(QStringLiteral("conf t"));
     QTest::keyClicks(commandLine(), QStringLiteral("int"));
-    script.type("int");
+    script->type("int");
     QTest::keyClick(commandLine(), Qt::Key_Z, Qt::ControlModifier);
-    script.press(KeyPress::ctrlZ());
-    expectSwitchShows(script);
+    script->press(KeyPress::ctrlZ());
+    expectSwitchShows(*script);
     QCOMPARE(commandLine()->text(), QStringLiteral("switch-A# "));
     for (const auto& [box, value] : sim->checklists.boxes("Form23")) QVERIFY2(value == 1, box.c_str());
 }
@@ -195,10 +197,7 @@ void SwitchWindowTest::typingMatchesASecondSimulator() {
 // "no shutdown" answers after four pause units: until then the window shows the typed line,
 // then the answer and the prompt appear together.
 void SwitchWindowTest::answerWaitsForThePauseAsOneBlock() {
-    Simulator script;
-    script.click("Form1.Command20");
-    script.choose(0);
-    for (const char* text : {"", "en", "Tacos", "conf t", "int vlan 1"}) line(script, QString::fromLatin1(text));
+    for (const char* text : {"", "en", "Tacos", "conf t", "int vlan 1"}) line(QString::fromLatin1(text));
 
     QElapsedTimer clock;
     clock.start();
@@ -218,10 +217,7 @@ void SwitchWindowTest::answerWaitsForThePauseAsOneBlock() {
 // Keys typed while the window waits are neither lost nor reordered, even when one of them
 // starts another pause.
 void SwitchWindowTest::keysTypedDuringThePauseArriveInOrder() {
-    Simulator script;
-    script.click("Form1.Command20");
-    script.choose(0);
-    for (const char* text : {"", "en", "Tacos", "conf t", "int fa0/2"}) line(script, QString::fromLatin1(text));
+    for (const char* text : {"", "en", "Tacos", "conf t", "int fa0/2"}) line(QString::fromLatin1(text));
 
     QTest::keyClicks(commandLine(), QStringLiteral("no shut"));
     QTest::keyClick(commandLine(), Qt::Key_Return);
@@ -235,24 +231,21 @@ void SwitchWindowTest::keysTypedDuringThePauseArriveInOrder() {
     QCOMPARE(sim->switchConsole.commandLine.text(), std::string("Switch(config-if)# "));  // held, not lost
     QTRY_VERIFY_WITH_TIMEOUT(!host->pausing(), 5000);
     for (const char* text : {"no shut", "shut", "exit"}) {
-        script.type(text);
-        script.press(KeyPress::returnKey());
+        script->type(text);
+        script->press(KeyPress::returnKey());
     }
-    script.type("int f");
+    script->type("int f");
     QTRY_COMPARE_WITH_TIMEOUT(commandLine()->text(), QStringLiteral("Switch(config)# int f"), 5000);
-    expectSwitchShows(script);
-    QCOMPARE(sim->switchConsole.screen, script.switchConsole.screen);
+    expectSwitchShows(*script);
+    QCOMPARE(sim->switchConsole.screen, script->switchConsole.screen);
 }
 
 // Image1 goes back to the main window, which has the keyboard again; choosing the challenge
 // again shows the switch as it was left.
 void SwitchWindowTest::leavingAndChoosingAgainKeepsTheSwitch() {
-    Simulator script;
-    script.click("Form1.Command20");
-    script.choose(0);
-    for (const char* text : {"", "en", "Tacos", "conf t", "vlan 2"}) line(script, QString::fromLatin1(text));
+    for (const char* text : {"", "en", "Tacos", "conf t", "vlan 2"}) line(QString::fromLatin1(text));
     QTest::keyClicks(commandLine(), QStringLiteral("na"));
-    script.type("na");
+    script->type("na");
 
     click(control<ClickArea>("Form31", QStringLiteral("Image1")));
     QVERIFY(!form("Form31")->isVisible());
@@ -260,20 +253,20 @@ void SwitchWindowTest::leavingAndChoosingAgainKeepsTheSwitch() {
     QVERIFY(!sim->windows.isVisible("Form23"));
     QTest::keyClick(commandLine("Form1"), Qt::Key_Return);
     QCOMPARE(commandLine("Form1")->text(), QStringLiteral("Router> "));
-    script.click("Form31.Image1");
-    script.press(KeyPress::returnKey());
+    script->click("Form31.Image1");
+    script->press(KeyPress::returnKey());
 
     chooseVlanChallenge();
-    script.click("Form1.Command20");
-    script.choose(0);
+    script->click("Form1.Command20");
+    script->choose(0);
     QVERIFY(form("Form31")->isVisible());
     QVERIFY(!form("Form1")->isVisible());
     QCOMPARE(form("Form31")->focusWidget(), commandLine());
-    expectSwitchShows(script);
-    line(script, QStringLiteral("me Sales"));
-    expectSwitchShows(script);
+    expectSwitchShows(*script);
+    line(QStringLiteral("me Sales"));
+    expectSwitchShows(*script);
     QCOMPARE(sim->switchConsole.flags.VlanState, 1);
-    QCOMPARE(sim->router.commandLine.text(), script.router.commandLine.text());
+    QCOMPARE(sim->router.commandLine.text(), script->router.commandLine.text());
 }
 
 // The title-bar close box of the switch window acts as Image1: the main window comes back and

@@ -14,12 +14,6 @@ namespace {
 
 using C = SwitchConsole;
 
-// Lines printed, then the prompt of the mode.
-void answer(C& c, std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) c.print(std::string(line));
-    c.prompt(c.cliMode);
-}
-
 void stay(C& c) { c.prompt(c.cliMode); }
 
 void enter(C& c, int mode) {

@@ -14,12 +14,6 @@ namespace {
 
 using C = SwitchConsole;
 
-// Help answers: the lines, then the prompt of the mode.
-void answer(C& c, std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) c.print(std::string(line));
-    c.prompt(c.cliMode);
-}
-
 // ---------------------------------------------------------------- user EXEC
 
 const RuleTable<C>& userRules() {
