@@ -44,6 +44,14 @@ void check(const Simulator& sim, std::string_view line) {
     if (static_cast<int>(c.history.size()) > RouterConsole::kHistoryLast + 1) broken("history size", line);
     if (c.pagerState.readIndex < 0 || c.pagerState.readIndex > PagerState::kEntries + 1) broken("pager index", line);
     if (c.deviceIndex < 0 || c.deviceIndex > 2) broken("device", line);
+
+    const SwitchConsole& sw = sim.switchConsole;
+    if (static_cast<int>(sw.screen.size()) != SwitchConsole::kScreenLines) broken("switch screen lines", line);
+    if (sw.commandLine.caret() < 0 || sw.commandLine.caret() > sw.commandLine.length()) broken("switch caret", line);
+    if (sw.historyCount < 0 || sw.historyCount > SwitchConsole::kHistoryLast) broken("switch history count", line);
+    if (sw.historyCursor < 0 || sw.historyCursor > SwitchConsole::kHistoryLast) broken("switch history cursor", line);
+    if (sw.cliMode < 0 || sw.cliMode > VlanConfig || sw.cliMode == 6) broken("switch mode", line);
+    if (sim.windows.isVisible("Form1") == sim.windows.isVisible("Form31")) broken("one console window shown", line);
 }
 
 }  // namespace

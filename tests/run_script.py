@@ -11,7 +11,10 @@ A script whose name has a .status file beside it is expected to exit with that s
 The rendering shows, for every dump: the windows, the 25 screen lines and the command line
 between bars (so trailing blanks show), the mode, the router, the pending line, the scroll bar,
 the pager, the flags that are not zero, the table cells that differ from a freshly started
-simulator, the history, ticked checklist boxes, address cards, host dialogs and topology labels.
+simulator, the history, ticked checklist boxes, address cards, host dialogs and topology labels,
+and the switch console once it exists. In a session that uses the switch the router part of a
+dump is written out only when it differs from the previous dump, and of the switch history only
+the entries written since the previous dump.
 """
 import difflib
 import json
@@ -26,10 +29,14 @@ def bar(text):
     return "|" + text + "|"
 
 
-def render_dump(n, d, base):
-    out = [f"== dump {n} =="]
-    wins = ", ".join(f"{k} {'visible' if v['visible'] else 'hidden'}" for k, v in sorted(d["windows"].items()))
-    out.append(f"windows: {wins}")
+def render_history(h):
+    out = [f"history: count {h['count']}, cursor {h['cursor']}, suffix {bar(h['recallSuffix'])}"]
+    out.extend(f"  {i}: {bar(e)}" for i, e in enumerate(h["entries"]) if e not in ("", " "))
+    return out
+
+
+def render_router(d, base):
+    out = []
     r = d["router"]
     out.append("screen:")
     out.extend("  " + bar(line) for line in r["screen"])
@@ -61,9 +68,46 @@ def render_dump(n, d, base):
             if changed:
                 out.append(f"{name} changes, router {ROUTERS[dev]}:")
                 out.extend(changed)
-    h = r["history"]
-    out.append(f"history: count {h['count']}, cursor {h['cursor']}, suffix {bar(h['recallSuffix'])}")
-    out.extend(f"  {i}: {bar(e)}" for i, e in enumerate(h["entries"]) if e not in ("", " "))
+    out.extend(render_history(r["history"]))
+    return out
+
+
+# The switch history entries of the previous dump.
+previous_switch_history = []
+
+
+def render_switch(sw):
+    out = ["switch screen:"]
+    out.extend("  " + bar(line) for line in sw["screen"])
+    out.append(f"switch command line: {bar(sw['commandLine'])} caret {sw['caret']}, mode {sw['mode']}, hostname {bar(sw['hostname'])}")
+    out.append(f"switch pending {bar(sw['pendingLine'])}; VlanState {sw['VlanState']}, CurrentInterface {sw['CurrentInterface']}, "
+               f"Fa02State {sw['Fa02State']}, AccessModeSet {sw['AccessModeSet']}")
+    p = sw["pager"]
+    out.append(f"switch pager: {'waiting' if p['active'] else 'idle'}, kind {p['kind']}")
+    # The entries written since the previous dump (all of them at the first).
+    h = sw["history"]
+    out.append(f"switch history: count {h['count']}, cursor {h['cursor']}, suffix {bar(h['recallSuffix'])}")
+    before = previous_switch_history + [""] * max(0, len(h["entries"]) - len(previous_switch_history))
+    out.extend(f"  {i}: {bar(e)}" for i, e in enumerate(h["entries"]) if e != before[i])
+    previous_switch_history[:] = h["entries"]
+    return out
+
+
+# The router part of the previous dump of a session that uses the switch, and its number.
+previous_router = {}
+
+
+def render_dump(n, d, base):
+    out = [f"== dump {n} =="]
+    wins = ", ".join(f"{k} {'visible' if v['visible'] else 'hidden'}" for k, v in sorted(d["windows"].items()))
+    out.append(f"windows: {wins}")
+    router = render_router(d, base)
+    # While the switch is in use the router part is written out only when it has changed.
+    if "switch" in d and previous_router.get("lines") == router:
+        out.append(f"router: as in dump {previous_router['dump']}")
+    else:
+        out.extend(router)
+        previous_router.update(lines=router, dump=n)
     for form, boxes in sorted(d["checklists"].items()):
         ticked = [k for k, v in boxes.items() if v]
         out.append(f"checklist {form}: ticked " + (" ".join(ticked) if ticked else "none"))
@@ -75,10 +119,7 @@ def render_dump(n, d, base):
     if "topology" in d:
         out.append("topology: " + " ".join(f"{k}={bar(v)}" for k, v in d["topology"].items()))
     if "switch" in d:
-        sw = d["switch"]
-        out.append("switch screen:")
-        out.extend("  " + bar(line) for line in sw["screen"])
-        out.append(f"switch command line: {bar(sw['commandLine'])} caret {sw['caret']}, mode {sw['mode']}, hostname {bar(sw['hostname'])}")
+        out.extend(render_switch(d["switch"]))
     return out
 
 

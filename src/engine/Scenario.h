@@ -10,6 +10,9 @@ inline constexpr const char* kEnablePassword = "Tacos";
 // The console line password.
 inline constexpr const char* kLinePassword = "PanDulce";
 
+// The host name that the VLAN lab gives the switch.
+inline constexpr const char* kSwitchHostname = "switch-A";
+
 // The default gateway that the first lab host must be given.
 inline constexpr const char* kHostGateway = "10.10.20.250";
 

@@ -73,7 +73,10 @@ std::array<std::string, 7>& Topology::labels() {
 
 // ---------------------------------------------------------------- the simulator
 
-Simulator::Simulator() { router.load(); }
+Simulator::Simulator() {
+    windows.onLoad("Form31", [this] { switchConsole.powerOn(); });
+    router.load();
+}
 
 const std::array<const char*, 7>& Simulator::challengeEntries() {
     static const std::array<const char*, 7> entries = [] {
@@ -95,9 +98,12 @@ struct Simulator::EntryScope {
     EntryObserver* observer() const { return sim.entryDepth_ == 1 ? sim.observer_ : nullptr; }
 };
 
+bool Simulator::switchHasKeyboard() const { return windows.isVisible("Form31") && !windows.isVisible("Form1"); }
+
 void Simulator::press(const KeyPress& key) {
     EntryScope scope(*this);
-    router.press(key);
+    if (switchHasKeyboard()) switchConsole.press(key);
+    else router.press(key);
     if (EntryObserver* o = scope.observer()) o->pressed(key);
 }
 
@@ -108,7 +114,8 @@ void Simulator::type(std::string_view text) {
 
 void Simulator::focusCommandLine() {
     EntryScope scope(*this);
-    router.gotFocus();
+    if (switchHasKeyboard()) switchConsole.gotFocus();
+    else router.gotFocus();
     if (EntryObserver* o = scope.observer()) o->focused();
 }
 
@@ -147,6 +154,10 @@ bool Simulator::close(std::string_view form, std::string* error) {
 }
 
 bool Simulator::gatewayConfigured() { return hosts.texts("Form3")[2] == scenario::kHostGateway; }
+
+void Simulator::gatewayCheck() {
+    if (gatewayConfigured()) checklists.tick(tasks::staticRoutes::DefaultGateway);
+}
 
 void Simulator::selectRouter(int device) {
     for (int d = RouterA; d < kRouterCount; ++d) panel.highlight[d] = d == device ? 1 : 0;
@@ -204,6 +215,11 @@ bool Simulator::clickControl(std::string_view target, std::string* error) {
         windows.hide(form);
         return true;
     }
+    if (form == "Form31") {
+        if (control != "Image1") return fail(error, "Form31 has no clickable control " + control);
+        leaveSwitch();
+        return true;
+    }
     if (const ChecklistWindow* w = findChecklistWindow(form)) {
         if (!w->closeButton || control != "Command1") return fail(error, form + " has no clickable control " + echoed(control));
         windows.hide(form);
@@ -218,12 +234,29 @@ bool Simulator::chooseEntry(int entry, std::string* error) {
     if (entry < 0 || entry >= static_cast<int>(challengeEntries().size()))
         return fail(error, "the challenge list has entries 0 to 6");
     panel.challengeSelected = entry;
-    // The VLAN challenge's set-up belongs to the switch console; until then choosing it only
-    // records the selection.
     const ChallengeSetup& row = challengeCatalogue()[entry];
-    if (!row.atSwitch) applyRouterChallenge(*this, row);
+    if (row.atSwitch) vlanChallengeSetUp(row);
+    else applyRouterChallenge(*this, row);
     if (windows.onChanged) windows.onChanged("Form1");
     return true;
+}
+
+// The Static VLAN challenge: the switch console and its checklist take the place of the main
+// window. The router tables are not touched.
+void Simulator::vlanChallengeSetUp(const ChallengeSetup& row) {
+    router.cliMode = router.restoredMode;
+    for (const char* form : row.windowsShown) windows.show(form);
+    windows.hide("Form1");
+    for (const Task* task : row.boxesCleared) checklists.clear(*task);
+    panel.challengeListVisible = false;
+}
+
+// The switch window and its checklist are hidden, not discarded: choosing the challenge again
+// shows the switch as it was left.
+void Simulator::leaveSwitch() {
+    windows.hide("Form31");
+    windows.hide("Form23");
+    windows.show("Form1");
 }
 
 bool Simulator::assignText(std::string_view target, const std::string& text, std::string* error) {
@@ -253,6 +286,12 @@ bool Simulator::closeForm(std::string_view form, std::string* error) {
     const std::string name(form);
     if (name == "Form1") return fail(error, "closing the main window ends the program");
     if (!windows.isLoaded(name)) return fail(error, echoed(name) + " is not loaded");
+    // The switch window's close box goes back to the main window like its Image1: discarding
+    // it would leave the student with no window while the main window is hidden.
+    if (name == "Form31") {
+        if (windows.isVisible(name)) leaveSwitch();
+        return true;
+    }
     // The topology window, the host dialogs and the address cards live until the program ends:
     // their title-bar close hides them and keeps what they show. Every other window is discarded.
     if (keptWhenClosed(name)) windows.hide(name);

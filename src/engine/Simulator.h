@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "EntryObserver.h"
 #include "WindowRegistry.h"
@@ -13,8 +14,11 @@
 #include "challenges/Checklists.h"
 #include "console/Keys.h"
 #include "console/RouterConsole.h"
+#include "switch/SwitchConsole.h"
 
 namespace brevik {
+
+struct ChallengeSetup;
 
 // The right-hand panel of the main window.
 struct MainPanel {
@@ -64,6 +68,10 @@ public:
     Topology topology{windows};
     MainPanel panel;
     RouterConsole router{*this};
+    SwitchConsole switchConsole{*this};  // Form31, powered on when the window is first loaded
+
+    // Pause units that the consoles asked for since the last look (Simulator::takePauseUnits).
+    int pauseUnits = 0;
 
     // ---- Entry points of the windows and the scripted driver. Those that can be refused
     // return false and say why in `error`.
@@ -87,6 +95,14 @@ public:
     void selectRouter(int device);
     // True when the first host's default-gateway box holds the lab gateway exactly.
     bool gatewayConfigured();
+    // The gateway check at a console's greeting: ticks the Static Routes task when it holds.
+    void gatewayCheck();
+
+    // The switch console has the keyboard while its window is shown and the main window hidden.
+    bool switchHasKeyboard() const;
+    // The pause units asked for since the last call: the window waits that long before it
+    // shows the answer. The scripted driver never waits.
+    int takePauseUnits() { return std::exchange(pauseUnits, 0); }
 
     // The lines of the challenge list, in order.
     static const std::array<const char*, 7>& challengeEntries();
@@ -100,6 +116,9 @@ private:
 
     EntryObserver* observer_ = nullptr;
     int entryDepth_ = 0;  // entry points in progress: one called from another is told once
+
+    void vlanChallengeSetUp(const ChallengeSetup& row);
+    void leaveSwitch();  // Form31's Image1: back to the main window
 };
 
 }  // namespace brevik

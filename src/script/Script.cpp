@@ -38,7 +38,7 @@ void tableColumns(JsonWriter& j, const Table& table) {
     j.endArray();
 }
 
-void history(JsonWriter& j, const RouterConsole& c) {
+void history(JsonWriter& j, const Console& c) {
     j.beginObject();
     j.key("count").value(c.historyCount);
     j.key("cursor").value(c.historyCursor);
@@ -84,14 +84,19 @@ void flags(JsonWriter& j, const ConsoleFlags& f) {
     j.endObject();
 }
 
-void router(JsonWriter& j, const Simulator& sim) {
-    const RouterConsole& c = sim.router;
-    j.beginObject();
+// The screen lines and the command line of a console.
+void screenAndCommandLine(JsonWriter& j, const Console& c) {
     j.key("screen").beginArray();
     for (const auto& line : c.screen) j.value(line);
     j.endArray();
     j.key("commandLine").value(c.commandLine.text());
     j.key("caret").value(c.commandLine.caret());
+}
+
+void router(JsonWriter& j, const Simulator& sim) {
+    const RouterConsole& c = sim.router;
+    j.beginObject();
+    screenAndCommandLine(j, c);
     j.key("scrollBack").beginArray();
     for (const auto& e : c.scrollBack) j.value(e);
     j.endArray();
@@ -125,6 +130,23 @@ void router(JsonWriter& j, const Simulator& sim) {
     j.endObject();
 }
 
+void switchConsole(JsonWriter& j, const SwitchConsole& c) {
+    j.beginObject();
+    screenAndCommandLine(j, c);
+    j.key("mode").value(c.cliMode);
+    j.key("pendingLine").value(c.pendingLine);
+    j.key("hostname").value(c.hostname());
+    j.key("VlanState").value(c.flags.VlanState);
+    j.key("CurrentInterface").value(c.flags.CurrentInterface);
+    j.key("Fa02State").value(c.flags.Fa02State);
+    j.key("AccessModeSet").value(c.flags.AccessModeSet);
+    j.key("history");
+    history(j, c);
+    j.key("pager");
+    pager(j, c.pagerState);
+    j.endObject();
+}
+
 std::string colourName(std::uint32_t rgb) {
     if (rgb == kRed) return "red";
     if (rgb == kGreen) return "green";
@@ -150,6 +172,11 @@ std::string dumpJson(const Simulator& sim) {
 
     j.key("router");
     router(j, sim);
+
+    if (sim.windows.isLoaded("Form31")) {
+        j.key("switch");
+        switchConsole(j, sim.switchConsole);
+    }
 
     j.key("checklists").beginObject();
     for (const auto& w : checklistWindows()) {

@@ -6,14 +6,13 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "CommandLineEdit.h"
+#include "ConsoleView.h"
 #include "Palette.h"
 #include "Pictures.h"
 #include "Scenario.h"
-#include "ScreenLine.h"
 #include "Simulator.h"
 #include "Twips.h"
 
@@ -24,7 +23,6 @@ namespace {
 constexpr int kWidth = 11880, kHeight = 8580;
 constexpr int kPictureX = 120, kPictureY = 240;  // Picture2: the console lies inside it
 
-const QColor kConsoleText(206, 236, 212);
 const QColor kPanelText(236, 242, 255);
 
 // A place in window twips, relative to the console frame picture.
@@ -68,38 +66,16 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
     console_->setObjectName(QStringLiteral("Picture2"));
     console_->setGeometry(twipsRect(kPictureX, kPictureY, 8355, 8175));
 
-    const QFont mono = consoleFont();
+    ConsoleLayout layout;
     constexpr int kLineWidth = 7800 + kPictureX - 480 - 60;  // up to the scroll bar
     for (int i = 0; i < 25; ++i) {
         const int height = (i >= 3 && i <= 5) ? 255 : 195;
-        const QString name = QStringLiteral("Text1(%1)").arg(i);
-        auto* line = new ScreenLine(console_);
-        line->setObjectName(name);
-        line->setGeometry(inPicture(480, 1560 + 240 * i, kLineWidth, height));
-        line->setFont(mono);
-        setPaletteColor(line, QPalette::WindowText, kConsoleText);
-        screenLines_[i] = line;
+        layout.lines.push_back(inPicture(480, 1560 + 240 * i, kLineWidth, height));
     }
-
-    commandLine_ = new CommandLineEdit(host, console_);
-    commandLine_->setObjectName(QStringLiteral("txtCommandLine"));
-    commandLine_->setGeometry(inPicture(480, 7560, 6615, 255));
-    commandLine_->setFont(mono);
-    commandLine_->setTextMargins(0, 0, 0, 0);
-    {
-        QPalette p = commandLine_->palette();
-        p.setColor(QPalette::Base, Qt::transparent);  // the console frame shows through
-        p.setColor(QPalette::Text, kConsoleText);
-        commandLine_->setPalette(p);
-    }
-
-    scrollBar_ = new QScrollBar(Qt::Vertical, console_);
-    scrollBar_->setObjectName(QStringLiteral("VScroll1"));
-    scrollBar_->setGeometry(twipsRect(7800, 1200, 255, 6375));
-    scrollBar_->setSingleStep(1);
-    scrollBar_->setPageStep(1);
-    scrollBar_->setFocusPolicy(Qt::NoFocus);
-    connect(scrollBar_, &QScrollBar::valueChanged, this,
+    layout.commandLine = inPicture(480, 7560, 6615, 255);
+    layout.scrollBar = twipsRect(7800, 1200, 255, 6375);
+    consoleView_ = new ConsoleView(host, layout, console_);
+    connect(consoleView_, &ConsoleView::scrolled, this,
             [this](int value) { this->host().act([this, value] { sim().scroll(value); }); });
 
     // ---- The control panel.
@@ -163,7 +139,7 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    setFocusProxy(commandLine_);
+    setFocusProxy(consoleView_);
     refresh();
 }
 
@@ -190,13 +166,7 @@ void MainWindow::click(const char* control) {
 
 void MainWindow::refresh() {
     const RouterConsole& console = sim().router;
-    for (int i = 0; i < 25; ++i) screenLines_[i]->setLine(QString::fromStdString(console.screen[i]));
-    commandLine_->showTextBox(console.commandLine);
-    {
-        const QSignalBlocker block(scrollBar_);
-        scrollBar_->setRange(console.scrollBar.minimum(), console.scrollBar.maximum());
-        scrollBar_->setValue(console.scrollBar.value());
-    }
+    consoleView_->draw(console, &console.scrollBar);
     for (int d = 0; d < 3; ++d) routerAreas_[d]->setBordered(sim().panel.highlight[d] == 1);
     if (sim().panel.challengeListVisible || challenge_) {
         QListWidget* list = challengeList();
@@ -214,7 +184,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     FormWindow::showEvent(event);
-    commandLine_->setFocus(Qt::OtherFocusReason);
+    consoleView_->commandLine()->setFocus(Qt::OtherFocusReason);
 }
 
 // Closing the main window ends the program, whatever other windows are open.

@@ -5,16 +5,12 @@
 #include "Pictures.h"
 #include "WindowHost.h"
 
-class QLabel;
 class QListWidget;
-class QPushButton;
-class QScrollBar;
 
 namespace brevik::windows {
 
 class ClickArea;
-class CommandLineEdit;
-class ScreenLine;
+class ConsoleView;
 
 class MainWindow : public FormWindow {
     Q_OBJECT
@@ -33,9 +29,7 @@ private:
 
     QList<PlacedPicture> face_;                      // background and picture boxes, drawn as one
     PictureBox* console_ = nullptr;                  // Picture2
-    std::array<ScreenLine*, 25> screenLines_{};     // Text1(0) ... Text1(24)
-    CommandLineEdit* commandLine_ = nullptr;         // txtCommandLine
-    QScrollBar* scrollBar_ = nullptr;                // VScroll1
+    ConsoleView* consoleView_ = nullptr;             // Text1(0) ... Text1(24), txtCommandLine, VScroll1
     std::array<ClickArea*, 3> routerAreas_{};       // Command10, Image24, Image26
     QListWidget* challenge_ = nullptr;               // Challenge, built when first shown
 };

@@ -22,6 +22,10 @@
 
 namespace brevik::windows {
 
+namespace {
+constexpr int kPauseRecheckMs = 10;
+}  // namespace
+
 bool loadReplay(const std::string& path, ReplayScript& script, std::string& error) {
     std::ifstream file;
     if (!openScript(path, file, error)) return false;
@@ -119,9 +123,14 @@ void ReplayDriver::scheduleNext() {
 }
 
 void ReplayDriver::playDue() {
+    // A console's pause before its answer is waited out, as the student had to.
+    if (host_.pausing()) {
+        timer_.start(kPauseRecheckMs);
+        return;
+    }
     // Steps with no wait between them play at once, a bounded number per turn of the event
     // loop so that a pause still gets through.
-    for (int burst = 0; burst < 200 && next_ < script_.steps.size(); ++burst) {
+    for (int burst = 0; burst < 200 && next_ < script_.steps.size() && !host_.pausing(); ++burst) {
         const ReplayStep& step = script_.steps[next_];
         if (burst > 0 && std::round(static_cast<double>(step.delayMs) / speed_) > 0) break;
         if (!step.narration.empty()) {

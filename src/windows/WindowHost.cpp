@@ -67,6 +67,7 @@ void FormWindow::changeEvent(QEvent* event) {
 WindowHost::WindowHost(Simulator& sim) : sim_(sim) {
     initResources();
     sim_.windows.onChanged = [this](const std::string& form) { changed(form); };
+    if (qApp) qApp->installEventFilter(this);
 }
 
 WindowHost::~WindowHost() {
@@ -89,7 +90,7 @@ void WindowHost::changed(const std::string& form) {
         syncQueued_ = true;
         QTimer::singleShot(0, this, [this] {
             syncQueued_ = false;
-            sync();
+            if (!pausing_) sync();
         });
     }
 }
@@ -103,6 +104,53 @@ void WindowHost::show(FormWindow* w) {
         break;
     case FormWindow::Keyboard::NeverTakes: break;  // stays on top by its flags
     }
+}
+
+
+void WindowHost::afterEvent() {
+    const int units = sim_.takePauseUnits();
+    if (units <= 0) {
+        sync();
+        return;
+    }
+    // The answer is ready in the engine; the windows keep showing the typed line until the
+    // pause is over.
+    pausing_ = true;
+    QTimer::singleShot(units * kPauseUnitMs, this, [this] { endPause(); });
+}
+
+void WindowHost::endPause() {
+    pausing_ = false;
+    sync();
+    // What was typed or clicked meanwhile, in order; an event that starts another pause
+    // leaves the rest held until that one is over.
+    while (!pausing_ && !held_.empty()) {
+        HeldEvent h = std::move(held_.front());
+        held_.pop_front();
+        if (h.receiver) QCoreApplication::sendEvent(h.receiver, h.event.get());
+    }
+}
+
+bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+    if (!pausing_) return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::Close: break;
+    default: return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !qobject_cast<FormWindow*>(widget->window())) return false;
+    held_.push_back({widget, std::unique_ptr<QEvent>(event->clone())});
+    // A held close must not close the window now.
+    if (event->type() == QEvent::Close) event->ignore();
+    else event->accept();
+    return true;
 }
 
 void WindowHost::sync() {
@@ -127,6 +175,7 @@ void WindowHost::sync() {
         if (visible && !w->isVisible()) {
             show(w);
         } else if (!visible && w->isVisible()) {
+            w->move(w->pos());  // shown again, it comes back where it was
             w->hide();
         } else if (visible && touched.count(form) && w->keyboard() == FormWindow::Keyboard::Leaves && !w->isActiveWindow()) {
             raise(w);  // shown again while open (behind the console, perhaps): to the front

@@ -3,8 +3,14 @@
 // engine's window registry says is loaded, shows and hides it as the registry says, and
 // redraws every window after each event it forwards to the engine. Each form registers a
 // factory here (see Windows.cpp); forms without a factory stay invisible.
+//
+// When a console asks for a pause before its answer, the windows wait that long before they
+// show it, and show it as one block; keys and clicks that arrive meanwhile are held and then
+// delivered in the order they came.
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,6 +100,11 @@ public:
         });
     }
 
+    // How long one pause unit of a console lasts in the windows.
+    static constexpr int kPauseUnitMs = 100;
+    // True while the windows wait before showing an answer.
+    bool pausing() const { return pausing_; }
+
     // Creates, shows, hides and discards the Qt windows as the registry says; redraws them.
     void sync();
 
@@ -106,17 +117,28 @@ public:
     // The student brought a lab window to the front (it stays in front of the console).
     void broughtToFront(FormWindow* w);
 
+protected:
+    // Holds the keys and clicks meant for the windows while a pause lasts.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     template <class Fn>
     void run(Fn&& fn) {
         ++depth_;
         std::forward<Fn>(fn)();
         --depth_;
-        if (depth_ == 0) sync();
+        if (depth_ == 0) afterEvent();
     }
+    struct HeldEvent {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+    };
+
     void changed(const std::string& form);
     void show(FormWindow* w);
     void raise(FormWindow* w);  // to the front of the lab windows, above the console
+    void afterEvent();  // redraw, or first wait out the pause that the event asked for
+    void endPause();
 
     Simulator& sim_;
     std::map<std::string, Factory> factories_;
@@ -128,6 +150,8 @@ private:
     int depth_ = 0;
     bool inputLocked_ = false;
     bool replaying_ = false;
+    bool pausing_ = false;
+    std::deque<HeldEvent> held_;
 };
 
 // Registers the factories of every window built so far.

@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "Scenario.h"
 #include "Simulator.h"
+#include "SwitchWindow.h"
 #include "TopologyWindow.h"
 #include "WindowHost.h"
 
@@ -23,6 +24,7 @@ void registerWindows(WindowHost& host) {
         host.registerForm(card, [card](WindowHost& h) { return new AddressCardWindow(h, card); });
     for (const scenario::HostDialogText& dialog : scenario::kHostDialogs)
         host.registerForm(dialog.form, [&dialog](WindowHost& h) { return new HostDialogWindow(h, dialog); });
+    host.registerForm("Form31", [](WindowHost& h) { return new SwitchWindow(h); });
 }
 
 }  // namespace brevik::windows

@@ -225,17 +225,22 @@ TEST(ChallengeSetup, ChoosingAgainRepeatsIt) {
     EXPECT_EQ(s.sim.windows.entries().count("Form16"), 1u);
 }
 
-TEST(ChallengeSetup, TheVlanEntryOnlyRecordsTheSelection) {
+// The VLAN entry works at the switch: the router tables, the highlight and the saved mode stay
+// as they were; the router console takes the mode restored at the last router selection.
+TEST(ChallengeSetup, TheVlanEntryMovesToTheSwitch) {
     Session s;
     s.loginRouterA();
     ASSERT_TRUE(s.sim.click("Form1.Command20"));
-    const auto windowsBefore = s.sim.windows.entries().size();
     const auto highlightBefore = s.sim.panel.highlight;
+    const ConfigTable tables = s.console.table;
     ASSERT_TRUE(s.sim.choose(0));
     EXPECT_EQ(s.sim.panel.challengeSelected, 0);
-    EXPECT_EQ(s.sim.windows.entries().size(), windowsBefore);
+    EXPECT_TRUE(s.sim.windows.isVisible("Form31"));
+    EXPECT_TRUE(s.sim.windows.isVisible("Form23"));
+    EXPECT_FALSE(s.sim.windows.isVisible("Form1"));
     EXPECT_EQ(s.sim.panel.highlight, highlightBefore);
-    EXPECT_EQ(s.console.cliMode, PrivilegedExec);
+    EXPECT_EQ(s.console.cliMode, s.console.restoredMode);
+    for (int r = 0; r < ConfigTable::kRows; ++r) ASSERT_EQ(s.row(0, r), tables.get(0, r)) << r;
     EXPECT_EQ(s.row(0, SavedModeRow), "2");
 }
 

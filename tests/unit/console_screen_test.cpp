@@ -144,7 +144,7 @@ TEST(ConsoleScreen, ScrollValuesOutsideTheRangeAreHeldAtItsEnds) {
 // The view a scroll bar move gives, shifted one position at a time as the screen was first
 // drawn: the reference for the direct shift of the scroll handler.
 struct StepwiseView {
-    std::array<std::string, RouterConsole::kScreenLines> screen;
+    std::vector<std::string> screen;  // RouterConsole::kScreenLines lines
     int viewOffset;
 
     void move(const RouterConsole& c, int from, int to) {

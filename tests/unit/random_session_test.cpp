@@ -29,11 +29,12 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kClickable{
     {"Form36", {"Command7"}},  {"Form37", {"Command7"}},  {"Form38", {"Command7"}}, {"Form39", {"Command7"}},
     {"Form2", {"OK"}},         {"Form4", {"OK"}},         {"Form5", {"OK"}},        {"Form10", {"Command1"}},
     {"Form11", {"Command1"}},  {"Form13", {"Command1"}},  {"Form14", {"Command1"}}, {"Form15", {"Command1"}},
+    {"Form31", {"Image1"}},
 };
 
 // The windows that keep what they show for the whole run once created.
-const std::set<std::string> kKept{"Form33", "Form3",  "Form6",  "Form34", "Form35", "Form36",
-                                  "Form37", "Form38", "Form39", "Form2",  "Form4",  "Form5"};
+const std::set<std::string> kKept{"Form33", "Form3", "Form6", "Form34", "Form35", "Form36", "Form37",
+                                  "Form38", "Form39", "Form2", "Form4", "Form5",  "Form31"};
 
 // The lines of the six router labs and of the file-server dialogues, with some noise.
 const std::vector<std::string> kLines{
@@ -55,7 +56,8 @@ const std::vector<std::string> kLines{
     "frame-relay interface-dlci 200", "frame-relay interface-dlci 100", "ip address 10.10.200.11 255.255.255.0",
     "line vty 0 4", "password PanDulce", "sh version", "sh flash", "show history", "int tunnel 0",
     "tunnel source 192.168.210.5", "ip address 10.10.30.1 255.255.255.0", "enable secret Tacos", "  ", "x y z w v u",
-    "grüße 日本", "ROUTER RIP", "wr m", "sh frame-relay pvc",
+    "grüße 日本", "ROUTER RIP", "wr m", "sh frame-relay pvc", "show vlan", "vlan 2", "name Sales", "int vlan 1",
+    "switchport mode access", "switchport access vlan 2", "vlan database", "vlan 2 name Sales",
 };
 
 const std::vector<std::string> kTexts{"10.10.20.250", "10.10.20.250 ", "", "LAN", "255.255.255.0", "日本", "x"};
@@ -84,8 +86,8 @@ public:
                 break;
             }
             case 11:
-                if (sim.windows.isVisible("Form1") && sim.panel.challengeListVisible)
-                    return "choose " + std::to_string(pick(7));
+                if (!sim.windows.isVisible("Form1")) return "click Form31.Image1";
+                if (sim.panel.challengeListVisible) return "choose " + std::to_string(pick(7));
                 return "click Form1.Command20";
             case 12: {
                 std::vector<std::string> boxes;
@@ -135,7 +137,8 @@ void checkInvariants(const Simulator& sim, std::set<std::string>& keptSeen) {
     for (const auto& [form, entry] : sim.windows.entries())
         if (kKept.count(form)) keptSeen.insert(form);
     for (const auto& form : keptSeen) ASSERT_TRUE(sim.windows.isLoaded(form)) << form << " was discarded";
-    ASSERT_TRUE(sim.windows.isVisible("Form1"));
+    // One console window is shown: the main window, or the switch window in its place.
+    ASSERT_NE(sim.windows.isVisible("Form1"), sim.windows.isVisible("Form31"));
 }
 
 TEST(RandomSession, AnyOrderOfEventsKeepsTheWindowsAndTicksConsistent) {
@@ -170,7 +173,7 @@ TEST(RandomSession, AnyOrderOfEventsKeepsTheWindowsAndTicksConsistent) {
     // The session reached every window it is meant to exercise, and discarded and reloaded
     // checklists.
     for (const char* form : {"Form10", "Form11", "Form13", "Form14", "Form15", "Form40", "Form16", "Form33", "Form3",
-                             "Form39", "Form2", "Form4", "Form5", "Form7"})
+                             "Form39", "Form2", "Form4", "Form5", "Form7", "Form23", "Form31"})
         EXPECT_TRUE(loaded.count(form)) << form;
     for (const char* form : {"Form10", "Form15", "Form40"}) EXPECT_TRUE(reloaded.count(form)) << form;
 

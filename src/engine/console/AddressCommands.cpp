@@ -31,7 +31,7 @@ bool standardWithMask24(const C& c) { return standardCommand(c) && word(c, 4) ==
 bool planned(const C& c, std::string_view address) { return standardWithMask24(c) && word(c, 3) == address; }
 
 void stay(C& c) {
-    c.pendingLine = c.hostname() + "(config-if)# ";
+    c.prompt(InterfaceConfig);
     c.saveMode(InterfaceConfig);
 }
 
@@ -294,7 +294,7 @@ const RuleTable<C>& everyRouter() {
         // I1: "ip" alone. The echo carries the router's own name.
         {.action =
              [](C& c) {
-                 c.print(c.hostname() + "(config-if)# ip");
+                 c.print(c.promptLine(InterfaceConfig) + "ip");
                  c.print("% Incomplete Command.");
                  stay(c);
              },
@@ -305,7 +305,7 @@ const RuleTable<C>& everyRouter() {
              [](C& c) {
                  c.print(c.hostname() + "(config-if)#ip address");
                  c.print("% Incomplete Command.");
-                 c.pendingLine = c.hostname() + "(config-if)# ";
+                 c.prompt(InterfaceConfig);
                  c.cliMode = InterfaceConfig;
              }},
         // S1: the border router's link to the provider

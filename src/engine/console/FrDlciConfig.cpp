@@ -13,11 +13,11 @@ const RuleTable<C>& rules() {
     static const RuleTable<C> table{
         // 1
         {.endings = {"end"},
-         .action = [](C& c) { c.endToPrivileged(); }},
+         .action = [](C& c) { c.toPrivileged(); }},
         // 2: "exit" leaves for global configuration, not the sub-interface
         {.endings = {"exit"},
          .action = [](C& c) {
-             c.pendingLine = c.hostname() + "(config)# ";
+             c.prompt(GlobalConfig);
              c.saveMode(GlobalConfig);
          }},
     };
@@ -29,11 +29,10 @@ const RuleTable<C>& rules() {
 void frDlciConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     const auto& table = rules();
-    if (table.front().matches(c, line)) {  // 1, before the recall suffix
+    if (table.front().matches(c, line)) {  // 1
         table.front().action(c);
         return;
     }
-    c.recallSuffix = "(config-fr-dlci)#";
     c.historyCursor = 0;
     // 3: nothing answers; the pending line still holds the line, which is offered again.
     runRules(table, c, line);

@@ -15,18 +15,15 @@ namespace {
 
 using C = RouterConsole;
 
-// The line as the student typed it, before lower-casing; only rule G68 reads it.
-thread_local std::string typedLine;
-
 // ---------------------------------------------------------------- building blocks
 
-void configPrompt(C& c) { c.pendingLine = c.hostname() + "(config)# "; }
+void configPrompt(C& c) { c.prompt(GlobalConfig); }
 void stay(C& c) { c.saveMode(GlobalConfig); }
-void goTo(C& c, int mode, const char* suffix) {
-    c.pendingLine = c.hostname() + suffix;
+void goTo(C& c, int mode) {
+    c.prompt(mode);
     c.saveMode(mode);
 }
-void privilegedPrompt(C& c) { c.pendingLine = c.hostname() + "# "; }
+void privilegedPrompt(C& c) { c.prompt(PrivilegedExec); }
 
 // Prints the lines of a help answer, then the config prompt; the mode stays.
 void help(C& c, std::initializer_list<const char*> lines) {
@@ -134,7 +131,7 @@ std::string joinedRouterLine(const C& c) { return c.words[1] + c.words[2] + c.wo
 
 void enterInterface(C& c, InterfaceCode number) {  // G53-G59
     c.interfaceNumber() = number;
-    goTo(c, InterfaceConfig, "(config-if)# ");
+    goTo(c, InterfaceConfig);
 }
 
 const std::string& secretHelp() {
@@ -258,7 +255,7 @@ const RuleTable<C>& rules() {
         {.endings = {"int tunnel ?"},
          .action = [](C& c) {
              c.print("# ");
-             goTo(c, InterfaceConfig, "(config-if)# ");
+             goTo(c, InterfaceConfig);
          }},
         // G21
         {.endings = {"host ?", "hostname ?"},
@@ -352,7 +349,7 @@ const RuleTable<C>& rules() {
                  c.setRow(RouterRipIsisRow, "router rip");
                  c.flags.RipSet = 1;
                  c.routingProtocol = "rip";
-                 goTo(c, RouterConfig, "(config-router)# ");
+                 goTo(c, RouterConfig);
                  c.sim.checklists.tick(tasks::ripv2::EnableRip);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "rip"); }},
@@ -361,7 +358,7 @@ const RuleTable<C>& rules() {
              [](C& c) {
                  c.setRow(RouterRipIsisRow, "router isis");
                  c.routingProtocol = "isis";
-                 goTo(c, RouterConfig, "(config-router)# ");
+                 goTo(c, RouterConfig);
                  c.sim.checklists.tick(tasks::isis::EnableIsis);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "isis"); }},
@@ -381,7 +378,7 @@ const RuleTable<C>& rules() {
                  c.setRow(RouterIgrpRow, c.words[1] + " " + c.words[2] + " " + c.words[3]);
                  c.flags.IgrpSet = 1;
                  c.routingProtocol = "igrp";
-                 goTo(c, RouterConfig, "(config-router)# ");
+                 goTo(c, RouterConfig);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "igrp"); }},
         // G50
@@ -389,7 +386,7 @@ const RuleTable<C>& rules() {
              [](C& c) {
                  c.setRow(RouterOspfRow, joinedRouterLine(c));
                  c.flags.OspfSet = 1;
-                 goTo(c, RouterConfig, "(config-router)# ");
+                 goTo(c, RouterConfig);
                  c.sim.checklists.tick(tasks::ospf::EnableOspf);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "ospf") && c.words[3] == "100"; }},
@@ -402,7 +399,7 @@ const RuleTable<C>& rules() {
                  c.setAddressRow(27, "10.10.200.2");
                  c.setAddressRow(28, "10.10.100.2");
                  c.flags.EigrpSet = 1;
-                 goTo(c, RouterConfig, "(config-router)# ");
+                 goTo(c, RouterConfig);
                  c.sim.checklists.tick(tasks::eigrp::EnableEigrp);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "eigrp") && c.words[3] == "200"; }},
@@ -411,7 +408,7 @@ const RuleTable<C>& rules() {
              [](C& c) {
                  c.flags.BgpSet = 1;
                  c.setRow(RouterBgpRow, joinedRouterLine(c));
-                 goTo(c, RouterConfig, "(config-router)# ");
+                 goTo(c, RouterConfig);
                  c.sim.checklists.tick(tasks::bgp::EnableBgp);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "bgp") && c.words[3] == "65002"; }},
@@ -448,7 +445,7 @@ const RuleTable<C>& rules() {
         {.endings = {"router"},
          .action =
              [](C& c) {
-                 c.pendingLine = c.hostname() + "(config)# router ";
+                 c.pendingLine = c.promptLine(GlobalConfig) + "router ";
                  c.outputStep();
                  c.print("% Incomplete Command.");
                  configPrompt(c);
@@ -463,7 +460,7 @@ const RuleTable<C>& rules() {
                  stay(c);
              }},
         // G62
-        {.endings = {"exit"}, .action = [](C& c) { goTo(c, PrivilegedExec, "# "); }},
+        {.endings = {"exit"}, .action = [](C& c) { goTo(c, PrivilegedExec); }},
         // G63 (C14): the erase-and-load listing, back in privileged EXEC mode. The mode is set
         // before the listing is paged so that the pager ends with the privileged prompt.
         {.when = [](const C& c) { return serverOk(c) && step(c, step::FlashEraseConfirmed); },
@@ -518,9 +515,9 @@ const RuleTable<C>& rules() {
                  configPrompt(c);
                  stay(c);
              },
-         .match = [](const C&, std::string_view) { return endsWith(typedLine, secretLine()); }},
+         .match = [](const C& c, std::string_view) { return endsWith(c.typedLine, secretLine()); }},
         // G69
-        {.endings = {"line vty 0 4"}, .action = [](C& c) { goTo(c, LineConfig, "(config-line)# "); }},
+        {.endings = {"line vty 0 4"}, .action = [](C& c) { goTo(c, LineConfig); }},
     };
     return table;
 }
@@ -528,9 +525,7 @@ const RuleTable<C>& rules() {
 }  // namespace
 
 void globalConfigInterpreter(RouterConsole& c) {
-    c.recallSuffix = "(config)#";
-    typedLine = c.commandLine.text();
-    const std::string line = c.lowerCaseLine();
+    const std::string line = c.commandLine.text();
     c.split(line, c.words);
     if (!runRules(rules(), c, line)) c.reject();  // G70
 }

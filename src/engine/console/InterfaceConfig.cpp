@@ -25,12 +25,12 @@ constexpr const char* kProtocolUpAfterShut = "         up";             // 9 bla
 constexpr const char* kShutdownLineUp = " ";
 constexpr const char* kShutdownLineDown = "shutdown";
 
-void prompt(C& c) { c.pendingLine = c.hostname() + "(config-if)# "; }
+void prompt(C& c) { c.prompt(InterfaceConfig); }
 void stay(C& c) {
     prompt(c);
     c.saveMode(InterfaceConfig);
 }
-void barePromptLine(C& c) { c.print(c.hostname() + "(config-if)# "); }
+void barePromptLine(C& c) { c.print(c.promptLine(InterfaceConfig)); }
 
 void answer(C& c, std::initializer_list<const char*> lines) {
     for (const char* line : lines) c.print(line);
@@ -71,7 +71,7 @@ void enable(C& c, const FastEthernetState& s) {
 
 // The echo "shut" (also for "shutdown"), the two message lines, the rows.
 void disable(C& c, const FastEthernetState& s, const char* message) {
-    c.print(c.hostname() + "(config-if)# shut");
+    c.print(c.promptLine(InterfaceConfig) + "shut");
     c.print(message);
     c.print("administratively down");
     c.setRow(s.shutdownLine, kShutdownLineDown);
@@ -85,7 +85,7 @@ const RuleTable<C>& rules() {
     static const RuleTable<C> table{
         // 1
         {.endings = {"end"},
-         .action = [](C& c) { c.endToPrivileged(); }},
+         .action = [](C& c) { c.toPrivileged(); }},
         // 2
         {.endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
         // 3: help, first group
@@ -95,7 +95,7 @@ const RuleTable<C>& rules() {
         {.endings = {"int s 0/0.1", "interface s 0/0.1", "int s 0/1.1", "interface s 0/1.1"},
          .action =
              [](C& c) {
-                 c.pendingLine = c.hostname() + "(config-subif)# ";
+                 c.prompt(SubinterfaceConfig);
                  c.setRow(SavedModeRow, "4");
                  c.cliMode = SubinterfaceConfig;
              }},
@@ -346,7 +346,7 @@ const RuleTable<C>& rules() {
         {.endings = {"exit"},
          .action =
              [](C& c) {
-                 c.pendingLine = c.hostname() + "(config)# ";
+                 c.prompt(GlobalConfig);
                  c.saveMode(GlobalConfig);
              }},
         // 18
@@ -378,10 +378,9 @@ const RuleTable<C>& rules() {
 }  // namespace
 
 void interfaceConfigInterpreter(RouterConsole& c) {
-    const std::string line = c.lowerCaseLine();
+    const std::string line = c.commandLine.text();
     c.words = WordSlots{};
     c.split(line, c.words);
-    if (!endsWith(line, "end")) c.recallSuffix = "(config-if)#";
     if (!runRules(rules(), c, line)) c.reject();  // 21
 }
 

@@ -12,11 +12,8 @@ namespace {
 
 using C = RouterConsole;
 
-// The line as the student typed it, before lower-casing; the password rules read it.
-thread_local std::string typedLine;
-
 void linePrompt(C& c) {
-    c.pendingLine = c.hostname() + "(config-line)# ";
+    c.prompt(LineConfig);
     c.saveMode(LineConfig);
 }
 
@@ -37,7 +34,7 @@ const RuleTable<C>& rules() {
                  c.print("       <cr>");
                  linePrompt(c);
              },
-         .match = [](const C&, std::string_view) { return endsWith(typedLine, passwordHelp()); }},
+         .match = [](const C& c, std::string_view) { return endsWith(c.typedLine, passwordHelp()); }},
         // 2
         {.endings = {"exit ?", "exit?"},
          .action =
@@ -47,7 +44,7 @@ const RuleTable<C>& rules() {
              }},
         // 3: the password is taken only with its own capitals
         {.action = linePrompt,
-         .match = [](const C&, std::string_view) { return endsWith(typedLine, passwordLine()); }},
+         .match = [](const C& c, std::string_view) { return endsWith(c.typedLine, passwordLine()); }},
         // 4
         {.endings = {" password ?"},
          .action =
@@ -66,7 +63,7 @@ const RuleTable<C>& rules() {
         {.endings = {"exit"},
          .action =
              [](C& c) {
-                 c.pendingLine = c.hostname() + "(config)# ";
+                 c.prompt(GlobalConfig);
                  c.saveMode(GlobalConfig);
              }},
         // 7
@@ -78,14 +75,12 @@ const RuleTable<C>& rules() {
 }  // namespace
 
 void lineConfigInterpreter(RouterConsole& c) {
-    typedLine = c.commandLine.text();
-    const std::string line = c.lowerCaseLine();
+    const std::string line = c.commandLine.text();
     // "end" leaves before anything else, and leaves the saved mode as it was.
     if (endsWith(line, "end")) {
-        c.endToPrivileged();
+        c.toPrivileged();
         return;
     }
-    c.recallSuffix = "(config-line)#";
     if (!runRules(rules(), c, line)) c.reject();  // 8
 }
 

@@ -15,9 +15,47 @@ void skipStep(PagerState& p) {
     if (p.at(p.readIndex) == "!") ++p.readIndex;
 }
 
-void laterPage(PagerHost& host, int firstLine, int skips, bool caretToEndAtEnd, PagerKind nextKind) {
+void waitForSpace(PagerState& p) {
+    p.active = true;
+    p.kind = SecondPage;
+}
+
+// The router's first page: printed by line position from entry 1, while the read index looks
+// ahead over separators for "end".
+void lookingAheadFirstPage(PagerHost& host, int lines) {
     PagerState& p = host.pager();
-    for (int line = firstLine; line < firstLine + 24; ++line) {
+    p.readIndex = 0;
+    for (p.linePosition = 1; p.linePosition <= lines; ++p.linePosition) {
+        if (p.at(p.readIndex) == "!") ++p.readIndex;
+        for (int i = 0; i < 5; ++i) skipStep(p);
+        host.printLine(p.at(p.linePosition));
+        if (p.readIndex != p.linePosition) ++p.readIndex;
+        if (p.at(p.readIndex) == "end") {
+            p.active = false;
+            host.promptStep();
+            return;
+        }
+    }
+    ++p.readIndex;
+    host.setPending(kSpacebarLine);
+    waitForSpace(p);
+}
+
+// A first page printed straight from entry 0, as the entries stand.
+void straightFirstPage(PagerHost& host, int lines) {
+    PagerState& p = host.pager();
+    for (p.linePosition = 0; p.linePosition < lines; ++p.linePosition) host.printLine(p.at(p.linePosition));
+    p.readIndex = lines;
+    host.setPending(kSpacebarLine);
+    waitForSpace(p);
+}
+
+void laterPage(PagerHost& host, int page) {
+    const PageLayout& layout = host.pageLayout();
+    PagerState& p = host.pager();
+    const int skips = page == SecondPage ? 0 : layout.skipsFromThirdPage;
+    const int firstLine = (page - 1) * layout.pageLines + 1;
+    for (int line = firstLine; line < firstLine + layout.pageLines; ++line) {
         p.linePosition = line;
         for (int i = 0; i < skips; ++i) skipStep(p);
         if (skips == 0 && isBlank(p.at(p.readIndex))) p.put(p.readIndex, "!");
@@ -27,14 +65,14 @@ void laterPage(PagerHost& host, int firstLine, int skips, bool caretToEndAtEnd, 
             p.active = false;
             host.promptStep();
             host.outputStep();
-            if (caretToEndAtEnd) host.commandLineCaretToEnd();
+            if (page == SecondPage && layout.caretToEndAfterSecondPage) host.commandLineCaretToEnd();
             break;
         }
         ++p.readIndex;
     }
     if (p.active) {
         host.printLine(kSpacebarLine);
-        p.kind = nextKind;
+        p.kind = page + 1;
     }
 }
 }  // namespace
@@ -49,32 +87,14 @@ void PagerState::put(int index, std::string text) {
 }
 
 void pagerFirstPage(PagerHost& host) {
-    PagerState& p = host.pager();
-    p.readIndex = 0;
-    for (p.linePosition = 1; p.linePosition <= 24; ++p.linePosition) {
-        if (p.at(p.readIndex) == "!") ++p.readIndex;
-        for (int i = 0; i < 5; ++i) skipStep(p);
-        host.printLine(p.at(p.linePosition));
-        if (p.readIndex != p.linePosition) ++p.readIndex;
-        if (p.at(p.readIndex) == "end") {
-            p.active = false;
-            host.promptStep();
-            return;
-        }
-    }
-    ++p.readIndex;
-    host.setPending(kSpacebarLine);
-    p.active = true;
-    p.kind = SecondPage;
+    const PageLayout& layout = host.pageLayout();
+    if (layout.firstPageLooksAhead) lookingAheadFirstPage(host, layout.pageLines);
+    else straightFirstPage(host, layout.pageLines);
 }
 
 void pagerNextPage(PagerHost& host) {
-    switch (host.pager().kind) {
-    case SecondPage: laterPage(host, 25, 0, true, ThirdPage); break;
-    case ThirdPage: laterPage(host, 49, 6, false, FourthPage); break;
-    case FourthPage: laterPage(host, 73, 6, false, NoFurtherPage); break;
-    default: break;
-    }
+    const int kind = host.pager().kind;
+    if (kind >= SecondPage && kind <= host.pageLayout().lastPage) laterPage(host, kind);
 }
 
 }  // namespace brevik

@@ -1,6 +1,7 @@
 #pragma once
 // The pager: long answers are written into the page buffer, ending with "end", and shown a
-// page of 24 lines at a time; the space bar shows the next page, four pages at most.
+// page at a time; the space bar shows the next page. How many lines a page holds, how many
+// pages there can be and how the pages step over separator lines is the console's page layout.
 #include <array>
 #include <string>
 
@@ -8,13 +9,26 @@ namespace brevik {
 
 inline constexpr const char* kSpacebarLine = "-------  Press Spacebar to continue ------------";
 
-// The pager's kind: which page the space bar shows next. After the fourth page nothing more is shown.
+// How a console's pager lays out an answer.
+struct PageLayout {
+    int pageLines;  // lines printed per page
+    int lastPage;   // the space bar shows pages 2 to lastPage; after that it does nothing
+    // The router's first page prints entries 1 onwards by line position while it looks ahead
+    // over "!" and blank entries for "end"; otherwise the first page prints entries 0 onwards
+    // as they are, without looking for "end".
+    bool firstPageLooksAhead;
+    int skipsFromThirdPage;          // skip steps before each line of the third and later pages
+    bool caretToEndAfterSecondPage;  // when the second page reaches "end"
+};
+
+// The router console's pages: 24 lines, four pages at most.
+inline constexpr PageLayout kRouterPages{24, 4, true, 6, true};
+
+// The pager's kind is the number of the page that the space bar shows next, from the second
+// page to the layout's last; one past the last page, the space bar shows nothing more.
 enum PagerKind : int {
     NoPageYet = 0,
     SecondPage = 2,
-    ThirdPage = 3,
-    FourthPage = 4,
-    NoFurtherPage = 5,
 };
 
 struct PagerState {
@@ -36,6 +50,7 @@ class PagerHost {
 public:
     virtual ~PagerHost() = default;
     virtual PagerState& pager() = 0;
+    virtual const PageLayout& pageLayout() const = 0;
     virtual void setPending(std::string line) = 0;
     virtual void outputStep() = 0;
     virtual void promptStep() = 0;       // the mode's prompt into the pending line, where it has one
@@ -48,7 +63,8 @@ public:
 };
 
 void pagerFirstPage(PagerHost& host);
-// The page that the space bar shows for the pager's current kind; NoFurtherPage (or none yet) does nothing.
+// The page that the space bar shows for the pager's current kind (2 to the layout's last
+// page); any other kind does nothing.
 void pagerNextPage(PagerHost& host);
 
 }  // namespace brevik

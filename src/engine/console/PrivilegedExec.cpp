@@ -342,7 +342,7 @@ const RuleTable<C>& rules() {
         {.endings = {"exit"}, .when = [](const C& c) { return step(c, step::ImageLoaded); },
          .action =
              [](C& c) {
-                 c.pendingLine = c.hostname() + "> ";
+                 c.prompt(UserExec);
                  c.saveMode(UserExec);
                  c.flags.StepFlags[step::LoginAfterUpgrade] = 1;
                  c.flags.StepFlags[step::EnablePasswordAsked] = 0;
@@ -360,7 +360,7 @@ const RuleTable<C>& rules() {
         {.endings = {"exit"},
          .action =
              [](C& c) {
-                 c.pendingLine = c.hostname() + "> ";
+                 c.prompt(UserExec);
                  c.saveMode(UserExec);
                  c.flags.StepFlags[step::EnablePasswordAsked] = 0;
              }},
@@ -440,7 +440,7 @@ const RuleTable<C>& rules() {
          .action =
              [](C& c) {
                  c.print("Enter configuration commands, one per line.  End with CNTL/Z.    ");
-                 c.pendingLine = c.hostname() + "(config)# ";
+                 c.prompt(GlobalConfig);
                  c.saveMode(GlobalConfig);
                  c.sim.checklists.tick(tasks::ripv2::EnterConfiguration, tasks::ospf::EnterConfiguration,
                                        tasks::eigrp::EnterConfiguration, tasks::bgp::EnterConfiguration,
@@ -494,8 +494,7 @@ const RuleTable<C>& rules() {
 }  // namespace
 
 void privilegedExecInterpreter(RouterConsole& c) {
-    c.recallSuffix = "# ";
-    const std::string line = c.lowerCaseLine();
+    const std::string line = c.commandLine.text();
     for (std::string& slot : c.words.p) slot.clear();
     c.split(line, c.words);
     if (!runRules(rules(), c, line)) c.reject();  // T80

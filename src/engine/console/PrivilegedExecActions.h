@@ -10,8 +10,8 @@
 namespace brevik::priv {
 
 // The building blocks every answer of this mode is made of.
-// Set the prompt: the host name and "# " become the pending line (no output step).
-inline void setPrompt(RouterConsole& c) { c.pendingLine.assign(c.hostname()).append("# "); }
+// Set the prompt: the host name and the privileged prompt become the pending line (no output step).
+inline void setPrompt(RouterConsole& c) { c.prompt(PrivilegedExec); }
 // Finish: the router stays in (or returns to) privileged EXEC mode, saved as "2".
 inline void finish(RouterConsole& c) { c.saveMode(PrivilegedExec); }
 // The console's short wait before some answers; it has no visible effect and takes no time here.

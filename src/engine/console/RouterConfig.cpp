@@ -11,16 +11,14 @@ namespace {
 
 using C = RouterConsole;
 
-constexpr const char* kSuffix = "(config-router)# ";
-
 // "stay": the router configuration prompt, the mode saved.
 void stay(C& c) {
-    c.pendingLine = c.hostname() + kSuffix;
+    c.prompt(RouterConfig);
     c.saveMode(RouterConfig);
 }
 // "stay without saving": the same prompt, SavedModeRow left as it is.
 void stayUnsaved(C& c) {
-    c.pendingLine = c.hostname() + kSuffix;
+    c.prompt(RouterConfig);
     c.cliMode = RouterConfig;
 }
 void printThenStay(C& c, const char* line) {
@@ -38,7 +36,7 @@ bool networkWithAddress(const C& c, std::string_view) { return networkWord(c) &&
 
 const Rule<C>& endRule() {
     // 1
-    static const Rule<C> rule{.endings = {"end"}, .action = [](C& c) { c.endToPrivileged(); }};
+    static const Rule<C> rule{.endings = {"end"}, .action = [](C& c) { c.toPrivileged(); }};
     return rule;
 }
 
@@ -123,7 +121,7 @@ const RuleTable<C>& rules() {
         // 16
         {.endings = {"exit"},
          .action = [](C& c) {
-             c.pendingLine = c.hostname() + "(config)# ";
+             c.prompt(GlobalConfig);
              c.saveMode(GlobalConfig);
          }},
         // 17: "network" alone
@@ -170,14 +168,13 @@ const RuleTable<C>& rules() {
 }  // namespace
 
 void routerConfigInterpreter(RouterConsole& c) {
-    const std::string line = c.lowerCaseLine();
+    const std::string line = c.commandLine.text();
     c.words = WordSlots{};
     c.split(line, c.words);  // the pending line becomes the lower-case line
     if (endRule().matches(c, line)) {
         endRule().action(c);
         return;
     }
-    c.recallSuffix = "(config-router)#";
     // 21: nothing answers; the pending line still holds the line, which is offered again.
     runRules(rules(), c, line);
 }

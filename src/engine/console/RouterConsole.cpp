@@ -12,7 +12,34 @@ namespace {
 const std::string kEmpty;
 }
 
-RouterConsole::RouterConsole(Simulator& s) : sim(s) {
+namespace {
+
+using C = RouterConsole;
+
+void idleLine(C& c) {
+    c.prompt(UserExec);
+    c.setRow(SavedModeRow, "1");
+    c.cliMode = UserExec;
+    c.gatewayCheck();
+}
+
+// The router's command modes: prompt, recall suffix, whether "end" leaves the recall suffix
+// alone, lower-casing, interpreter. The sub-interface and DLCI modes keep the line as typed.
+constexpr ConsoleModeRecord<C> kModes[] = {
+    {Idle, "", nullptr, false, false, idleLine},
+    {UserExec, "> ", ">", false, false, userExecInterpreter},
+    {PrivilegedExec, "# ", "# ", false, true, privilegedExecInterpreter},
+    {GlobalConfig, "(config)# ", "(config)#", false, true, globalConfigInterpreter},
+    {InterfaceConfig, "(config-if)# ", "(config-if)#", true, true, interfaceConfigInterpreter},
+    {RouterConfig, "(config-router)# ", "(config-router)#", true, true, routerConfigInterpreter},
+    {LineConfig, "(config-line)# ", "(config-line)#", true, true, lineConfigInterpreter},
+    {SubinterfaceConfig, "(config-subif)# ", "(config-subif)#", true, false, subinterfaceConfigInterpreter},
+    {FrDlciConfig, "(config-fr-dlci)# ", "(config-fr-dlci)#", true, false, frDlciConfigInterpreter},
+};
+
+}  // namespace
+
+RouterConsole::RouterConsole(Simulator& s) : Console(kScreenLines, kHistoryLast, kRouterPages, kRejection), sim(s) {
     commandLine.onChange = [this] { changeHandler(); };
     scrollBar.onChange = [this] { scrollHandler(); };
 }
@@ -76,6 +103,11 @@ const std::string& RouterConsole::scrollBackAt(int index) const {
     return scrollBack[index];
 }
 
+std::string_view RouterConsole::promptSuffix(int mode) const {
+    const auto* record = findMode(kModes, mode);
+    return record ? record->prompt : "";
+}
+
 void RouterConsole::outputStep() {
     const bool scrolledBack = scrollBar.value() < scrollBar.maximum();
     lastScrollValue = scrollBar.value();
@@ -97,9 +129,7 @@ void RouterConsole::outputStep() {
         for (int i = 0; i < kScreenLines; ++i) screen[i] = scrollBackAt(scrollBackLast - 24 + i);
         viewOffset = 24;
     }
-    std::rotate(screen.begin(), screen.begin() + 1, screen.end());
-    screen[kScreenLines - 1] = commandLine.text();
-    commandLine.assign(pendingLine);
+    Console::outputStep();
 }
 
 void RouterConsole::scrollHandler() {
@@ -142,44 +172,16 @@ void RouterConsole::gotFocus() {
 
 // ---------------------------------------------------------------- intake
 
-void RouterConsole::press(const KeyPress& key) {
-    if (key.code != 0) keyDown(key.code, key.shift);
-    switch (key.effect) {
-    case KeyPress::Effect::Insert: commandLine.insertAtCaret(key.text); break;
-    case KeyPress::Effect::Left: commandLine.caretLeft(); break;
-    case KeyPress::Effect::Right: commandLine.caretRight(); break;
-    case KeyPress::Effect::Home: commandLine.setCaret(0); break;
-    case KeyPress::Effect::End: commandLine.caretToEnd(); break;
-    case KeyPress::Effect::Backspace: commandLine.backspace(); break;
-    case KeyPress::Effect::Delete: commandLine.deleteForward(); break;
-    case KeyPress::Effect::Nothing: break;
-    }
-}
-
 void RouterConsole::keyDown(int code, int shift) {
     commandLine.caretToEnd();
     if (code == kKeyUp) recallNewer();
     if (code == kKeyDown) recallOlder();
-    if (code == kKeyZ && shift == kShiftCtrl && cliMode > PrivilegedExec) {
-        endToPrivileged();
-        outputStep();
-        commandLine.caretToEnd();
-        pendingLine = hostname() + "# ";
-    }
-    if (code == kKeySpace && pagerState.active) pagerNextPage(*this);
+    ctrlZAndSpace(code, shift);
 }
 
 void RouterConsole::changeHandler() {
     if (!commandLine.hasCarriageReturn()) return;
-    const std::string& text = commandLine.text();
-    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) {
-        commandLine.assign(text.substr(0, text.size() - 2));
-        words = WordSlots{};
-        split(commandLine.text(), words);
-        historyCursor = historyCount;
-        storeHistory(historyEntry(words));
-        dispatch();
-    }
+    takeEnteredLine();
     // Caret guard: keep the caret where the student left it, and the prompt in front of it.
     caretPosition = commandLine.caret();
     if (caretPosition == 0) {
@@ -199,30 +201,9 @@ void RouterConsole::changeHandler() {
     }
 }
 
-void RouterConsole::split(const std::string& line, WordSlots& slots) {
-    if (splitWords(line, slots)) pendingLine = line;
-}
-
-void RouterConsole::storeHistory(std::string entry) {
-    const int index = std::min(historyCount, kHistoryLast);
-    if (static_cast<int>(history.size()) <= index) history.resize(index + 1);
-    history[index] = std::move(entry);
-    historyCount = std::min(historyCount + 1, kHistoryLast);
-}
-
-const std::string& RouterConsole::historyAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(history.size())) return kEmpty;
-    return history[index];
-}
-
-void RouterConsole::clearHistoryUpTo(int last) {
-    if (static_cast<int>(history.size()) <= last) history.resize(last + 1);
-    for (int i = 0; i <= last; ++i) history[i] = " ";
-}
-
 void RouterConsole::recallNewer() {
     commandLine.caretToEnd();
-    commandLine.assign(hostname() + recallSuffix + historyAt(historyCursor));
+    showHistoryEntry(historyCursor);
     historyCursor = std::min(historyCursor + 1, kHistoryLast);
 }
 
@@ -232,46 +213,15 @@ void RouterConsole::recallOlder() {
         return;
     }
     commandLine.caretToEnd();
-    commandLine.assign(hostname() + recallSuffix + historyAt(historyCursor));
+    showHistoryEntry(historyCursor);
     --historyCursor;
 }
 
 // ---------------------------------------------------------------- dispatch
 
 void RouterConsole::dispatch() {
-    using Interpreter = void (*)(RouterConsole&);
-    static constexpr Interpreter interpreters[] = {
-        nullptr,
-        userExecInterpreter,
-        privilegedExecInterpreter,
-        globalConfigInterpreter,
-        interfaceConfigInterpreter,
-        routerConfigInterpreter,
-        lineConfigInterpreter,
-        subinterfaceConfigInterpreter,
-        frDlciConfigInterpreter,
-    };
-    if (cliMode == Idle) {
-        pendingLine = hostname() + "> ";
-        setRow(SavedModeRow, "1");
-        cliMode = UserExec;
-        gatewayCheck();
-    } else if (cliMode >= UserExec && cliMode <= FrDlciConfig) {
-        interpreters[cliMode](*this);
-    } else {
-        rejectionStep();
-    }
+    interpret(*this, kModes);
     outputStep();
-}
-
-void RouterConsole::rejectionStep() {
-    commandLine.assign(kRejection);
-    cliMode = -cliMode;
-}
-
-void RouterConsole::reject() {
-    cliMode = -cliMode;
-    rejectionStep();
 }
 
 void RouterConsole::saveMode(int mode) {
@@ -279,20 +229,7 @@ void RouterConsole::saveMode(int mode) {
     cliMode = mode;
 }
 
-std::string RouterConsole::lowerCaseLine() {
-    std::string lower = lowerAscii(commandLine.text());
-    commandLine.assign(lower);
-    return lower;
-}
 
-void RouterConsole::promptStep() {
-    if (cliMode == UserExec) pendingLine = hostname() + "> ";
-    else if (cliMode == PrivilegedExec) pendingLine = hostname() + "# ";
-}
-
-void RouterConsole::gatewayCheck() {
-    if (sim.gatewayConfigured())
-        sim.checklists.tick(tasks::staticRoutes::DefaultGateway);
-}
+void RouterConsole::gatewayCheck() { sim.gatewayCheck(); }
 
 }  // namespace brevik

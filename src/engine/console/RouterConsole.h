@@ -1,29 +1,22 @@
 #pragma once
-// The router console of the main window: 25 screen lines, the command line, the scroll bar
-// and the scroll-back; the tables of the three routers; the intake (change and key-down
-// handlers, word splitter, history), the dispatcher and the pager. The interpreters of the
+// The router console of the main window, built on the general console: 25 screen lines, the
+// command line, the scroll bar and the scroll-back; the tables of the three routers; its
+// change and key-down handlers, its history recall and its dispatcher. The interpreters of the
 // command modes work on this state through the helpers below.
 #include <array>
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "console/Keys.h"
-#include "console/Pager.h"
+#include "console/Console.h"
 #include "console/Tables.h"
-#include "console/TextBox.h"
-#include "console/WordSplitter.h"
 
 namespace brevik {
 
 class Simulator;
 
+// The router's own command modes, behind those of every console (Console.h).
 enum CliMode : int {
-    Idle = 0,
-    UserExec = 1,
-    PrivilegedExec = 2,
-    GlobalConfig = 3,
-    InterfaceConfig = 4,
     RouterConfig = 5,
     LineConfig = 6,
     SubinterfaceConfig = 7,
@@ -47,7 +40,6 @@ enum InterfaceCode : int {
 inline constexpr const char* kRejection =
     "%Unknown command or computer, or unable to find computer address, or incorrect ip address or subnet address";
 inline constexpr const char* kGreetingAvailable = "Router con0 is now available";
-inline constexpr const char* kGreetingPressReturn = "Press RETURN to get started!";
 
 // The elements of StepFlags by what they record. Most belong to the copy dialogue with the
 // file server: each question it asks sets an element, and the steps that take the answer read it.
@@ -106,7 +98,7 @@ struct ConsoleFlags {
     std::array<int, 2> PvcUpFlags{};
 };
 
-class RouterConsole : public PagerHost {
+class RouterConsole final : public Console {
 public:
     static constexpr int kScreenLines = 25;
     // The scroll bar's range is a 16-bit quantity: the scroll-back keeps its newest 32,767
@@ -122,16 +114,12 @@ public:
     // The window's load step: the greeting and the power-on state of the three routers.
     void load();
 
-    // Events from the window.
-    void press(const KeyPress& key);  // key-down handler, then the key reaches the command line
-    void gotFocus();                  // a click into the command line
-    void scrollTo(int value);         // the student moves the scroll bar
+    // Events from the window (key presses: Console::press).
+    void gotFocus();           // a click into the command line
+    void scrollTo(int value);  // the student moves the scroll bar
 
     // ---- State (read by the views and the dump; written by the steps and interpreters) ----
-    std::array<std::string, kScreenLines> screen{};  // Text1(0) ... Text1(24)
-    TextBox commandLine;                               // txtCommandLine
-    ScrollBar scrollBar;                               // VScroll1
-    std::string pendingLine;
+    ScrollBar scrollBar;  // VScroll1
     std::deque<std::string> scrollBack;
     int scrollBackLast = 0;
     int viewOffset = 24;
@@ -142,19 +130,11 @@ public:
     ConfigTable table;
     AddressTable addresses;
     std::array<int, kRouterCount> currentInterface{};  // an InterfaceCode per router
-    int cliMode = Idle;
     int deviceIndex = 0;
     int restoredMode = 0;
 
-    std::vector<std::string> history;  // grows to the highest index written
-    int historyCount = 0;
-    int historyCursor = 0;
-    std::string recallSuffix;
-
-    PagerState pagerState;
     ConsoleFlags flags;
     std::string routingProtocol;
-    WordSlots words;  // the slots of the line being handled
 
     Simulator& sim;
 
@@ -163,44 +143,26 @@ public:
     void setRow(int r, std::string text) { table.set(deviceIndex, r, std::move(text)); }
     const std::string& addressRow(int r) const { return addresses.get(deviceIndex, r); }
     void setAddressRow(int r, std::string text) { addresses.set(deviceIndex, r, std::move(text)); }
-    const std::string& hostname() const { return row(HostnameRow); }
+    const std::string& hostname() const override { return row(HostnameRow); }
+    std::string_view promptSuffix(int mode) const override;
     // The host-name tests ignore capitals: the hostname command stores names in lower case.
     bool hostnameIs(std::string_view name) const { return sameIgnoringAsciiCase(hostname(), name); }
     int& interfaceNumber() { return currentInterface[deviceIndex]; }
 
-    void print(std::string line) { printLine(std::move(line)); }
     void saveMode(int mode);         // SavedModeRow := mode, CliMode := mode
-    // "end" in a configuration mode: the privileged prompt and mode, SavedModeRow untouched.
-    void endToPrivileged() {
-        pendingLine = hostname() + "# ";
-        cliMode = PrivilegedExec;
-    }
-    void rejectionStep();            // the rejection message replaces the line; CliMode negated
-    void reject();                   // an interpreter's rejection: minus its mode, then the rejection step
-    std::string lowerCaseLine();     // the command line replaced by its lower-case form
-    // Runs the word splitter on a line; the pending line becomes the line when it holds a blank.
-    void split(const std::string& line, WordSlots& slots);
-    void clearHistoryUpTo(int last);  // entries 0 to last := " "
-    const std::string& historyAt(int index) const;
-    void startPager() { pagerFirstPage(*this); }
     void gatewayCheck();              // the Static Routes tick for the first host's gateway
     void powerOn();                   // the power-on rows, flags and modes of the three routers
 
-    // PagerHost
-    PagerState& pager() override { return pagerState; }
-    void setPending(std::string line) override { pendingLine = std::move(line); }
+    // The output step also keeps the scroll-back and the scroll bar.
     void outputStep() override;
-    void promptStep() override;
-    void commandLineCaretToEnd() override { commandLine.caretToEnd(); }
 
 private:
-    void keyDown(int code, int shift);
+    void keyDown(int code, int shift) override;
+    void dispatch() override;
     void changeHandler();
     void scrollHandler();
-    void dispatch();
     void recallNewer();
     void recallOlder();
-    void storeHistory(std::string entry);
     const std::string& scrollBackAt(int index) const;
 
     // Set while the output step moves the scroll bar itself (see scrollHandler).

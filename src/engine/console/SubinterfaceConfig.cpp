@@ -20,7 +20,7 @@ constexpr const char* kDlci100 = "frame-relay interface-dlci 100";
 
 // "sub-stay": the sub-interface prompt; the saved mode is interface configuration.
 void subStay(C& c) {
-    c.pendingLine = c.hostname() + "(config-subif)# ";
+    c.prompt(SubinterfaceConfig);
     c.setRow(SavedModeRow, "4");
     c.cliMode = SubinterfaceConfig;
 }
@@ -29,7 +29,7 @@ void printThenStay(C& c, const char* line) {
     subStay(c);
 }
 void enterDlciMode(C& c) {
-    c.pendingLine = c.hostname() + "(config-fr-dlci)# ";
+    c.prompt(FrDlciConfig);
     c.setRow(SavedModeRow, "4");
     c.cliMode = FrDlciConfig;
 }
@@ -63,7 +63,7 @@ void linkStepRouterC(C& c) {
 
 const Rule<C>& endRule() {
     // 1
-    static const Rule<C> rule{.endings = {"end"}, .action = [](C& c) { c.endToPrivileged(); }};
+    static const Rule<C> rule{.endings = {"end"}, .action = [](C& c) { c.toPrivileged(); }};
     return rule;
 }
 
@@ -140,7 +140,7 @@ const RuleTable<C>& rules() {
         // router again resumes interface configuration
         {.endings = {"exit"},
          .action = [](C& c) {
-             c.pendingLine = c.hostname() + "(config-if)# ";
+             c.prompt(InterfaceConfig);
              c.saveMode(InterfaceConfig);
          }},
     };
@@ -155,7 +155,6 @@ void subinterfaceConfigInterpreter(RouterConsole& c) {
         endRule().action(c);
         return;
     }
-    c.recallSuffix = "(config-subif)#";
     c.historyCursor = 0;
     // 15: nothing answers; the pending line still holds the line, which is offered again.
     runRules(rules(), c, line);

@@ -13,8 +13,8 @@ namespace {
 
 using C = RouterConsole;
 
-void prompt(C& c) { c.pendingLine = c.hostname() + "> "; }
-void privilegedPrompt(C& c) { c.pendingLine = c.hostname() + "# "; }
+void prompt(C& c) { c.prompt(UserExec); }
+void privilegedPrompt(C& c) { c.prompt(PrivilegedExec); }
 void passwordPrompt(C& c) {
     c.setRow(HostnameRow, "Password");
     c.pendingLine = "Password: ";
@@ -202,7 +202,6 @@ const RuleTable<C>& rules() {
 }  // namespace
 
 void userExecInterpreter(RouterConsole& c) {
-    c.recallSuffix = ">";
     c.historyCount = 0;
     c.setRow(QuoteRow, "'");
     c.gatewayCheck();
