@@ -23,7 +23,8 @@ namespace {
 std::string commentText(const std::string& line) { return line.substr(line.starts_with("# ") ? 2 : 1); }
 }  // namespace
 
-bool makeModelAnswer(std::istream& walkthrough, std::ostream& out, std::string_view madeBy, std::string& error) {
+bool makeModelAnswer(std::istream& walkthrough, std::ostream& out, std::string_view madeBy, std::string& error,
+                     std::string_view endBefore) {
     std::string line;
     int number = 0;
     // The opening comment, as one line, up to its first full stop.
@@ -46,6 +47,7 @@ bool makeModelAnswer(std::istream& walkthrough, std::ostream& out, std::string_v
             else if (!comments.empty()) comments += "\n";
             continue;
         }
+        if (!endBefore.empty() && line == endBefore) break;
         if (line == "dump") continue;
         while (comments.ends_with("\n")) comments.pop_back();
         if (!comments.empty()) {

@@ -113,6 +113,10 @@ void ReplayDriver::start() {
 }
 
 void ReplayDriver::scheduleNext() {
+    if (next_ >= script_.steps.size() && host_.pausing()) {
+        timer_.start(kPauseRecheckMs);  // the last answer is still on its way
+        return;
+    }
     if (next_ >= script_.steps.size()) {
         finish(QStringLiteral("Finished: the windows are yours now."));
         return;

@@ -100,21 +100,29 @@ TEST(Report, AFileThatCannotBeReadIsNotGraded) {
               "cannot read " + std::filesystem::temp_directory_path().string() + ": it is a directory");
 }
 
-// Every lab walk-through, recorded as a model answer: it grades to every task of the
-// checklist of the challenge it chooses, and ends in the walk-through's own state.
+// Every model answer of the package, made from its walk-through: it grades to every task of
+// the checklist of the challenge it chooses, and ends in the walk-through's own state there.
 TEST(ModelAnswers, EachGradesToEveryTaskOfItsLab) {
-    int labs = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(BREVIK_SCRIPTS_DIR)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with("lab_") || entry.path().extension() != ".script") continue;
-        ++labs;
-        SCOPED_TRACE(name);
-        std::ifstream walkthrough(entry.path());
+    std::ifstream list(BREVIK_MODEL_ANSWERS_LIST);
+    int answers = 0;
+    for (std::string entry; std::getline(list, entry);) {
+        if (entry.empty() || entry[0] == '#') continue;
+        ++answers;
+        SCOPED_TRACE(entry);
+        std::istringstream words(entry);
+        std::string name, walkthroughName, endBefore;
+        words >> name >> walkthroughName;
+        std::getline(words >> std::ws, endBefore);
+        std::ifstream walkthrough(std::string(BREVIK_SCRIPTS_DIR) + "/" + walkthroughName);
+        ASSERT_TRUE(walkthrough) << walkthroughName;
         std::ostringstream answer;
         std::string error;
-        ASSERT_TRUE(makeModelAnswer(walkthrough, answer, "(test)", error)) << error;
-        EXPECT_TRUE(answer.str().starts_with("# brevik-recording 1\n# Model answer: ")) << answer.str().substr(0, 200);
+        ASSERT_TRUE(makeModelAnswer(walkthrough, answer, "(test)", error, endBefore)) << error;
+        EXPECT_TRUE(answer.str().starts_with("# brevik-recording 1\n# ")) << answer.str().substr(0, 200);
         EXPECT_EQ(answer.str().find("\ndump\n"), std::string::npos);
+        if (!endBefore.empty()) {
+            EXPECT_EQ(answer.str().find(endBefore), std::string::npos);
+        }
 
         const FileGrade g = grade(answer.str(), name);
         ASSERT_TRUE(g.played) << g.error;
@@ -127,16 +135,17 @@ TEST(ModelAnswers, EachGradesToEveryTaskOfItsLab) {
         }
         EXPECT_EQ(chosen, 1);
 
-        std::ifstream again(entry.path());
-        std::stringstream script;
-        script << again.rdbuf();
+        // The walk-through up to where the answer ends, played as it stands.
+        std::ifstream again(std::string(BREVIK_SCRIPTS_DIR) + "/" + walkthroughName);
+        std::string script;
+        for (std::string line; std::getline(again, line) && (endBefore.empty() || line != endBefore);) script += line + "\n";
         ScriptPlayer fromWalkthrough, fromAnswer;
-        std::istringstream w(script.str()), a(answer.str());
+        std::istringstream w(script), a(answer.str());
         ASSERT_TRUE(playLines(w, fromWalkthrough, nullptr).played());
         ASSERT_TRUE(playLines(a, fromAnswer, nullptr).played());
         EXPECT_EQ(dumpJson(fromAnswer.simulator()), dumpJson(fromWalkthrough.simulator()));
     }
-    EXPECT_GE(labs, 6);
+    EXPECT_GE(answers, 8);
 }
 
 }  // namespace

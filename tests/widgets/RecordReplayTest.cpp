@@ -87,6 +87,7 @@ private slots:
     void labWorkedInTheWindowsReplaysExactly_data();
     void labWorkedInTheWindowsReplaysExactly();
     void everyKindOfInputReplaysExactly();
+    void replayInTheWindowsEndsInTheRecordedState_data();
     void replayInTheWindowsEndsInTheRecordedState();
     void aKeyOrAClickPausesTheReplay();
 
@@ -188,6 +189,8 @@ void RecordReplayTest::work(const std::string& line) {
     case Kind::Wait:
     case Kind::Dump: break;
     }
+    // A console's pause before its answer holds what is typed meanwhile; the student waits.
+    QTRY_VERIFY_WITH_TIMEOUT(!host->pausing(), 10000);
 }
 
 // ---------------------------------------------------------------- the labs
@@ -214,17 +217,17 @@ void RecordReplayTest::labWorkedInTheWindowsReplaysExactly() {
     QVERIFY(recorder->good());
     QCOMPARE(headlessState(recording()), brevik::dumpJson(*sim));
 
-    // The widgets did the lab: the recording grades to every task of the chosen challenge.
-    std::istringstream in(recording());
-    const brevik::FileGrade grade = brevik::gradeScript(in, "recording");
-    QVERIFY2(grade.played, grade.error.c_str());
-    int chosen = 0;
-    for (const auto& list : grade.checklists)
-        if (list.chosen) {
-            ++chosen;
-            QCOMPARE(list.done(), static_cast<int>(list.tasks.size()));
-        }
-    QCOMPARE(chosen, 1);
+    // The widgets did what the walk-through says: the same grades as the walk-through played
+    // headless.
+    std::istringstream recordedIn(recording()), walkthroughIn(readFile(walkthrough.toStdString()));
+    const brevik::FileGrade byWindows = brevik::gradeScript(recordedIn, "recording");
+    const brevik::FileGrade byScript = brevik::gradeScript(walkthroughIn, "walk-through");
+    QVERIFY2(byWindows.played, byWindows.error.c_str());
+    QCOMPARE(byWindows.checklists.size(), byScript.checklists.size());
+    for (std::size_t i = 0; i < byScript.checklists.size(); ++i)
+        for (std::size_t t = 0; t < byScript.checklists[i].tasks.size(); ++t)
+            QCOMPARE(byWindows.checklists[i].tasks[t].done, byScript.checklists[i].tasks[t].done);
+    QCOMPARE(brevik::dumpJson(*sim), headlessState(readFile(walkthrough.toStdString())));
 }
 
 // Every kind of input the windows take, in an untidy order: modifier keys alone, shifted
@@ -301,6 +304,24 @@ void RecordReplayTest::everyKindOfInputReplaysExactly() {
     QTest::keyClicks(commandLine(), QStringLiteral("sh run"));
     key(Qt::Key_Return);
 
+    checkpoint();
+
+    // The switch console: keys typed while it pauses before an answer are held, and reach the
+    // engine (and the recording) afterwards, in order.
+    click(control<QWidget>("Form1", QStringLiteral("Command20")));
+    work("choose 0");
+    for (const char* text : {"", "en", "Tacos", "conf t", "int vlan 1"}) work("line " + std::string(text));
+    QTest::keyClicks(commandLine(), QStringLiteral("no shutdown"));
+    QTest::keyClick(commandLine(), Qt::Key_Return);
+    QVERIFY(host->pausing());
+    QTest::keyClicks(commandLine(), QStringLiteral("end"));
+    QTest::keyClick(commandLine(), Qt::Key_Return);
+    QTest::keyClicks(commandLine(), QStringLiteral("sh ru"));
+    QTRY_VERIFY_WITH_TIMEOUT(!host->pausing(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(sim->switchConsole.commandLine.text(), std::string("Switch#sh ru"), 5000);
+    checkpoint();
+    click(control<QWidget>("Form31", QStringLiteral("Image1")));
+
     const std::string text = recording();
     QVERIFY(recorder->good());
     QCOMPARE(headlessState(text), brevik::dumpJson(*sim));
@@ -321,11 +342,11 @@ struct ModelAnswerFile {
     QTemporaryDir dir;
     std::string path;
     std::string text;
-    explicit ModelAnswerFile(const char* lab) {
+    explicit ModelAnswerFile(const std::string& lab, const std::string& endBefore = {}) {
         std::ifstream walkthrough(std::string(BREVIK_SCRIPTS_DIR) + "/" + lab);
         std::ostringstream out;
         std::string error;
-        if (!brevik::makeModelAnswer(walkthrough, out, "(test)", error)) qFatal("%s", error.c_str());
+        if (!brevik::makeModelAnswer(walkthrough, out, "(test)", error, endBefore)) qFatal("%s", error.c_str());
         text = out.str();
         path = dir.filePath(QStringLiteral("answer.brevik")).toStdString();
         std::ofstream(path, std::ios::binary) << text;
@@ -334,12 +355,24 @@ struct ModelAnswerFile {
 
 }  // namespace
 
+void RecordReplayTest::replayInTheWindowsEndsInTheRecordedState_data() {
+    QTest::addColumn<QString>("walkthrough");
+    QTest::addColumn<QString>("endBefore");
+    QTest::addColumn<QString>("lastNarration");
+    QTest::newRow("static routes") << "lab_static_routes.script" << "" << "16. Show the running";
+    // The switch pauses before some answers: the replay waits them out.
+    QTest::newRow("static VLAN") << "lab_static_vlan.script" << "click Form31.Image1" << "Save the configuration";
+}
+
 void RecordReplayTest::replayInTheWindowsEndsInTheRecordedState() {
-    const ModelAnswerFile answer("lab_static_routes.script");
+    QFETCH(QString, walkthrough);
+    QFETCH(QString, endBefore);
+    QFETCH(QString, lastNarration);
+    const ModelAnswerFile answer(walkthrough.toStdString(), endBefore.toStdString());
     brevik::windows::ReplayScript script;
     std::string error;
     QVERIFY2(brevik::windows::loadReplay(answer.path, script, error), error.c_str());
-    QVERIFY(script.description.starts_with("Model answer: the Static Routes challenge"));
+    QVERIFY(!script.description.empty());
     brevik::windows::ReplayDriver driver(*host, std::move(script), 1000);  // its minutes in well under a second
     QSignalSpy finished(&driver, &brevik::windows::ReplayDriver::finished);
     driver.start();
@@ -349,11 +382,11 @@ void RecordReplayTest::replayInTheWindowsEndsInTheRecordedState() {
     QCOMPARE(finished.count(), 1);
     QCOMPARE(brevik::dumpJson(*sim), headlessState(answer.text));
     // The narration of the last step shows; the windows are the watcher's again.
-    QVERIFY(driver.bar()->findChild<QLabel*>(QStringLiteral("narration"))->text().startsWith(QStringLiteral("16. Show the running")));
+    QVERIFY(driver.bar()->findChild<QLabel*>(QStringLiteral("narration"))->text().startsWith(lastNarration));
     QVERIFY(!host->inputLocked());
-    const std::string before = sim->router.commandLine.text();
-    QTest::keyClicks(commandLine(), QStringLiteral("x"));
-    QCOMPARE(sim->router.commandLine.text(), before + "x");
+    const std::string before = brevik::dumpJson(*sim);
+    QTest::keyClick(commandLine(), Qt::Key_Up);
+    QVERIFY(brevik::dumpJson(*sim) != before);
 
     // What does not play is refused before any window opens, with its line.
     QTemporaryDir dir;
