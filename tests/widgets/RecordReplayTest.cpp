@@ -26,6 +26,7 @@
 #include "Report.h"
 #include "Script.h"
 #include "Simulator.h"
+#include "StartedWindows.h"
 #include "WindowHost.h"
 
 using brevik::KeyPress;
@@ -123,10 +124,7 @@ private:
 };
 
 void RecordReplayTest::init() {
-    sim = std::make_unique<Simulator>();
-    host = std::make_unique<WindowHost>(*sim);
-    brevik::windows::registerWindows(*host);
-    host->sync();
+    brevik::windows::test::startWindows(sim, host);
     QVERIFY(window("Form1"));
     QTRY_VERIFY(window("Form1")->isActiveWindow());
 }
@@ -141,9 +139,7 @@ void RecordReplayTest::startRecording() {
 void RecordReplayTest::cleanup() {
     sim->setObserver(nullptr);
     recorder.reset();
-    host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    sim.reset();
+    brevik::windows::test::stopWindows(sim, host);
 }
 
 void RecordReplayTest::work(const std::string& line) {
