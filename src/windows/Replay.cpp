@@ -24,6 +24,18 @@ namespace brevik::windows {
 
 namespace {
 constexpr int kPauseRecheckMs = 10;
+constexpr int kBarWidth = 440;
+
+// A wrapped label as tall as its text needs at the bar's width.
+void fitHeight(QLabel* label) {
+    const QMargins m = label->parentWidget()->layout()->contentsMargins();
+    label->setMinimumHeight(label->heightForWidth(kBarWidth - m.left() - m.right()));
+}
+
+// Keeps the bar above the lab windows that the replay shows (they stay on top too).
+void keepInFront(QWidget* bar) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) bar->raise();
+}
 }  // namespace
 
 bool loadReplay(const std::string& path, ReplayScript& script, std::string& error) {
@@ -68,8 +80,9 @@ ReplayDriver::ReplayDriver(WindowHost& host, ReplayScript script, double speed)
     auto* layout = new QVBoxLayout(bar);
     auto* title = new QLabel(bar);
     title->setTextFormat(Qt::PlainText);
-    title->setText(script_.description.empty() ? QString::fromStdString(script_.file)
-                                               : QString::fromStdString(script_.file + "\n" + script_.description));
+    title->setWordWrap(true);
+    const QString name = QFileInfo(QString::fromStdString(script_.file)).fileName();
+    title->setText(script_.description.empty() ? name : name + QStringLiteral("\n") + QString::fromStdString(script_.description));
     status_ = new QLabel(bar);
     status_->setObjectName(QStringLiteral("status"));
     status_->setTextFormat(Qt::PlainText);
@@ -77,7 +90,6 @@ ReplayDriver::ReplayDriver(WindowHost& host, ReplayScript script, double speed)
     narration_->setObjectName(QStringLiteral("narration"));
     narration_->setTextFormat(Qt::PlainText);
     narration_->setWordWrap(true);
-    narration_->setMinimumWidth(420);
     narration_->setVisible(false);
     button_ = new QPushButton(QStringLiteral("Pause"), bar);
     button_->setObjectName(QStringLiteral("playPause"));
@@ -87,6 +99,8 @@ ReplayDriver::ReplayDriver(WindowHost& host, ReplayScript script, double speed)
     layout->addWidget(status_);
     layout->addWidget(narration_);
     layout->addWidget(button_);
+    bar->setFixedWidth(kBarWidth);
+    fitHeight(title);
     bar_ = bar;
 }
 
@@ -104,9 +118,10 @@ void ReplayDriver::start() {
     qApp->installEventFilter(this);
     showState();
     bar_->adjustSize();
+    // The bottom right corner, where the lab windows leave the most room.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect free = screen->availableGeometry();
-        bar_->move(free.right() - bar_->width() - 24, free.top() + 24);
+        bar_->move(free.right() - bar_->width() - 16, free.bottom() - bar_->sizeHint().height() - 140);
     }
     bar_->show();
     scheduleNext();
@@ -140,12 +155,14 @@ void ReplayDriver::playDue() {
         if (!step.narration.empty()) {
             narration_->setText(QString::fromStdString(step.narration));
             narration_->setVisible(true);
+            fitHeight(narration_);
             bar_->adjustSize();
         }
         bool played = true;
         std::string error;
         host_.replay([&] { played = playEvent(host_.sim(), step.event, nullptr, error); });
         ++next_;
+        keepInFront(bar_);
         if (!played) {
             finish(QStringLiteral("Stopped at line %1: %2").arg(step.line).arg(QString::fromStdString(error)));
             return;
