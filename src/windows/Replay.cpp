@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -95,10 +96,18 @@ ReplayDriver::ReplayDriver(WindowHost& host, ReplayScript script, double speed)
     button_->setObjectName(QStringLiteral("playPause"));
     button_->setFocusPolicy(Qt::NoFocus);
     connect(button_, &QPushButton::clicked, this, [this] { paused_ ? resume() : pause(); });
+    // A long idle stretch of a student's session need not be sat through.
+    skip_ = new QPushButton(QStringLiteral("Skip the wait"), bar);
+    skip_->setObjectName(QStringLiteral("skip"));
+    skip_->setFocusPolicy(Qt::NoFocus);
+    connect(skip_, &QPushButton::clicked, this, [this] { skipWait(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(button_);
+    buttons->addWidget(skip_);
     layout->addWidget(title);
     layout->addWidget(status_);
     layout->addWidget(narration_);
-    layout->addWidget(button_);
+    layout->addLayout(buttons);
     bar->setFixedWidth(kBarWidth);
     fitHeight(title);
     bar_ = bar;
@@ -186,6 +195,13 @@ void ReplayDriver::resume() {
     showState();
 }
 
+void ReplayDriver::skipWait() {
+    if (finished_) return;
+    paused_ = false;
+    timer_.start(0);
+    showState();
+}
+
 void ReplayDriver::finish(const QString& status) {
     finished_ = true;
     timer_.stop();
@@ -193,6 +209,7 @@ void ReplayDriver::finish(const QString& status) {
     host_.setInputLocked(false);
     status_->setText(status);
     button_->setEnabled(false);
+    skip_->setEnabled(false);
     bar_->adjustSize();
     host_.returnKeyboard();
     emit finished();

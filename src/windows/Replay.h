@@ -2,7 +2,8 @@
 // brevik --replay FILE: plays a recording in the real windows at the pace it was recorded, for
 // an instructor watching a student's session or showing a model answer in class. A small bar
 // above the windows tells where the replay is and shows the recording's comments. Any key or
-// click by the person watching pauses it; Space (or the bar's button) goes on. While it plays,
+// click by the person watching pauses it; Space (or the bar's button) goes on, and a long wait
+// can be skipped. While it plays,
 // what the watcher does reaches nothing, so the windows end exactly as the recording did; once
 // it has finished, the windows are the watcher's.
 #include <string>
@@ -42,6 +43,7 @@ public:
     void start();
     void pause();
     void resume();
+    void skipWait();  // plays the next step now (and goes on, if paused)
     bool isPaused() const { return paused_; }
     bool isFinished() const { return finished_; }
     std::size_t stepsPlayed() const { return next_; }
@@ -73,6 +75,7 @@ private:
     QLabel* status_ = nullptr;
     QLabel* narration_ = nullptr;
     QPushButton* button_ = nullptr;
+    QPushButton* skip_ = nullptr;
 };
 
 }  // namespace brevik::windows

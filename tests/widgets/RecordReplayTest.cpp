@@ -433,6 +433,11 @@ void RecordReplayTest::aKeyOrAClickPausesTheReplay() {
     click(button);
     QVERIFY(!driver.isPaused());
     QVERIFY(!driver.isFinished());  // the minute's wait is still running
+
+    // The minute need not be sat through.
+    click(driver.bar()->findChild<QPushButton*>(QStringLiteral("skip")));
+    QTRY_VERIFY_WITH_TIMEOUT(driver.isFinished(), 10000);
+    QCOMPARE(brevik::dumpJson(*sim), headlessState(text));
 }
 
 QTEST_MAIN(RecordReplayTest)
