@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -47,18 +48,31 @@ void typeLine(QWidget* target, const char* line) {
     QCoreApplication::processEvents();  // the redraw a student sees after each line
 }
 
-// Microseconds per typed line for one round.
-double round(QWidget* line) {
+// The processor time of this thread, in microseconds: on a shared machine, the wall clock also
+// counts the time other programs had the processor.
+double cpuMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+struct PerLine {
+    double wall, cpu;  // microseconds a typed line
+};
+
+PerLine round(QWidget* line) {
     const auto start = Clock::now();
+    const double cpuStart = cpuMicroseconds();
     for (int c = 0; c < kCyclesPerRound; ++c)
         for (const char* text : kLines) typeLine(line, text);
     const double lines = kCyclesPerRound * static_cast<double>(std::size(kLines));
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / lines;
+    return {std::chrono::duration<double, std::micro>(Clock::now() - start).count() / lines,
+            (cpuMicroseconds() - cpuStart) / lines};
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+double median(std::vector<PerLine> v, double PerLine::*field) {
+    std::sort(v.begin(), v.end(), [field](const PerLine& a, const PerLine& b) { return a.*field < b.*field; });
+    return v[v.size() / 2].*field;
 }
 
 }  // namespace
@@ -90,7 +104,7 @@ int main(int argc, char** argv) {
 
     typeLine(line, "");  // the greeting: to the user EXEC prompt
     round(line);         // warm-up
-    std::vector<double> without, with;
+    std::vector<PerLine> without, with;
     for (int r = 0; r < rounds; ++r) {
         sim.setObserver(nullptr);
         without.push_back(round(line));
@@ -107,11 +121,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const double a = median(without), b = median(with);
     std::printf("typed lines through the windows, median of %d rounds of %d lines each:\n", rounds,
                 kCyclesPerRound * static_cast<int>(std::size(kLines)));
-    std::printf("  without recording: %7.0f lines/s  (%.1f us a line)\n", 1e6 / a, a);
-    std::printf("  with recording:    %7.0f lines/s  (%.1f us a line, %+.1f us)\n", 1e6 / b, b, b - a);
+    for (const auto& [name, field] : {std::pair{"wall clock", &PerLine::wall}, std::pair{"processor", &PerLine::cpu}}) {
+        const double a = median(without, field), b = median(with, field);
+        std::printf("  %s time:\n", name);
+        std::printf("    without recording: %7.0f lines/s  (%.1f us a line)\n", 1e6 / a, a);
+        std::printf("    with recording:    %7.0f lines/s  (%.1f us a line, %+.1f us)\n", 1e6 / b, b, b - a);
+    }
     std::printf("  recording written: %llu bytes\n", static_cast<unsigned long long>(bytes));
     return 0;
 }
