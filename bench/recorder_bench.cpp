@@ -4,7 +4,6 @@
 // brevik_recording_bench sets it beside the time the windows take for a line.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,15 +30,8 @@ void BM_LinesThroughTheConsole(benchmark::State& state) {
     std::filesystem::remove(path);
     std::unique_ptr<RecordingFile> file;
     if (recording) {
-        const auto start = std::chrono::steady_clock::now();
         std::string error;
-        file = RecordingFile::open(
-            path.string(),
-            [start] {
-                return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                    .count();
-            },
-            recordingDescription(), error);
+        file = RecordingFile::open(path.string(), Recorder::steadyClock(), recordingDescription(), error);
         if (!file) {
             state.SkipWithError(error.c_str());
             return;

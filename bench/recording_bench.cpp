@@ -91,12 +91,9 @@ int main(int argc, char** argv) {
 
     const auto path = std::filesystem::temp_directory_path() / "brevik-recording-bench.brevik";
     std::filesystem::remove(path);
-    const auto start = Clock::now();
     std::string error;
-    auto file = brevik::RecordingFile::open(
-        path.string(),
-        [start] { return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(); },
-        brevik::recordingDescription(), error);
+    auto file = brevik::RecordingFile::open(path.string(), brevik::Recorder::steadyClock(),
+                                            brevik::recordingDescription(), error);
     if (!file) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;

@@ -1,6 +1,7 @@
 #include "Recorder.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -27,6 +28,13 @@ bool typedCharacter(const KeyPress& key) {
 }
 
 }  // namespace
+
+Recorder::Clock Recorder::steadyClock() {
+    const auto start = std::chrono::steady_clock::now();
+    return [start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    };
+}
 
 Recorder::Recorder(std::ostream& out, Clock clock, std::string_view description)
     : out_(out), clock_(std::move(clock)) {

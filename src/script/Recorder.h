@@ -20,6 +20,8 @@ class Recorder : public EntryObserver {
 public:
     // Milliseconds on a clock that never goes back.
     using Clock = std::function<std::int64_t()>;
+    // The milliseconds since this call, on the system's steady clock.
+    static Clock steadyClock();
 
     // A typed character that follows the one before after more than this many milliseconds
     // starts a new `type` line, so that a replay pauses where the student paused.

@@ -1,5 +1,4 @@
 // brevik: the simulator's windows.
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -45,12 +44,9 @@ int main(int argc, char* argv[]) {
     // any window opens.
     std::unique_ptr<brevik::RecordingFile> recording;
     if (!options.recordFile.empty()) {
-        const auto start = std::chrono::steady_clock::now();
-        auto clock = [start] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-        };
         std::string error;
-        recording = brevik::RecordingFile::open(options.recordFile, clock, brevik::recordingDescription(), error);
+        recording = brevik::RecordingFile::open(options.recordFile, brevik::Recorder::steadyClock(),
+                                                brevik::recordingDescription(), error);
         if (!recording) return refuse(error);
     }
     std::optional<brevik::windows::ReplayScript> replay;
