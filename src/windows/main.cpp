@@ -1,8 +1,8 @@
 // brevik: the simulator's windows.
 #include <QApplication>
-#include <QIcon>
 
 #include "CommandLine.h"
+#include "Pictures.h"
 #include "Simulator.h"
 #include "WindowHost.h"
 
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
 
     brevik::Simulator sim;
     brevik::windows::WindowHost host(sim);  // also brings in the pictures
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/router.svg")));  // every window's icon
+    QApplication::setWindowIcon(brevik::windows::pictureIcon(QStringLiteral(":/router.svg")));  // every window's icon
     brevik::windows::registerWindows(host);
     host.sync();
     return QApplication::exec();
