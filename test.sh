@@ -22,9 +22,12 @@ cmake --install build --prefix "$prefix" >/dev/null
 "$prefix/bin/brevik-script" --version
 for f in bin/brevik share/applications/org.brevik.Brevik.desktop share/metainfo/org.brevik.Brevik.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.brevik.Brevik.svg share/icons/hicolor/16x16/apps/org.brevik.Brevik.png \
-         share/icons/hicolor/256x256/apps/org.brevik.Brevik.png share/man/man1/brevik.1 share/man/man1/brevik-script.1; do
+         share/icons/hicolor/256x256/apps/org.brevik.Brevik.png share/man/man1/brevik.1 share/man/man1/brevik-script.1 \
+         share/brevik/model-answers/static-routes.brevik share/brevik/model-answers/static-vlan.brevik; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
+# The installed model answers grade with the installed driver.
+"$prefix/bin/brevik-script" --report "$prefix"/share/brevik/model-answers/*.brevik | tail -n 12
 
 # A short run of the fuzz target: the scripted sessions as seeds, every console invariant
 # checked after each event, under both sanitizers.

@@ -87,23 +87,71 @@ const std::array<const char*, 7>& Simulator::challengeEntries() {
     return entries;
 }
 
+// One entry point in progress. observer() is the observer to tell, or null while the entry
+// point runs inside another one.
+struct Simulator::EntryScope {
+    Simulator& sim;
+    explicit EntryScope(Simulator& s) : sim(s) { ++sim.entryDepth_; }
+    ~EntryScope() { --sim.entryDepth_; }
+    EntryScope(const EntryScope&) = delete;
+    EntryScope& operator=(const EntryScope&) = delete;
+    EntryObserver* observer() const { return sim.entryDepth_ == 1 ? sim.observer_ : nullptr; }
+};
+
 bool Simulator::switchHasKeyboard() const { return windows.isVisible("Form31") && !windows.isVisible("Form1"); }
 
 void Simulator::press(const KeyPress& key) {
+    EntryScope scope(*this);
     if (switchHasKeyboard()) switchConsole.press(key);
     else router.press(key);
+    if (EntryObserver* o = scope.observer()) o->pressed(key);
 }
 
+// Each character is told as its own key press.
 void Simulator::type(std::string_view text) {
     forEachCharacter(text, [this](std::string_view ch) { press(KeyPress::character(ch)); });
 }
 
 void Simulator::focusCommandLine() {
+    EntryScope scope(*this);
     if (switchHasKeyboard()) switchConsole.gotFocus();
     else router.gotFocus();
+    if (EntryObserver* o = scope.observer()) o->focused();
 }
 
-void Simulator::scroll(int value) { router.scrollTo(value); }
+void Simulator::scroll(int value) {
+    EntryScope scope(*this);
+    router.scrollTo(value);
+    if (EntryObserver* o = scope.observer()) o->scrolled(value);
+}
+
+bool Simulator::click(std::string_view target, std::string* error) {
+    EntryScope scope(*this);
+    if (!clickControl(target, error)) return false;
+    if (EntryObserver* o = scope.observer()) o->clicked(target);
+    return true;
+}
+
+bool Simulator::choose(int entry, std::string* error) {
+    EntryScope scope(*this);
+    if (!chooseEntry(entry, error)) return false;
+    if (EntryObserver* o = scope.observer()) o->chose(entry);
+    return true;
+}
+
+bool Simulator::setText(std::string_view target, std::string text, std::string* error) {
+    EntryScope scope(*this);
+    if (!assignText(target, text, error)) return false;
+    if (EntryObserver* o = scope.observer()) o->textSet(target, text);
+    return true;
+}
+
+bool Simulator::close(std::string_view form, std::string* error) {
+    EntryScope scope(*this);
+    if (!closeForm(form, error)) return false;
+    if (EntryObserver* o = scope.observer()) o->closed(form);
+    return true;
+}
 
 bool Simulator::gatewayConfigured() { return hosts.texts("Form3")[2] == scenario::kHostGateway; }
 
@@ -122,7 +170,7 @@ void Simulator::selectRouter(int device) {
     if (windows.onChanged) windows.onChanged("Form1");
 }
 
-bool Simulator::click(std::string_view target, std::string* error) {
+bool Simulator::clickControl(std::string_view target, std::string* error) {
     const auto [form, control] = splitTarget(target);
     if (form.empty() || control.empty())
         return fail(error, "a click names FORM.CONTROL, and '" + echoed(target) + "' lacks the " +
@@ -181,7 +229,7 @@ bool Simulator::click(std::string_view target, std::string* error) {
     return fail(error, "no clickable control " + echoed(target));
 }
 
-bool Simulator::choose(int entry, std::string* error) {
+bool Simulator::chooseEntry(int entry, std::string* error) {
     if (!windows.isVisible("Form1") || !panel.challengeListVisible) return fail(error, "the challenge list is hidden");
     if (entry < 0 || entry >= static_cast<int>(challengeEntries().size()))
         return fail(error, "the challenge list has entries 0 to 6");
@@ -211,7 +259,7 @@ void Simulator::leaveSwitch() {
     windows.show("Form1");
 }
 
-bool Simulator::setText(std::string_view target, std::string text, std::string* error) {
+bool Simulator::assignText(std::string_view target, const std::string& text, std::string* error) {
     const auto [form, control] = splitTarget(target);
     if (form.empty() || control.empty())
         return fail(error, "a text box is named FORM.CONTROL, and '" + echoed(target) + "' lacks the " +
@@ -220,13 +268,13 @@ bool Simulator::setText(std::string_view target, std::string text, std::string* 
     if (HostDialogs::isHostDialog(form)) {
         const int box = control == "Text1" ? 0 : control == "Text2" ? 1 : control == "Text3" ? 2 : -1;
         if (box < 0) return fail(error, form + " has no text box " + echoed(control));
-        hosts.texts(form)[box] = std::move(text);
+        hosts.texts(form)[box] = text;
     } else if (form == "Form33") {
         static const std::string prefix = "Text1(";
         if (control.size() != prefix.size() + 2 || control.compare(0, prefix.size(), prefix) != 0 || control.back() != ')' ||
             control[prefix.size()] < '0' || control[prefix.size()] > '6')
             return fail(error, "Form33 has no text box " + echoed(control));
-        topology.labels()[control[prefix.size()] - '0'] = std::move(text);
+        topology.labels()[control[prefix.size()] - '0'] = text;
     } else {
         return fail(error, "no editable text box " + echoed(target));
     }
@@ -234,7 +282,7 @@ bool Simulator::setText(std::string_view target, std::string text, std::string* 
     return true;
 }
 
-bool Simulator::close(std::string_view form, std::string* error) {
+bool Simulator::closeForm(std::string_view form, std::string* error) {
     const std::string name(form);
     if (name == "Form1") return fail(error, "closing the main window ends the program");
     if (!windows.isLoaded(name)) return fail(error, echoed(name) + " is not loaded");

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "EntryObserver.h"
 #include "WindowRegistry.h"
 #include "challenges/AddressCards.h"
 #include "challenges/Checklists.h"
@@ -86,6 +87,10 @@ public:
     // dialogs and the address cards, which it only hides.
     bool close(std::string_view form, std::string* error = nullptr);
 
+    // The observer told of every accepted entry-point call (none by default). It must stay
+    // alive while it is set.
+    void setObserver(EntryObserver* observer) { observer_ = observer; }
+
     // Router selection from the main window's router click areas (a Device: Router A, B or C).
     void selectRouter(int device);
     // True when the first host's default-gateway box holds the lab gateway exactly.
@@ -103,6 +108,15 @@ public:
     static const std::array<const char*, 7>& challengeEntries();
 
 private:
+    struct EntryScope;
+    bool clickControl(std::string_view formDotControl, std::string* error);
+    bool chooseEntry(int entry, std::string* error);
+    bool assignText(std::string_view formDotControl, const std::string& text, std::string* error);
+    bool closeForm(std::string_view form, std::string* error);
+
+    EntryObserver* observer_ = nullptr;
+    int entryDepth_ = 0;  // entry points in progress: one called from another is told once
+
     void vlanChallengeSetUp(const ChallengeSetup& row);
     void leaveSwitch();  // Form31's Image1: back to the main window
 };

@@ -104,7 +104,9 @@ JsonWriter& JsonWriter::value(std::string_view s) {
     return *this;
 }
 
-JsonWriter& JsonWriter::value(int n) {
+JsonWriter& JsonWriter::value(int n) { return value(static_cast<std::int64_t>(n)); }
+
+JsonWriter& JsonWriter::value(std::int64_t n) {
     separator();
     out_ += std::to_string(n);
     needComma_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 // A small writer of one-line JSON, enough for the dump.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@ public:
     JsonWriter& value(const char* s) { return value(std::string_view(s)); }
     JsonWriter& value(const std::string& s) { return value(std::string_view(s)); }
     JsonWriter& value(int n);
+    JsonWriter& value(std::int64_t n);
     JsonWriter& value(bool b);
     const std::string& str() const { return out_; }
 

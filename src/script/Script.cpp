@@ -2,11 +2,14 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "Echo.h"
+#include "Events.h"
 #include "Json.h"
 #include "Simulator.h"
 
@@ -222,131 +225,111 @@ std::string dumpJson(const Simulator& sim) {
     return j.str();
 }
 
-namespace {
-
-// One script line: the event word and what follows the single blank behind it.
-struct Event {
-    std::string_view word;
-    std::string_view rest;
-    bool hasRest = false;
-};
-
-Event parse(std::string_view line) {
-    const auto blank = line.find(' ');
-    if (blank == std::string_view::npos) return {line, {}, false};
-    return {line.substr(0, blank), line.substr(blank + 1), true};
-}
-
-bool parseInt(std::string_view text, int& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-bool namedKey(std::string_view name, KeyPress& key) {
-    if (name == "up") key = KeyPress::up();
-    else if (name == "down") key = KeyPress::down();
-    else if (name == "left") key = KeyPress::left();
-    else if (name == "right") key = KeyPress::right();
-    else if (name == "home") key = KeyPress::home();
-    else if (name == "end") key = KeyPress::end();
-    else if (name == "backspace") key = KeyPress::backspace();
-    else if (name == "delete") key = KeyPress::deleteKey();
-    else if (name == "space") key = KeyPress::space();
-    else if (name == "ctrl-z") key = KeyPress::ctrlZ();
-    else return false;
-    return true;
-}
-
-// Plays one event; returns false with a message when the line is not understood.
-bool play(Simulator& sim, std::string_view line, std::ostream& out, std::string& error) {
-    const Event e = parse(line);
-    if (e.word == "type") {
-        if (!e.hasRest) return error = "type needs a blank and the text to type", false;
-        sim.type(e.rest);
-    } else if (e.word == "enter") {
-        if (e.hasRest) return error = "enter takes nothing after it", false;
-        sim.press(KeyPress::returnKey());
-    } else if (e.word == "line") {
-        if (e.hasRest) sim.type(e.rest);
-        sim.press(KeyPress::returnKey());
-    } else if (e.word == "key") {
-        KeyPress key;
-        if (!e.hasRest || !namedKey(e.rest, key))
-            return error = "key needs one of up, down, left, right, home, end, backspace, delete, space, ctrl-z", false;
-        sim.press(key);
-    } else if (e.word == "click") {
-        if (!e.hasRest || e.rest.find(' ') != std::string_view::npos) return error = "click needs FORM.CONTROL", false;
-        return sim.click(e.rest, &error);
-    } else if (e.word == "choose") {
-        int n = 0;
-        if (!e.hasRest || !parseInt(e.rest, n)) return error = "choose needs an entry number 0 to 6", false;
-        return sim.choose(n, &error);
-    } else if (e.word == "set") {
-        const Event target = parse(e.rest);
-        if (!e.hasRest || !target.hasRest || target.word.empty()) return error = "set needs FORM.CONTROL and the text", false;
-        return sim.setText(target.word, std::string(target.rest), &error);
-    } else if (e.word == "close") {
-        if (!e.hasRest || e.rest.empty() || e.rest.find_first_of(" .") != std::string_view::npos)
-            return error = "close needs a form name", false;
-        return sim.close(e.rest, &error);
-    } else if (e.word == "focus") {
-        if (e.hasRest) return error = "focus takes nothing after it", false;
-        sim.focusCommandLine();
-    } else if (e.word == "scroll") {
-        int n = 0;
-        if (!e.hasRest || !parseInt(e.rest, n)) return error = "scroll needs a whole number", false;
-        sim.scroll(n);
-    } else if (e.word == "dump") {
-        if (e.hasRest) return error = "dump takes nothing after it", false;
-        out << dumpJson(sim) << '\n';
-        out.flush();  // each dump leaves whole, and a full device is noticed at once
-    } else {
-        return error = "unknown event '" + echoed(e.word) + "'", false;
-    }
-    return true;
-}
-
-bool ignorable(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#';
-}
-
-}  // namespace
-
 ScriptPlayer::ScriptPlayer() : sim_(std::make_unique<Simulator>()) {}
 
 ScriptPlayer::~ScriptPlayer() = default;
 
-bool ScriptPlayer::play(std::string_view line, std::ostream& out, std::string& error) {
-    return ignorable(line) || brevik::play(*sim_, line, out, error);
+bool ScriptPlayer::play(std::string_view line, std::ostream* out, std::string& error) {
+    if (!isEventLine(line)) return true;
+    ScriptEvent event;
+    if (!parseEvent(line, event, error) || !playEvent(*sim_, event, out, error)) return false;
+    if (event.kind == ScriptEvent::Kind::Wait) waited_ += event.number;
+    return true;
+}
+
+// Editors on some systems start a file with a byte-order mark, or end lines with CR LF.
+bool readScriptLine(std::istream& in, std::string& line, int number) {
+    if (!std::getline(in, line)) return false;
+    if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+bool openScript(const std::string& path, std::ifstream& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read " + echoed(path) + ": it is a directory";
+        return false;
+    }
+    file.open(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read " + echoed(path);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// A recording of a later format may hold events this version does not know: it is read whole
+// and every line checked before anything plays, so that it is refused and never half-played.
+bool checkLaterFormat(std::istream& in, int format, std::vector<std::string>& lines, PlayOutcome& outcome) {
+    std::string line;
+    while (readScriptLine(in, line, static_cast<int>(lines.size()) + 2)) lines.push_back(line);
+    ScriptEvent event;
+    std::string error;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!isEventLine(lines[i]) || parseEvent(lines[i], event, error)) continue;
+        outcome.line = static_cast<int>(i) + 2;
+        outcome.message = error + ": the recording was made by a later version of Brevik (recording format " +
+                          std::to_string(format) + "; this version reads format " + std::to_string(kRecordingFormat) +
+                          " and plain scripts)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+PlayOutcome playLines(std::istream& in, ScriptPlayer& player, std::ostream* out) {
+    PlayOutcome outcome;
+    std::string line;
+    int number = 0;
+    std::vector<std::string> held;  // the lines of a later-format recording, checked whole
+    std::size_t next = 0;
+    auto nextLine = [&]() -> bool {
+        if (outcome.format > kRecordingFormat) {
+            if (next == held.size()) return false;
+            line = held[next++];
+            return true;
+        }
+        return readScriptLine(in, line, number + 1);
+    };
+    while (nextLine()) {
+        ++number;
+        if (number == 1) {
+            outcome.format = declaredFormat(line);
+            if (outcome.format > kRecordingFormat && !checkLaterFormat(in, outcome.format, held, outcome)) return outcome;
+        }
+        if (number == 2 && outcome.format > 0 && line.starts_with("# ")) outcome.description = line.substr(2);
+        std::string error;
+        const bool played = player.play(line, out, error);
+        if (out && !*out) {
+            outcome.line = number;
+            outcome.message = "cannot write the output";
+            return outcome;
+        }
+        if (!played) {
+            outcome.line = number;
+            outcome.message = error;
+            return outcome;
+        }
+    }
+    if (outcome.format <= kRecordingFormat && in.bad()) {
+        outcome.line = number;
+        outcome.message = "cannot read the script after line " + std::to_string(number);
+        outcome.readFailed = true;
+    }
+    return outcome;
 }
 
 int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
     ScriptPlayer player;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        // Editors on some systems start a file with a byte-order mark.
-        if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
-        if (!line.empty() && line.back() == '\r') line.pop_back();  // a script saved with CR LF line ends
-        std::string error;
-        const bool played = player.play(line, out, error);
-        if (!out) {
-            err << "brevik-script: line " << number << ": cannot write the output\n";
-            return 2;
-        }
-        if (!played) {
-            err << "brevik-script: line " << number << ": " << error << "\n";
-            return 2;
-        }
-    }
-    if (in.bad()) {
-        err << "brevik-script: cannot read the script after line " << number << "\n";
-        return 2;
-    }
-    return 0;
+    const PlayOutcome outcome = playLines(in, player, &out);
+    if (outcome.played()) return 0;
+    if (outcome.readFailed) err << "brevik-script: " << outcome.message << "\n";
+    else err << "brevik-script: line " << outcome.line << ": " << outcome.message << "\n";
+    return 2;
 }
 
 }  // namespace brevik

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +41,7 @@ void print(std::FILE* stream, const QString& text) {
 }
 
 QtMessageHandler previousHandler = nullptr;
+std::function<void()> beforeStartUpExit;
 QList<std::tuple<QtMsgType, QString, QString>> heldMessages;  // type, category, text
 
 void startUpHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -58,6 +60,7 @@ void startUpHandler(QtMsgType type, const QMessageLogContext& context, const QSt
                           .arg(qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
                                    ? QString()
                                    : QStringLiteral(" (platform %1)").arg(qEnvironmentVariable("QT_QPA_PLATFORM"))));
+    if (beforeStartUpExit) beforeStartUpExit();
     std::_Exit(1);
 }
 
@@ -94,35 +97,64 @@ Options parseOptions(int argc, char* argv[]) {
         "networking course."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption record(
+        QStringLiteral("record"),
+        QStringLiteral("Records the session into FILE, one event per line, as it happens (a new file; an existing "
+                       "file that holds something is refused)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption replay(QStringLiteral("replay"),
+                                    QStringLiteral("Replays the recording FILE in the windows at the pace it was "
+                                                   "recorded. Any key or click pauses it; Space goes on."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption speed(QStringLiteral("speed"),
+                                   QStringLiteral("With --replay: plays X times faster (0.5 is half as fast)."),
+                                   QStringLiteral("X"));
+    parser.addOptions({record, replay, speed});
 
     Options options;
-    if (!parser.parse(ours)) {
-        print(stderr, QStringLiteral("brevik: %1\nTry 'brevik --help' for more information.\n").arg(parser.errorText()));
-        return {true, 2};
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("brevik: unexpected argument '%1'\nTry 'brevik --help' for more information.\n")
-                          .arg(parser.positionalArguments().first()));
-        return {true, 2};
-    }
+    auto refuse = [](const QString& message) {
+        print(stderr, QStringLiteral("brevik: %1\nTry 'brevik --help' for more information.\n").arg(message));
+        return Options::exitWith(2);
+    };
+    if (!parser.parse(ours)) return refuse(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         print(stdout, parser.helpText());
-        return {true, 0};
+        return Options::exitWith(0);
     }
     if (parser.isSet(version)) {
         print(stdout, QStringLiteral("brevik %1\n").arg(QCoreApplication::applicationVersion()));
-        return {true, 0};
+        return Options::exitWith(0);
     }
+    for (const QCommandLineOption* file : {&record, &replay})
+        if (parser.values(*file).size() > 1)
+            return refuse(QStringLiteral("--%1 is given more than once").arg(file->names().first()));
+    if (parser.isSet(record) && parser.isSet(replay)) return refuse(QStringLiteral("--record and --replay cannot be used together"));
+    if (parser.isSet(speed)) {
+        if (!parser.isSet(replay)) return refuse(QStringLiteral("--speed goes with --replay"));
+        bool ok = false;
+        const double x = parser.value(speed).toDouble(&ok);
+        if (!ok || !(x > 0) || !std::isfinite(x))
+            return refuse(QStringLiteral("--speed needs a number above 0, such as 2 or 0.5, not '%1'").arg(parser.value(speed)));
+        options.speed = x;
+    }
+    if (parser.isSet(record)) options.recordFile = parser.value(record).toLocal8Bit().toStdString();
+    if (parser.isSet(replay)) options.replayFile = parser.value(replay).toLocal8Bit().toStdString();
+    if ((parser.isSet(record) && options.recordFile.empty()) || (parser.isSet(replay) && options.replayFile.empty()))
+        return refuse(QStringLiteral("the FILE of --record or --replay is empty"));
     return options;
 }
 
-void watchStartUp() {
+void watchStartUp(std::function<void()> beforeExit) {
+    beforeStartUpExit = std::move(beforeExit);
     heldMessages.clear();
     previousHandler = qInstallMessageHandler(startUpHandler);
 }
 
 void endStartUpWatch() {
     qInstallMessageHandler(previousHandler);
+    beforeStartUpExit = nullptr;
     // Warnings held while the window system opened are told as usual.
     for (const auto& [type, category, text] : heldMessages) {
         const QByteArray cat = category.toLatin1();

@@ -2,11 +2,25 @@
 // The program's command line, read before any window system is opened: --help and --version
 // answer on a machine without a display, an unknown option is refused with exit status 2, and
 // a missing display is told in one line instead of an abort.
+#include <functional>
+#include <string>
+
 namespace brevik::windows {
 
 struct Options {
     bool exitNow = false;  // the command line was answered (help, version) or refused
     int exitStatus = 0;
+    std::string recordFile;  // --record FILE: the session is recorded there
+    std::string replayFile;  // --replay FILE: the recording is played in the windows
+    double speed = 1.0;      // --speed X: the replay runs X times faster
+
+    // The command line was answered or refused: the program ends with `status`.
+    static Options exitWith(int status) {
+        Options o;
+        o.exitNow = true;
+        o.exitStatus = status;
+        return o;
+    }
 };
 
 // Sets the application's name and version, which the options and the windows show.
@@ -16,8 +30,9 @@ void nameApplication();
 Options parseOptions(int argc, char* argv[]);
 
 // Until endStartUpWatch(), a window system that cannot be opened ends the program with one
-// line on standard error and exit status 1, instead of the toolkit's abort.
-void watchStartUp();
+// line on standard error and exit status 1, instead of the toolkit's abort; `beforeExit` runs
+// first (it removes a recording that was just begun).
+void watchStartUp(std::function<void()> beforeExit = {});
 void endStartUpWatch();
 
 }  // namespace brevik::windows

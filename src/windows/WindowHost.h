@@ -79,13 +79,25 @@ public:
     void registerForm(const std::string& form, Factory factory);
 
     // Runs one engine entry point for a Qt event, then brings the windows in line with the
-    // registry and redraws them.
+    // registry and redraws them. Nothing runs while the input is locked.
     template <class Fn>
     void act(Fn&& fn) {
-        ++depth_;
-        std::forward<Fn>(fn)();
-        --depth_;
-        if (depth_ == 0) afterEvent();
+        if (inputLocked_ && !replaying_) return;
+        run(std::forward<Fn>(fn));
+    }
+
+    // While a recording replays in the windows, the input is locked: what the widgets forward
+    // reaches nothing, and only the replay's own events, run through replay(), reach the engine.
+    void setInputLocked(bool locked) { inputLocked_ = locked; }
+    bool inputLocked() const { return inputLocked_; }
+    template <class Fn>
+    void replay(Fn&& fn) {
+        // Only the event itself passes the lock; what the redraw afterwards sets off does not.
+        run([&] {
+            replaying_ = true;
+            fn();
+            replaying_ = false;
+        });
     }
 
     // How long one pause unit of a console lasts in the windows.
@@ -113,6 +125,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    template <class Fn>
+    void run(Fn&& fn) {
+        ++depth_;
+        std::forward<Fn>(fn)();
+        --depth_;
+        if (depth_ == 0) afterEvent();
+    }
     struct HeldEvent {
         QPointer<QObject> receiver;
         std::unique_ptr<QEvent> event;
@@ -133,6 +152,8 @@ private:
     std::vector<QPointer<FormWindow>> front_;  // lab windows kept in front of the console, back to front
     bool syncQueued_ = false;
     int depth_ = 0;
+    bool inputLocked_ = false;
+    bool replaying_ = false;
     bool pausing_ = false;
     std::deque<HeldEvent> held_;
 };

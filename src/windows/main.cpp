@@ -1,10 +1,39 @@
 // brevik: the simulator's windows.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
 #include <QApplication>
+#include <QMessageBox>
 
 #include "CommandLine.h"
 #include "Pictures.h"
+#include "Recorder.h"
+#include "Replay.h"
 #include "Simulator.h"
 #include "WindowHost.h"
+
+namespace {
+
+int refuse(const std::string& message) {
+    std::fprintf(stderr, "brevik: %s\n", message.c_str());
+    return 2;
+}
+
+// A recording that stopped being written is told once, on standard error and in a window.
+void recordingFailed(const std::string& path) {
+    const std::string text = "The recording to " + path +
+                             " stopped: the file cannot be written any more (is the disk full?). What happens from "
+                             "now on is not recorded.";
+    std::fprintf(stderr, "brevik: %s\n", text.c_str());
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brevik"), QString::fromStdString(text));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     // Options are read before any window system is opened, so --help and --version work on a
@@ -12,7 +41,30 @@ int main(int argc, char* argv[]) {
     const brevik::windows::Options options = brevik::windows::parseOptions(argc, argv);
     if (options.exitNow) return options.exitStatus;
 
-    brevik::windows::watchStartUp();
+    // A file that cannot be recorded to, or a recording that does not play, is refused before
+    // any window opens.
+    std::unique_ptr<brevik::RecordingFile> recording;
+    if (!options.recordFile.empty()) {
+        const auto start = std::chrono::steady_clock::now();
+        auto clock = [start] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        };
+        std::string error;
+        recording = brevik::RecordingFile::open(options.recordFile, clock, brevik::recordingDescription(), error);
+        if (!recording) return refuse(error);
+    }
+    std::optional<brevik::windows::ReplayScript> replay;
+    if (!options.replayFile.empty()) {
+        replay.emplace();
+        std::string error;
+        if (!brevik::windows::loadReplay(options.replayFile, *replay, error))
+            return refuse("cannot replay " + options.replayFile + ": " + error);
+    }
+
+    // Without a display the recording just begun goes again.
+    brevik::windows::watchStartUp([&recording] {
+        if (recording) recording->discard();
+    });
     QApplication app(argc, argv);
     brevik::windows::endStartUpWatch();
     brevik::windows::nameApplication();
@@ -23,6 +75,18 @@ int main(int argc, char* argv[]) {
     brevik::windows::WindowHost host(sim);  // also brings in the pictures
     QApplication::setWindowIcon(brevik::windows::pictureIcon(QStringLiteral(":/router.svg")));  // every window's icon
     brevik::windows::registerWindows(host);
+    if (recording) {
+        recording->recorder().onFailure = [path = options.recordFile] { recordingFailed(path); };
+        sim.setObserver(&recording->recorder());
+    }
     host.sync();
-    return QApplication::exec();
+    std::unique_ptr<brevik::windows::ReplayDriver> driver;
+    if (replay) {
+        driver = std::make_unique<brevik::windows::ReplayDriver>(host, std::move(*replay), options.speed);
+        driver->start();
+    }
+    const int status = QApplication::exec();
+    driver.reset();
+    sim.setObserver(nullptr);
+    return status;
 }

@@ -107,5 +107,53 @@ TEST(ConsoleLongSession, HistoryStopsAtIndex32767) {
     EXPECT_EQ(c.cliMode, PrivilegedExec);
 }
 
+// A long line entered again and again in router configuration, where an unaccepted line is
+// offered again: the scroll-back and the history let their oldest entries go by bytes, the
+// newest stay whole, and the console works on as before.
+TEST(ConsoleLongSession, LongLinesEnteredAgainAndAgainStayWithinTheByteBudgets) {
+    Session s;
+    s.loginRouterA();
+    s.lines({"conf t", "router rip"});
+    s.type(std::string(30000, 'x'));
+    s.enter();
+    const std::string offered = s.commandLine();  // the line, lower-cased, offered again
+    ASSERT_EQ(offered.size(), std::string("router(config-router)# ").size() + 30000);
+    const int returns = 600;  // 18 MB through each store
+    for (int i = 1; i < returns; ++i) s.enter();
+
+    // (Long texts are compared as booleans, so that a failure does not print them.)
+    auto& c = s.console;
+    EXPECT_TRUE(s.commandLine() == offered);
+    EXPECT_LE(c.scrollBack.bytes(), RouterConsole::kScrollBackBytes);
+    EXPECT_GT(c.scrollBack.bytes(), RouterConsole::kScrollBackBytes - 2 * offered.size());
+    std::size_t bytes = 0;
+    for (const auto& entry : c.scrollBack) bytes += entry.size();
+    EXPECT_EQ(bytes, c.scrollBack.bytes());
+    // The newest entries are the line, whole; the scroll bar and the screen agree with them.
+    EXPECT_TRUE(c.scrollBack.back() == offered);
+    EXPECT_EQ(c.scrollBar.maximum(), static_cast<int>(c.scrollBack.size()) - 26);
+    EXPECT_TRUE(c.screen[24] == offered);
+    s.sim.scroll(0);
+    for (int i = 0; i < 25; ++i) EXPECT_TRUE(c.screen[i] == c.scrollBack[1 + i]) << i;
+
+    // The history: the oldest entries' texts went, the newest recall the line.
+    std::size_t historyBytes = 0, emptied = 0;
+    for (const auto& entry : c.history) {
+        historyBytes += entry.size();
+        if (entry.empty()) ++emptied;
+    }
+    EXPECT_LE(historyBytes, Console::kHistoryBytes);
+    EXPECT_GT(emptied, 0u);
+    EXPECT_FALSE(c.history[c.historyCount - 1].empty());
+    s.key(KeyPress::up());
+    EXPECT_NE(s.commandLine().find(std::string(30000, 'x')), std::string::npos);
+
+    // Ordinary lines after it work as always.
+    s.key(KeyPress::ctrlZ());
+    EXPECT_EQ(s.commandLine(), "Router# ");
+    s.line("exit");
+    EXPECT_EQ(s.commandLine(), "Router> ");
+}
+
 }  // namespace
 }  // namespace brevik::test

@@ -2,7 +2,8 @@
 // visible window, challenges chosen, texts set, windows closed and reopened, lab commands and
 // noise typed in any order. After every event nothing may have crashed and no checklist box
 // may exist for a window that is not loaded; at the end the recorded script, played again by
-// runScript, must be accepted line for line and end in the same state.
+// runScript, must be accepted line for line and end in the same state; so must the recording
+// that the session recorder wrote of it, call by call.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Recorder.h"
 #include "Script.h"
 #include "Simulator.h"
 
@@ -144,6 +146,10 @@ TEST(RandomSession, AnyOrderOfEventsKeepsTheWindowsAndTicksConsistent) {
     constexpr int kEvents = 6000;
     RandomScript generator(kSeed);
     ScriptPlayer player;
+    std::ostringstream recording;
+    std::int64_t now = 0;
+    Recorder recorder(recording, [&now] { return now += 7; }, "random session");
+    player.simulator().setObserver(&recorder);
     std::string script;
     std::set<std::string> keptSeen, loaded, closed, reloaded;
     std::ostringstream dumps;
@@ -178,6 +184,12 @@ TEST(RandomSession, AnyOrderOfEventsKeepsTheWindowsAndTicksConsistent) {
     const std::string all = out.str();
     const std::string last = all.substr(all.rfind('\n', all.size() - 2) + 1);
     EXPECT_EQ(last, dumpJson(player.simulator()) + "\n");
+
+    player.simulator().setObserver(nullptr);
+    std::istringstream recorded(recording.str() + "\ndump\n");
+    std::ostringstream replayed, replayErr;
+    ASSERT_EQ(runScript(recorded, replayed, replayErr), 0) << replayErr.str();
+    EXPECT_EQ(replayed.str().substr(replayed.str().rfind('\n', replayed.str().size() - 2) + 1), last);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "Events.h"
 #include "Json.h"
 #include "Script.h"
 #include "Simulator.h"
@@ -80,7 +81,10 @@ TEST(ScriptDriver, MalformedLinesStopWithStatusTwoAndNameTheLine) {
     };
     const Case cases[] = {
         {"dump\nfrobnicate\ndump\n", "line 2"},
-        {"key pageup\n", "line 1"},
+        {"key pgup\n", "line 1"},
+        {"key ctrl-ctrl-z\n", "line 1"},
+        {"wait -1\n", "line 1"},
+        {"paste a\\qb\n", "line 1"},
         {"choose 3\n", "line 1"},                 // the list is hidden
         {"click Form1.Command20\nchoose 7\n", "line 2"},
         {"choose x\n", "line 1"},
@@ -170,6 +174,35 @@ TEST(Json, StringsAreEscapedAndInvalidBytesReplaced) {
     EXPECT_EQ(jsonString("grüße 日本"), "\"grüße 日本\"");
     EXPECT_EQ(jsonString("a\xff" "b"), "\"a\\ufffdb\"");
     EXPECT_EQ(jsonString("\xc3"), "\"\\ufffd\"");  // a sequence cut short
+}
+
+// Recordings: a first line names the format; a later format with a line this version does
+// not understand is refused whole; waits take no time.
+TEST(RecordingFormat, ALaterFormatWithUnknownEventsIsRefusedBeforeAnythingPlays) {
+    const ScriptRun later = run("# brevik-recording 2\n# Recorded by brevik 4.0\ndump\nline en\nhover Form1.Command10\ndump\n");
+    EXPECT_EQ(later.status, 2);
+    EXPECT_EQ(later.out, "");  // not half-played
+    EXPECT_EQ(later.err,
+              "brevik-script: line 5: unknown event 'hover': the recording was made by a later version of Brevik "
+              "(recording format 2; this version reads format 1 and plain scripts)\n");
+    // A later format that uses only known events plays.
+    const ScriptRun known = run("# brevik-recording 2\nline\nwait 100\nline en\ndump\n");
+    EXPECT_EQ(known.status, 0) << known.err;
+    EXPECT_NE(known.out.find("\"mode\":1"), std::string::npos);
+    // This format: an unknown event is an ordinary malformed line, after what came before.
+    const ScriptRun current = run("# brevik-recording 1\ndump\nhover\n");
+    EXPECT_EQ(current.status, 2);
+    EXPECT_EQ(current.err, "brevik-script: line 3: unknown event 'hover'\n");
+    EXPECT_FALSE(current.out.empty());
+}
+
+TEST(RecordingFormat, WaitsTakeNoTimeAndAddUp) {
+    ScriptPlayer player;
+    std::string error;
+    for (const char* line : {"wait 1500", "line", "wait 0", "wait 250"}) ASSERT_TRUE(player.play(line, nullptr, error)) << error;
+    EXPECT_EQ(player.waited(), 1750);
+    ScriptEvent e;
+    for (const char* bad : {"wait", "wait -1", "wait 1.5", "wait x", "wait  5"}) EXPECT_FALSE(parseEvent(bad, e, error)) << bad;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "Pictures.h"
 #include "Scenario.h"
 #include "Simulator.h"
+#include "StartedWindows.h"
 #include "WindowHost.h"
 
 using brevik::Simulator;
@@ -71,18 +72,13 @@ private:
 };
 
 void LabWindowsTest::init() {
-    sim = std::make_unique<Simulator>();
-    host = std::make_unique<WindowHost>(*sim);
-    brevik::windows::registerWindows(*host);
-    host->sync();
+    brevik::windows::test::startWindows(sim, host);
     QVERIFY(window("Form1"));
     QTRY_VERIFY(window("Form1")->isActiveWindow());
 }
 
 void LabWindowsTest::cleanup() {
-    host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    sim.reset();
+    brevik::windows::test::stopWindows(sim, host);
 }
 
 void LabWindowsTest::expectConsoleKeepsTheKeyboard() {

@@ -13,6 +13,7 @@
 #include "Pictures.h"
 #include "ScreenLine.h"
 #include "Simulator.h"
+#include "StartedWindows.h"
 #include "WindowHost.h"
 
 using brevik::KeyPress;
@@ -80,10 +81,7 @@ private:
 };
 
 void SwitchWindowTest::init() {
-    sim = std::make_unique<Simulator>();
-    host = std::make_unique<WindowHost>(*sim);
-    brevik::windows::registerWindows(*host);
-    host->sync();
+    brevik::windows::test::startWindows(sim, host);
     QVERIFY(form("Form1"));
     chooseVlanChallenge();
     QVERIFY(form("Form31"));
@@ -93,9 +91,7 @@ void SwitchWindowTest::init() {
 }
 
 void SwitchWindowTest::cleanup() {
-    host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    sim.reset();
+    brevik::windows::test::stopWindows(sim, host);
     script.reset();
 }
 

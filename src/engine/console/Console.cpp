@@ -72,8 +72,20 @@ void Console::split(const std::string& line, WordSlots& slots) {
 void Console::storeHistory(std::string entry) {
     const int index = std::min(historyCount, historyLast_);
     if (static_cast<int>(history.size()) <= index) history.resize(index + 1);
+    historyBytes_ += entry.size();
+    historyBytes_ -= history[index].size();
     history[index] = std::move(entry);
     historyCount = std::min(historyCount + 1, historyLast_);
+    // Over the budget, the oldest entries let their text go first, never the one just stored.
+    // After the counter started again from 0 (power-on, exit) the oldest are those above the
+    // newest index, then those from 0 up.
+    while (historyBytes_ > kHistoryBytes) {
+        if (historyOldest_ >= static_cast<int>(history.size())) historyOldest_ = 0;
+        if (historyOldest_ == index) break;
+        historyBytes_ -= history[historyOldest_].size();
+        std::string().swap(history[historyOldest_]);
+        ++historyOldest_;
+    }
 }
 
 const std::string& Console::historyAt(int index) const {
@@ -83,7 +95,11 @@ const std::string& Console::historyAt(int index) const {
 
 void Console::clearHistoryUpTo(int last) {
     if (static_cast<int>(history.size()) <= last) history.resize(last + 1);
-    for (int i = 0; i <= last; ++i) history[i] = " ";
+    for (int i = 0; i <= last; ++i) {
+        historyBytes_ -= history[i].size();
+        history[i] = " ";
+        historyBytes_ += 1;
+    }
 }
 
 std::string Console::lowerCaseLine() {

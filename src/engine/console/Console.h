@@ -53,6 +53,11 @@ const ConsoleModeRecord<C>* findMode(const ConsoleModeRecord<C> (&table)[N], int
 
 class Console : public PagerHost {
 public:
+    // The history lets its oldest entries' texts go (they are recalled empty) once it holds this
+    // many bytes, so that a long line entered again and again cannot fill the memory. A whole
+    // day of ordinary lines stays far below it.
+    static constexpr std::size_t kHistoryBytes = 8u << 20;
+
     // `historyLast` is the highest history index that can be written or recalled.
     Console(int screenLines, int historyLast, const PageLayout& pages, std::string rejection);
     Console(const Console&) = delete;
@@ -146,6 +151,8 @@ protected:
 
 private:
     int historyLast_;
+    std::size_t historyBytes_ = 0;  // the texts of the history's entries
+    int historyOldest_ = 0;         // entries below this index have let their text go
     PageLayout pages_;
     std::string rejection_;
 };

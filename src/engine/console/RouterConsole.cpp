@@ -112,7 +112,10 @@ void RouterConsole::outputStep() {
     const bool scrolledBack = scrollBar.value() < scrollBar.maximum();
     lastScrollValue = scrollBar.value();
     lastScrollMax = scrollBar.maximum();
-    if (scrollBack.size() >= kScrollBackCap) scrollBack.pop_front();
+    const std::size_t added = commandLine.text().size();
+    while (scrollBack.size() >= kScrollBackCap ||
+           (scrollBack.size() > kScreenLines + 1 && scrollBack.bytes() + added > kScrollBackBytes))
+        scrollBack.pop_front();
     scrollBackLast = static_cast<int>(scrollBack.size()) - 1;
     scrollBack.push_back(commandLine.text());
     outputStepMovesScrollBar_ = true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/Console.h"
+#include "console/ScrollBack.h"
 #include "console/Tables.h"
 
 namespace brevik {
@@ -104,6 +105,11 @@ public:
     // The scroll bar's range is a 16-bit quantity: the scroll-back keeps its newest 32,767
     // entries and lets the oldest go.
     static constexpr std::size_t kScrollBackCap = 32767;
+    // The scroll-back also lets its oldest entries go once it holds this many bytes, so that a
+    // long line entered again and again cannot fill the memory. A whole day of ordinary lines
+    // (32,767 entries of up to 256 characters) stays far below it. The screen's worth of
+    // entries is always kept.
+    static constexpr std::size_t kScrollBackBytes = 8u << 20;
     // The history counter is a 16-bit quantity: storing and recalling stop at this index.
     static constexpr int kHistoryLast = 32767;
 
@@ -120,7 +126,7 @@ public:
 
     // ---- State (read by the views and the dump; written by the steps and interpreters) ----
     ScrollBar scrollBar;  // VScroll1
-    std::deque<std::string> scrollBack;
+    ScrollBack scrollBack;
     int scrollBackLast = 0;
     int viewOffset = 24;
     int lastScrollValue = 0;

@@ -1,0 +1,24 @@
+#pragma once
+// Told of every call of the simulator's entry points that was accepted, right after it ran:
+// the session recorder turns each into its script line, the grading report notes which
+// challenges were chosen. A refused call (a click on a hidden window) changed nothing and is
+// not told.
+#include <string_view>
+
+#include "console/Keys.h"
+
+namespace brevik {
+
+class EntryObserver {
+public:
+    virtual ~EntryObserver() = default;
+    virtual void pressed(const KeyPress&) {}
+    virtual void focused() {}
+    virtual void scrolled(int /*value*/) {}
+    virtual void clicked(std::string_view /*formDotControl*/) {}
+    virtual void chose(int /*entry*/) {}
+    virtual void textSet(std::string_view /*formDotControl*/, std::string_view /*text*/) {}
+    virtual void closed(std::string_view /*form*/) {}
+};
+
+}  // namespace brevik
