@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "Pictures.h"
@@ -7,16 +8,31 @@
 namespace brevik::windows {
 
 AboutWindow::AboutWindow(WindowHost& host) : FormWindow(host, "Form7") {
-    // Fixed single border, no minimise or maximise box.
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    // Fixed single border, no minimise or maximise box; a window of the main window, so that
+    // the window system keeps it in front of it.
+    const Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    FormWindow* main = host.window("Form1");
+    if (main) setParent(main, flags);
+    else setWindowFlags(flags);
+    setKeyboard(Keyboard::Leaves);
     setWindowTitle(QStringLiteral("About Brevik  Ver 3.0"));
     setFixedSize(480, 300);
+    if (main) {
+        const QRect over = main->geometry();
+        move(over.center() - QPoint(width() / 2, height() / 2));
+    }
 }
 
 void AboutWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawPicture(painter, rect(), QStringLiteral(":/about.svg"));
+}
+
+// Escape while the window has the keyboard (the main window closes it from the console too).
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) close();
+    else FormWindow::keyPressEvent(event);
 }
 
 }  // namespace brevik::windows

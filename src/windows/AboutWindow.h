@@ -1,5 +1,7 @@
 #pragma once
-// Form7: the About window, one picture and nothing else.
+// Form7: the About window, one picture and nothing else. It opens centred over the main window
+// and in front of it (transient for it) without taking the keyboard from the console, and
+// closes with its close box or Escape.
 #include "WindowHost.h"
 
 namespace brevik::windows {
@@ -11,6 +13,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace brevik::windows

@@ -49,26 +49,40 @@ void CommandLineEdit::showTextBox(const TextBox& box) {
     if (cursorPosition() != caret - from) setCursorPosition(caret - from);
 }
 
+void CommandLineEdit::deliver(std::vector<KeyPress> presses) {
+    std::size_t from = 0;
+    while (from < presses.size()) {
+        std::size_t to = from;
+        while (to < presses.size() && presses[to].code != kKeyReturn) ++to;
+        if (to < presses.size()) ++to;  // the Return that enters the line
+        host_.act([&] {
+            for (std::size_t k = from; k < to; ++k) host_.sim().press(presses[k]);
+        });
+        from = to;
+        if (from < presses.size() && host_.pausing()) {
+            presses.erase(presses.begin(), presses.begin() + static_cast<std::ptrdiff_t>(from));
+            host_.continueAfterPause(this, [this, rest = std::move(presses)]() mutable { deliver(std::move(rest)); });
+            return;
+        }
+    }
+}
+
+void CommandLineEdit::pasteText(const QString& text) { deliver(pastePresses(text)); }
+
 void CommandLineEdit::keyPressEvent(QKeyEvent* event) {
-    const auto presses = keyPressesFor(*event, [] { return QGuiApplication::clipboard()->text(); });
+    auto presses = keyPressesFor(*event, [] { return QGuiApplication::clipboard()->text(); });
     if (presses.empty()) {
         event->ignore();
         return;
     }
     event->accept();
-    host_.act([&] {
-        for (const auto& key : presses) host_.sim().press(key);
-    });
+    deliver(std::move(presses));
 }
 
 void CommandLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     // Composed text arrives here; the composition itself is not shown.
-    const auto presses = typedText(event->commitString());
     event->accept();
-    if (presses.empty()) return;
-    host_.act([&] {
-        for (const auto& key : presses) host_.sim().press(key);
-    });
+    deliver(typedText(event->commitString()));
 }
 
 void CommandLineEdit::mousePressEvent(QMouseEvent* event) {

@@ -2,7 +2,11 @@
 // The console's command line. It never edits its own text: every key, paste, input-method
 // commit and click goes to the engine, and the text and caret are then drawn from the
 // engine's command line.
+#include <vector>
+
 #include <QLineEdit>
+
+#include "console/Keys.h"
 
 namespace brevik {
 class TextBox;
@@ -24,6 +28,9 @@ public:
     int shownFrom() const { return shownFrom_; }
     static constexpr int kShownUnits = 256;
 
+    // Pastes text as the context menu does: its lines are entered one by one (no key-down).
+    void pasteText(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -34,6 +41,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // Hands key presses to the engine. Each entered line is one event of its own: when its
+    // answer waits out a pause, the rest follows once the pause is over, before any key
+    // pressed since.
+    void deliver(std::vector<KeyPress> presses);
+
     WindowHost& host_;
     int shownFrom_ = 0;
 };

@@ -1,64 +1,288 @@
 #include "ConsoleView.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include "CommandLineEdit.h"
 #include "ScreenLine.h"
 #include "Twips.h"
+#include "WindowHost.h"
 #include "console/Console.h"
 
 namespace brevik::windows {
 
-ConsoleView::ConsoleView(WindowHost& host, const ConsoleLayout& layout, QWidget* parent) : QWidget(parent) {
+ConsoleView::ConsoleView(WindowHost& host, const ConsoleLayout& layout, QWidget* parent)
+    : QWidget(parent), host_(host), given_(layout) {
     setObjectName(QStringLiteral("console"));
-    setGeometry(parent->rect());
-    const QFont mono = consoleFont();
+    setAccessibleName(layout.name);
+    setFont(consoleFont());  // before the lines and the command line, which take it from here
+    setCursor(Qt::IBeamCursor);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, layout.text);
+    colours.setColor(QPalette::Text, layout.text);
+    colours.setColor(QPalette::Base, Qt::transparent);  // the console's picture shows through
+    // A selection is drawn in reverse: dark text on the phosphor colour.
+    colours.setColor(QPalette::Highlight, layout.text);
+    colours.setColor(QPalette::HighlightedText, layout.screen);
 
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         auto* line = new ScreenLine(this);
         line->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        line->setGeometry(layout.lines[i]);
-        line->setFont(mono);
-        QPalette p = line->palette();
-        p.setColor(QPalette::WindowText, layout.text);
-        line->setPalette(p);
+        line->setPalette(colours);
+        // Its clicks, drags and wheel turns go on to the view, which selects and scrolls.
         lines_.push_back(line);
     }
 
     commandLine_ = new CommandLineEdit(host, this);
     commandLine_->setObjectName(QStringLiteral("txtCommandLine"));
-    commandLine_->setGeometry(layout.commandLine);
-    commandLine_->setFont(mono);
+    commandLine_->setAccessibleName(layout.name + QStringLiteral(" command line"));
     commandLine_->setTextMargins(0, 0, 0, 0);
-    {
-        QPalette p = commandLine_->palette();
-        p.setColor(QPalette::Base, Qt::transparent);  // the console's picture shows through
-        p.setColor(QPalette::Text, layout.text);
-        commandLine_->setPalette(p);
-    }
+    commandLine_->setPalette(colours);
+    commandLine_->setCursor(Qt::IBeamCursor);
+    commandLine_->installEventFilter(this);
 
     if (!layout.scrollBar.isNull()) {
         scrollBar_ = new QScrollBar(Qt::Vertical, this);
         scrollBar_->setObjectName(QStringLiteral("VScroll1"));
-        scrollBar_->setGeometry(layout.scrollBar);
+        scrollBar_->setAccessibleName(QStringLiteral("Scroll-back"));
         scrollBar_->setSingleStep(1);
         scrollBar_->setPageStep(1);
         scrollBar_->setFocusPolicy(Qt::NoFocus);
+        scrollBar_->setCursor(Qt::ArrowCursor);
+        scrollBar_->installEventFilter(this);  // its wheel scrolls as the screen's does
         connect(scrollBar_, &QScrollBar::valueChanged, this, &ConsoleView::scrolled);
     }
     setFocusProxy(commandLine_);
+    place(parent->size(), 1.0);
 }
 
+void ConsoleView::place(const QSize& givenPictureSize, double scale, double textScale) {
+    setGeometry(parentWidget()->rect());
+    const double dx = width() - givenPictureSize.width() * scale;
+    const double dy = height() - givenPictureSize.height() * scale;
+    // The lines and the command line form one block on a grid of equal steps: the extra height
+    // widens the steps (whole pixels, so the 25 lines stay evenly spaced), and what is left of
+    // it stays around the block. The scroll bar stands beside the block, on the same grid.
+    const int top = given_.lines.front().top(), bottom = given_.commandLine.bottom() + 1;
+    const int givenStep = given_.lines.size() > 1 ? given_.lines[1].top() - top : 16;
+    const double room = (bottom - top) * scale + dy;
+    const int step = std::max(1, static_cast<int>(std::floor(givenStep * room / (bottom - top) + 1e-9)));
+    const double used = double(bottom - top) * step / givenStep;
+    const double origin = std::round(top * scale + (room - used) / 2);
+    auto mapY = [&](int y) { return origin + double(y - top) * step / givenStep; };
+    auto map = [&](const QRect& r, double widen, double shift) {
+        const double left = r.left() * scale + shift, right = r.left() * scale + r.width() * scale + widen + shift;
+        return QRect(QPoint(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(mapY(r.top())))),
+                     QPoint(static_cast<int>(std::lround(right)) - 1,
+                            static_cast<int>(std::lround(mapY(r.top() + r.height()))) - 1));
+    };
+
+    const QFont font = consoleFont(static_cast<int>(std::lround(kConsoleTextPixels * scale * std::min(1.0, textScale))));
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        lines_[i]->setGeometry(map(given_.lines[i], dx, 0));
+        lines_[i]->setFont(font);
+    }
+    commandLine_->setGeometry(map(given_.commandLine, dx, 0));
+    commandLine_->setFont(font);
+    if (scrollBar_) scrollBar_->setGeometry(map(given_.scrollBar, 0, dx));
+}
+
+int ConsoleView::textPixels() const { return commandLine_->font().pixelSize(); }
+
 void ConsoleView::draw(const Console& console, const ScrollBar* bar) {
-    for (std::size_t i = 0; i < lines_.size() && i < console.screen.size(); ++i)
-        lines_[i]->setLine(QString::fromStdString(console.screen[i]));
+    bool changed = false;
+    for (std::size_t i = 0; i < lines_.size() && i < console.screen.size(); ++i) {
+        const QString line = QString::fromStdString(console.screen[i]);
+        if (line == lines_[i]->line()) continue;
+        changed = true;
+        lines_[i]->setLine(line);
+    }
+    if (changed) clearSelection();  // the text it stood on has moved
     commandLine_->showTextBox(console.commandLine);
     if (scrollBar_ && bar) {
         const QSignalBlocker block(scrollBar_);
         scrollBar_->setRange(bar->minimum(), bar->maximum());
         scrollBar_->setValue(bar->value());
     }
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void ConsoleView::takeKeyboard() {
+    if (!commandLine_->hasFocus() || !window()->isActiveWindow()) host_.returnKeyboard();
+}
+
+bool ConsoleView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scrollBar_ && event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    if (watched != commandLine_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    // Tab and Shift+Tab leave the keyboard where it is and type nothing.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !(mods & (Qt::ControlModifier | Qt::AltModifier)))
+        return true;
+    if (scrollBar_ && mods == Qt::ShiftModifier && (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+        const int page = static_cast<int>(lines_.size());
+        scrollBy(key->key() == Qt::Key_PageUp ? -page : page);
+        return true;
+    }
+    const bool copyKeys = (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_C) ||
+                          (mods == Qt::ControlModifier && key->key() == Qt::Key_Insert);
+    if (copyKeys) {
+        copy();
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- scrolling
+
+void ConsoleView::scrollBy(int lines) {
+    if (!scrollBar_ || lines == 0) return;
+    scrollBar_->setValue(std::clamp(scrollBar_->value() + lines, scrollBar_->minimum(), scrollBar_->maximum()));
+}
+
+void ConsoleView::wheelEvent(QWheelEvent* event) {
+    if (!scrollBar_) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // A notch is 120 eighths of a degree; finer wheels add up until they make one.
+    wheelAngle_ += event->angleDelta().y();
+    const int notches = wheelAngle_ / 120;
+    wheelAngle_ -= notches * 120;
+    scrollBy(-notches * QApplication::wheelScrollLines());
+}
+
+// ---------------------------------------------------------------- selection
+
+bool ConsoleView::onLines(const QPoint& at) const {
+    const QRect first = lines_.front()->geometry(), last = lines_.back()->geometry();
+    return at.x() >= first.left() && at.x() <= first.right() && at.y() >= first.top() && at.y() <= last.bottom();
+}
+
+ConsoleView::Point ConsoleView::pointAt(const QPoint& at) const {
+    int line = 0;
+    for (std::size_t i = 1; i < lines_.size(); ++i)
+        if (at.y() >= lines_[i]->y()) line = static_cast<int>(i);
+    const ScreenLine* l = lines_[static_cast<std::size_t>(line)];
+    return {line, l->positionAt(at.x() - l->x())};
+}
+
+void ConsoleView::select(Point from, Point to) {
+    if (std::tie(to.line, to.position) < std::tie(from.line, from.position)) std::swap(from, to);
+    hasSelection_ = from.line != to.line || from.position != to.position;
+    selFrom_ = from;
+    selTo_ = to;
+    for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
+        ScreenLine* l = lines_[static_cast<std::size_t>(i)];
+        if (!hasSelection_ || i < from.line || i > to.line) l->setSelection(0, 0);
+        else l->setSelection(i == from.line ? from.position : 0, i == to.line ? to.position : ScreenLine::kLineEnd);
+    }
+}
+
+void ConsoleView::clearSelection() {
+    selecting_ = false;
+    select({}, {});
+}
+
+void ConsoleView::selectAll() {
+    select({0, 0}, {static_cast<int>(lines_.size()) - 1, ScreenLine::kLineEnd});
+    offerSelection();
+}
+
+QString ConsoleView::selectedText() const {
+    if (!hasSelection_) return {};
+    QStringList parts;
+    for (int i = selFrom_.line; i <= selTo_.line; ++i) {
+        const QString& text = lines_[static_cast<std::size_t>(i)]->line();
+        const int from = i == selFrom_.line ? std::min(selFrom_.position, static_cast<int>(text.size())) : 0;
+        const int to = i == selTo_.line ? std::min(selTo_.position, static_cast<int>(text.size())) : static_cast<int>(text.size());
+        parts << text.mid(from, std::max(0, to - from));
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
+void ConsoleView::copy() const {
+    const QString text = selectedText();
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+void ConsoleView::offerSelection() const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString text = selectedText();
+    if (clipboard->supportsSelection() && !text.isEmpty()) clipboard->setText(text, QClipboard::Selection);
+}
+
+void ConsoleView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    takeKeyboard();
+    if (event->button() != Qt::LeftButton) return;
+    clearSelection();
+    const QPoint at = event->position().toPoint();
+    if (!onLines(at)) return;
+    anchor_ = head_ = pointAt(at);
+    selecting_ = true;
+}
+
+void ConsoleView::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (!selecting_) return;
+    head_ = pointAt(event->position().toPoint());
+    select(anchor_, head_);
+}
+
+void ConsoleView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (!selecting_ || event->button() != Qt::LeftButton) return;
+    selecting_ = false;
+    offerSelection();
+}
+
+// A double click selects the word under the pointer (the blanks around it end it).
+void ConsoleView::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    const QPoint at = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || !onLines(at)) return;
+    const Point p = pointAt(at);
+    const QString& text = lines_[static_cast<std::size_t>(p.line)]->line();
+    int from = std::min(p.position, static_cast<int>(text.size())), to = from;
+    while (from > 0 && text.at(from - 1) != QLatin1Char(' ')) --from;
+    while (to < text.size() && text.at(to) != QLatin1Char(' ')) ++to;
+    anchor_ = {p.line, from};
+    head_ = {p.line, to};
+    select(anchor_, head_);
+    selecting_ = false;
+    offerSelection();
+}
+
+void ConsoleView::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    QMenu menu(this);
+    QAction* copyAction = menu.addAction(QStringLiteral("&Copy"), this, &ConsoleView::copy);
+    copyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyAction->setEnabled(hasSelection_);
+    const QString clipboard = QGuiApplication::clipboard()->text();
+    QAction* pasteAction =
+        menu.addAction(QStringLiteral("&Paste"), this, [this, clipboard] { commandLine_->pasteText(clipboard); });
+    pasteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    pasteAction->setEnabled(!clipboard.isEmpty());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Select &All"), this, &ConsoleView::selectAll);
+    menu.exec(event->globalPos());
 }
 
 }  // namespace brevik::windows

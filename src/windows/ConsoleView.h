@@ -3,6 +3,12 @@
 // its screen lines (Text1(0) ...), its command line (txtCommandLine) and, where the console
 // has one, its scroll bar (VScroll1), laid out on the console's picture. It draws everything
 // from the engine's console; keys and clicks go to the engine through the command line.
+//
+// Around that it behaves as a terminal does: a click anywhere on it gives the command line the
+// keyboard, Tab stays there, the mouse wheel and Shift+PageUp/PageDown page the scroll-back
+// (through the scroll bar, as a move of the bar does), the screen lines can be selected with
+// the mouse and copied (Ctrl+Shift+C, Ctrl+Insert, the context menu), and the context menu
+// pastes.
 #include <QColor>
 #include <QRect>
 #include <QWidget>
@@ -22,31 +28,76 @@ class ScreenLine;
 class WindowHost;
 
 struct ConsoleLayout {
-    std::vector<QRect> lines;  // the screen lines, top first, in the parent's pixels
+    std::vector<QRect> lines;  // the screen lines, top first, in the picture's pixels
     QRect commandLine;
     QRect scrollBar;  // null: the console has no scroll bar
     QColor text{206, 236, 212};  // the consoles' phosphor green
+    QColor screen{11, 20, 15};   // the dark screen the lines lie on
+    QString name;                // what assistive technology calls the console
 };
 
 class ConsoleView : public QWidget {
     Q_OBJECT
 public:
-    // Fills `parent`, which is the console's picture.
+    // Fills `parent`, which is the console's picture, laid out at the given size.
     ConsoleView(WindowHost& host, const ConsoleLayout& layout, QWidget* parent);
 
     // Redraws the lines, the command line and the scroll bar from the engine.
     void draw(const Console& console, const ScrollBar* bar = nullptr);
 
+    // Lays the console out again on its picture (call after the picture was resized). `scale`
+    // is the size of the window against its given size: the text and the margins grow with it;
+    // where the picture is larger than its given size times `scale`, the screen lines take the
+    // extra width and spread over the extra height. `textScale` (at most 1) makes the text
+    // smaller than the lines would hold.
+    void place(const QSize& givenPictureSize, double scale, double textScale = 1.0);
+    int textPixels() const;
+
     CommandLineEdit* commandLine() const { return commandLine_; }
     QScrollBar* scrollBar() const { return scrollBar_; }
+    ScreenLine* screenLine(int i) const { return lines_.at(static_cast<std::size_t>(i)); }
+
+    // The selected text of the screen lines, one line per screen line, joined with line feeds.
+    QString selectedText() const;
+    void copy() const;       // the selection to the clipboard
+    void selectAll();        // every screen line
+    void clearSelection();
+    // Moves the scroll-back view by `lines` (negative: towards older lines) through the scroll bar.
+    void scrollBy(int lines);
 
 signals:
-    void scrolled(int value);  // the student moved the scroll bar
+    void scrolled(int value);  // the scroll bar moved (by the student, the wheel or the keys)
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Point {
+        int line = 0;
+        int position = 0;
+    };
+    Point pointAt(const QPoint& at) const;  // the nearest character boundary of a screen line
+    bool onLines(const QPoint& at) const;   // within the column of the screen lines
+    void select(Point from, Point to);
+    void offerSelection() const;            // to the X11 primary selection, as terminals do
+    void takeKeyboard();
+
+    WindowHost& host_;
+    ConsoleLayout given_;
     std::vector<ScreenLine*> lines_;
     CommandLineEdit* commandLine_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
+    Point anchor_, head_;    // where the mouse selection started and where it is now
+    Point selFrom_, selTo_;  // the selection, in reading order
+    bool selecting_ = false;
+    bool hasSelection_ = false;
+    int wheelAngle_ = 0;  // eighths of a degree not yet turned into lines
 };
 
 }  // namespace brevik::windows

@@ -48,22 +48,20 @@ KeyPress withShift(KeyPress k, int shift) {
 
 }  // namespace
 
-std::string pastedText(const QString& clipboard) {
-    const std::string in = clipboard.toStdString();
-    std::string out;
-    out.reserve(in.size() + 8);
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        const char c = in[i];
-        if (c == '\r') {
-            out += "\r\n";
-            if (i + 1 < in.size() && in[i + 1] == '\n') ++i;
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
+std::vector<KeyPress> pastePresses(const QString& clipboard) {
+    std::vector<KeyPress> presses;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= clipboard.size(); ++i) {
+        const bool end = i == clipboard.size();
+        const QChar c = end ? QChar() : clipboard.at(i);
+        if (!end && c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+        if (i > start) presses.push_back(KeyPress::paste(clipboard.mid(start, i - start).toStdString()));
+        if (end) break;
+        presses.push_back(KeyPress::returnKey());
+        if (c == QLatin1Char('\r') && i + 1 < clipboard.size() && clipboard.at(i + 1) == QLatin1Char('\n')) ++i;
+        start = i + 1;
     }
-    return out;
+    return presses;
 }
 
 std::vector<KeyPress> typedText(const QString& text) {
@@ -80,10 +78,10 @@ std::vector<KeyPress> keyPressesFor(const QKeyEvent& event, const std::function<
     const int key = event.key();
 
     if (event.matches(QKeySequence::Paste)) {
-        // The key-down of Ctrl+V or Shift+Insert, then the clipboard's text at the caret.
+        // The key-down of Ctrl+V or Shift+Insert, then the clipboard's lines.
         std::vector<KeyPress> presses{{key == Qt::Key_Insert ? 45 : 'V', shift, KeyPress::Effect::Nothing, {}}};
-        const std::string text = pastedText(clipboard ? clipboard() : QString());
-        if (!text.empty()) presses.push_back(KeyPress::paste(text));
+        const std::vector<KeyPress> pasted = pastePresses(clipboard ? clipboard() : QString());
+        presses.insert(presses.end(), pasted.begin(), pasted.end());
         return presses;
     }
 

@@ -14,9 +14,10 @@ class QKeyEvent;
 
 namespace brevik::windows {
 
-// Normalises pasted text to the line breaks of the lab's toolkit: a lone line feed (or a lone
-// carriage return) becomes carriage return and line feed.
-std::string pastedText(const QString& clipboard);
+// The key presses of pasted text: each whole line arrives in the command line as pasted text
+// and is entered with the Return key, in order, as if the student had typed it; a last line
+// without a line break (carriage return, line feed or both) stays in the command line.
+std::vector<KeyPress> pastePresses(const QString& clipboard);
 
 // The key presses of one Qt key event; `clipboard` is read only for a paste. Empty when the
 // key means nothing to the console (the event then goes on to the parent).

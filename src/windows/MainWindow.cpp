@@ -1,5 +1,9 @@
 #include "MainWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -7,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "CommandLineEdit.h"
 #include "ConsoleView.h"
@@ -15,56 +20,69 @@
 #include "Scenario.h"
 #include "Simulator.h"
 #include "Twips.h"
+#include "Zoom.h"
 
 namespace brevik::windows {
 
 namespace {
 
-constexpr int kWidth = 11880, kHeight = 8580;
 constexpr int kPictureX = 120, kPictureY = 240;  // Picture2: the console lies inside it
+const QRect kConsolePicture = twipsRect(kPictureX, kPictureY, 8355, 8175);
+const QRect kCommandframe = twipsRect(3120, 1440, 11895, 8655);
+// The panel's picture: the right part of the window from x 570.
+constexpr int kPanelX = 570;
+// The console frame's edges that keep their shape when it is stretched: the name plate and the
+// status lamp above the screen, and the rounded corners.
+const QMarginsF kConsoleFrameEdges(230, 80, 67, 25);
+const QColor kSky(0x12, 0x33, 0x74), kPanel(0x1d, 0x45, 0x92), kScreen(0x0b, 0x14, 0x0f);
 
 const QColor kPanelText(236, 242, 255);
+const QString kSizeKey = QStringLiteral("Form1/size");
+const QString kMaximisedKey = QStringLiteral("Form1/maximised");
 
 // A place in window twips, relative to the console frame picture.
 QRect inPicture(int x, int y, int width, int height) {
     return twipsRect(x - kPictureX, y - kPictureY, width, height);
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& place, const QFont& font) {
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QFont& font) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setTextFormat(Qt::PlainText);
-    l->setGeometry(place);
     l->setFont(font);
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption, const QRect& place, double points) {
+QPushButton* button(QWidget* parent, const char* name, const char* caption, double points) {
     auto* b = new QPushButton(QString::fromLatin1(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(place);
     b->setFont(sansFont(points, true));
     b->setFocusPolicy(Qt::NoFocus);  // the command line keeps the keyboard
     return b;
+}
+
+QRect scaled(const QRectF& r) {
+    return QRect(QPoint(static_cast<int>(std::lround(r.left())), static_cast<int>(std::lround(r.top()))),
+                 QPoint(static_cast<int>(std::lround(r.right())) - 1, static_cast<int>(std::lround(r.bottom())) - 1));
 }
 
 }  // namespace
 
 MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
     setWindowTitle(QStringLiteral("Brevik"));
-    setFixedSize(px(kWidth), px(kHeight));
+    setMinimumSize(static_cast<int>(std::ceil(kGivenSize.width() * kSmallestScale)),
+                   static_cast<int>(std::ceil(kGivenSize.height() * kSmallestScale)));
     setPaletteColor(this, QPalette::Window, palette().color(QPalette::Highlight));
 
     // Beneath everything: a click on an empty part of the right panel hides the challenge list.
-    auto* frame = new ClickArea(this);
-    frame->setObjectName(QStringLiteral("Commandframe"));
-    frame->setGeometry(twipsRect(3120, 1440, 11895, 8655));
-    connect(frame, &ClickArea::clicked, this, [this] { click("Commandframe"); });
+    frame_ = new ClickArea(this);
+    frame_->setObjectName(QStringLiteral("Commandframe"));
+    connect(static_cast<ClickArea*>(frame_), &ClickArea::clicked, this, [this] { click("Commandframe"); });
 
     // ---- The console: frame picture, 25 screen lines, command line, scroll bar.
     console_ = new PictureBox(QStringLiteral(":/console.svg"), this);
     console_->setObjectName(QStringLiteral("Picture2"));
-    console_->setGeometry(twipsRect(kPictureX, kPictureY, 8355, 8175));
+    console_->setGeometry(kConsolePicture);
 
     ConsoleLayout layout;
     constexpr int kLineWidth = 7800 + kPictureX - 480 - 60;  // up to the scroll bar
@@ -74,24 +92,37 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
     }
     layout.commandLine = inPicture(480, 7560, 6615, 255);
     layout.scrollBar = twipsRect(7800, 1200, 255, 6375);
+    layout.screen = kScreen;
+    layout.name = QStringLiteral("Router console");
     consoleView_ = new ConsoleView(host, layout, console_);
     connect(consoleView_, &ConsoleView::scrolled, this,
             [this](int value) { this->host().act([this, value] { sim().scroll(value); }); });
 
     // ---- The control panel.
     auto* password = label(this, "Label3", QStringLiteral("  password: ") + QString::fromUtf8(scenario::kEnablePassword),
-                           twipsRect(8760, 1320, 2775, 495), sansFont(15.75, false, true));
+                           sansFont(15.75, false, true));
     password->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     password->setAutoFillBackground(true);
     setPaletteColor(password, QPalette::Window, QColor(28, 78, 178));
     setPaletteColor(password, QPalette::WindowText, kPanelText);
+    addToPanel(password, twipsRect(8760, 1320, 2775, 495));
 
-    auto* about = button(this, "Command9", "About Brevik", twipsRect(9240, 600, 1815, 615), 9.75);
-    connect(about, &QPushButton::clicked, this, [this] { click("Command9"); });
-    auto* topology = button(this, "Command21", "View Topology", twipsRect(8880, 1920, 2775, 975), 14.25);
-    connect(topology, &QPushButton::clicked, this, [this] { click("Command21"); });
-    auto* select = button(this, "Command20", "Select Challenge", twipsRect(8880, 3120, 2775, 975), 14.25);
-    connect(select, &QPushButton::clicked, this, [this] { click("Command20"); });
+    const struct {
+        const char* name;
+        const char* caption;
+        QRect place;
+        double points;
+    } buttons[] = {
+        {"Command9", "About Brevik", twipsRect(9240, 600, 1815, 615), 9.75},
+        {"Command21", "View Topology", twipsRect(8880, 1920, 2775, 975), 14.25},
+        {"Command20", "Select Challenge", twipsRect(8880, 3120, 2775, 975), 14.25},
+    };
+    for (const auto& b : buttons) {
+        QPushButton* w = button(this, b.name, b.caption, b.points);
+        const char* name = b.name;
+        connect(w, &QPushButton::clicked, this, [this, name] { click(name); });
+        addToPanel(w, b.place);
+    }
 
     // Router pictures, their captions, the click areas above them.
     const struct {
@@ -109,38 +140,123 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
     for (const auto& r : routers) {
         auto* picture = new PictureBox(QStringLiteral(":/router.svg"), this);
         picture->setObjectName(QString::fromLatin1(r.picture));
-        picture->setGeometry(twipsRect(r.pictureX, 4440, 750, 750));
+        addToPanel(picture, twipsRect(r.pictureX, 4440, 750, 750));
         // Centred under its picture.
-        auto* caption = label(this, r.captionName, QString::fromLatin1(r.caption),
-                              twipsRect(r.pictureX + 375 - 540, 5280, 1080, 255), sansFont(9.75, true));
+        auto* caption = label(this, r.captionName, QString::fromLatin1(r.caption), sansFont(9.75, true));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         setPaletteColor(caption, QPalette::WindowText, kPanelText);
+        addToPanel(caption, twipsRect(r.pictureX + 375 - 540, 5280, 1080, 255));
     }
     auto* image1 = new PictureBox(QStringLiteral(":/image1.svg"), this);
     image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(twipsRect(8640, 6000, 3015, 1995));
+    addToPanel(image1, twipsRect(8640, 6000, 3015, 1995));
 
     for (int d = 0; d < 3; ++d) {
         auto* area = new ClickArea(this);
         area->setObjectName(QString::fromLatin1(routers[d].area));
-        area->setGeometry(twipsRect(routers[d].areaX, routers[d].areaY, 975, 855));
         area->setCursor(Qt::PointingHandCursor);
-        area->setToolTip(QString::fromLatin1(routers[d].caption));
+        const QString caption = QString::fromLatin1(routers[d].caption);
+        area->setToolTip(QStringLiteral("%1 (Alt+%2)").arg(caption).arg(d + 1));
+        area->setAccessibleName(caption);
         const char* name = routers[d].area;
         connect(area, &ClickArea::clicked, this, [this, name] { click(name); });
+        addToPanel(area, twipsRect(routers[d].areaX, routers[d].areaY, 975, 855));
         routerAreas_[d] = area;
+        // Alt+1, Alt+2, Alt+3: a click on Router A, B, C.
+        auto* select = new QAction(this);
+        select->setShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(Qt::Key_1 + d))));
+        connect(select, &QAction::triggered, area, &ClickArea::click);
+        addAction(select);
     }
 
-    // The background and every picture box are drawn as one face, in one pass.
-    face_.append({QStringLiteral(":/background.svg"), rect()});
-    for (PictureBox* box : findChildren<PictureBox*>()) {
-        box->setDrawnByWindow(true);
-        face_.append({box->resource(), QRect(box->mapTo(this, QPoint(0, 0)), box->size())});
-    }
+    // The picture boxes are drawn as part of the window's face.
+    for (PictureBox* box : findChildren<PictureBox*>()) box->setDrawnByWindow(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // Escape closes the About window while it is open, wherever the keyboard is.
+    closeAbout_ = new QAction(this);
+    closeAbout_->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeAbout_->setEnabled(false);
+    connect(closeAbout_, &QAction::triggered, this, [this] { this->host().act([this] { sim().close("Form7"); }); });
+    addAction(closeAbout_);
+    addZoomKeys(this, [this](int step) { zoom(step); });
+
+    rememberLater_ = new QTimer(this);
+    rememberLater_->setSingleShot(true);
+    rememberLater_->setInterval(400);
+    connect(rememberLater_, &QTimer::timeout, this, &MainWindow::rememberSize);
+
+    // The size of the last run, or the given size; made smaller where the screen is smaller.
+    QSize size = remembered(kSizeKey).toSize();
+    if (!size.isValid() || size.width() < minimumWidth() || size.height() < minimumHeight()) size = kGivenSize;
+    resize(fitted(size, roomOnScreen(this)));
+    if (remembered(kMaximisedKey).toBool()) setWindowState(Qt::WindowMaximized);
+    layOut();
 
     setFocusProxy(consoleView_);
     refresh();
+}
+
+MainWindow::~MainWindow() {
+    if (rememberLater_->isActive()) rememberSize();
+}
+
+void MainWindow::addToPanel(QWidget* widget, const QRect& given, bool scaleFont) {
+    widget->setGeometry(given);
+    panel_.append({widget, given, widget->font(), scaleFont});
+}
+
+double MainWindow::scale() const {
+    return std::min(double(width()) / kGivenSize.width(), double(height()) / kGivenSize.height());
+}
+
+void MainWindow::layOut() {
+    const double s = scale();
+    const double dx = width() - kGivenSize.width() * s;  // the console's extra width
+    const double dy = height() - kGivenSize.height() * s;
+
+    for (const PanelControl& c : panel_) {
+        c.widget->setGeometry(scaled(QRectF(c.given.x() * s + dx, c.given.y() * s, c.given.width() * s, c.given.height() * s)));
+        if (!c.scaleFont) continue;
+        QFont font = c.font;
+        if (font.pixelSize() > 0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(c.font.pixelSize() * s))));
+        c.widget->setFont(font);
+    }
+    frame_->setGeometry(scaled(QRectF(kCommandframe.x() * s, kCommandframe.y() * s, kCommandframe.width() * s + dx,
+                                      kCommandframe.height() * s + dy)));
+    console_->setGeometry(scaled(QRectF(kConsolePicture.x() * s, kConsolePicture.y() * s,
+                                        kConsolePicture.width() * s + dx, kConsolePicture.height() * s + dy)));
+    consoleView_->place(kConsolePicture.size(), s, textScale_);
+
+    face_.clear();
+    face_.append({QStringLiteral(":/background.svg"), rect(), {}, 1.0});
+    face_.append({QStringLiteral(":/panel.svg"),
+                  QRectF(kPanelX * s + dx, 0, (kGivenSize.width() - kPanelX) * s, kGivenSize.height() * s), {}, 1.0});
+    face_.append({console_->resource(), console_->geometry(), kConsoleFrameEdges, s});
+    for (const PanelControl& c : panel_)
+        if (auto* box = qobject_cast<PictureBox*>(c.widget)) face_.append({box->resource(), box->geometry(), {}, 1.0});
+    update();
+}
+
+void MainWindow::zoom(int step) {
+    if (isMaximized() || isFullScreen()) {
+        textScale_ = step == 0 ? 1.0 : std::clamp(textScale_ + 0.1 * step, kSmallestScale, 1.0);
+        layOut();
+        return;
+    }
+    textScale_ = 1.0;
+    const double s = scale();
+    const double to = step > 0 ? zoomedIn(s) : step < 0 ? zoomedOut(s) : 1.0;
+    const QSize size = step == 0 ? kGivenSize : QSize(static_cast<int>(std::lround(width() * to / s)),
+                                                       static_cast<int>(std::lround(height() * to / s)));
+    resize(fitted(size, roomOnScreen(this)));
+    layOut();
+}
+
+void MainWindow::rememberSize() {
+    rememberLater_->stop();
+    remember(kMaximisedKey, isMaximized());
+    if (!isMaximized() && !isFullScreen()) remember(kSizeKey, size());
 }
 
 // The challenge list is built the first time it is shown. It lies over the router images
@@ -149,19 +265,22 @@ QListWidget* MainWindow::challengeList() {
     if (challenge_) return challenge_;
     challenge_ = new QListWidget(this);
     challenge_->setObjectName(QStringLiteral("Challenge"));
-    challenge_->setGeometry(twipsRect(8760, 4080, 3015, 1425));
     challenge_->setFont(sansFont(8.25));
     challenge_->setFocusPolicy(Qt::NoFocus);  // choosing leaves the keyboard with the command line
     for (const char* entry : Simulator::challengeEntries()) challenge_->addItem(QString::fromUtf8(entry));
     connect(challenge_, &QListWidget::clicked, this, [this](const QModelIndex& index) {
         const int entry = index.row();
         this->host().act([this, entry] { sim().choose(entry); });
+        this->host().returnKeyboard();
     });
+    addToPanel(challenge_, twipsRect(8760, 4080, 3015, 1425));
+    layOut();
     return challenge_;
 }
 
 void MainWindow::click(const char* control) {
     host().act([this, control] { sim().click(std::string("Form1.") + control); });
+    host().returnKeyboard();
 }
 
 void MainWindow::refresh() {
@@ -175,11 +294,19 @@ void MainWindow::refresh() {
         list->setVisible(sim().panel.challengeListVisible);
         if (list->isVisible()) list->raise();
     }
+    closeAbout_->setEnabled(sim().windows.isVisible("Form7"));
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawFace(painter, QStringLiteral("Form1"), rect(), face_);
+    if (drawFace(painter, QStringLiteral("Form1"), rect(), face_, this)) return;
+    // The first paint comes before the pictures are rendered: their main colours stand in.
+    const double s = scale();
+    painter.fillRect(rect(), kSky);
+    const double panelLeft = width() - (kGivenSize.width() - kPanelX) * s;
+    painter.fillRect(QRectF(panelLeft, 8 * s, 214 * s, 556 * s), kPanel);
+    const QRect c = console_->geometry();
+    painter.fillRect(QRectF(c.x() + 12 * s, c.y() + 72 * s, c.width() - 24 * s, c.height() - 89 * s), kScreen);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -187,9 +314,33 @@ void MainWindow::showEvent(QShowEvent* event) {
     consoleView_->commandLine()->setFocus(Qt::OtherFocusReason);
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    FormWindow::resizeEvent(event);
+    layOut();
+    rememberLater_->start();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    FormWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    // Back from maximised, the text fills its lines again.
+    if (!isMaximized() && !isFullScreen() && textScale_ != 1.0) {
+        textScale_ = 1.0;
+        layOut();
+    }
+    rememberLater_->start();
+}
+
+// A click on a label, a picture or the bare window gives the console the keyboard.
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    host().returnKeyboard();
+}
+
 // Closing the main window ends the program, whatever other windows are open.
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
+    if (rememberLater_->isActive()) rememberSize();
     QCoreApplication::exit(0);
 }
 

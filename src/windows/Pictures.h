@@ -1,7 +1,9 @@
 #pragma once
 // Pictures drawn from the SVG files in resources/, and the transparent click areas that lie
 // over them.
+#include <QIcon>
 #include <QList>
+#include <QMarginsF>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -10,19 +12,37 @@ class QPainter;
 
 namespace brevik::windows {
 
+// An icon drawn from an SVG resource at each size it is asked for, when it is asked for (no
+// icon plugin to load at start-up).
+QIcon pictureIcon(const QString& resource);
+
 // Draws an SVG resource scaled to `target`. The rendered pixmap is kept in QPixmapCache, so
 // repainting the same picture at the same size costs a blit.
 void drawPicture(QPainter& painter, const QRect& target, const QString& resource);
 
 struct PlacedPicture {
     QString resource;
-    QRect place;
+    QRectF place;
+    // Null: the picture is scaled to its place. Otherwise the picture is stretched the way a
+    // frame is: these edges of it (in the picture's own units) keep their shape at `edgeScale`
+    // times their size, and only the stretch between them grows to fill the place.
+    QMarginsF fixedEdges;
+    qreal edgeScale = 1.0;
 };
 // Draws a window's face: its background picture with the pictures of its picture boxes laid
-// on it, rendered in one pass into one opaque pixmap (kept in QPixmapCache under `name`).
-void drawFace(QPainter& painter, const QString& name, const QRect& target, const QList<PlacedPicture>& pictures);
+// on it, rendered in one pass into one opaque pixmap (kept under `name` for the size it was
+// rendered for). When the face of this size is not rendered yet and `later` is set, the face is
+// not rendered now: the last face of this window is drawn stretched, or, for a window's first
+// paint, nothing is drawn and the result is false (the window paints a plain stand-in). The
+// face is then rendered right after this paint and `later` repainted, so that a window shows
+// itself without waiting for its pictures.
+bool drawFace(QPainter& painter, const QString& name, const QRect& target, const QList<PlacedPicture>& pictures,
+              QWidget* later = nullptr);
+// Forgets every rendered face: the next paint renders from the pictures again.
+void forgetFaces();
 
-// A picture box or image control: a fixed picture, no behaviour.
+// A picture box or image control: a fixed picture, no behaviour. A click on it goes on to the
+// window it lies on.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +53,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QString resource_;
@@ -49,6 +68,8 @@ public:
     explicit ClickArea(QWidget* parent);
     bool bordered() const { return bordered_; }
     void setBordered(bool on);
+    // A click from the keyboard or from assistive technology.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();

@@ -1,6 +1,13 @@
 #include "ScreenLine.h"
 
+#include <algorithm>
+
+#include <QAccessible>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include "Accessible.h"
 
 namespace brevik::windows {
 
@@ -9,6 +16,7 @@ constexpr int kIndent = 2;  // the command line's text starts 2 pixels in: keep 
 }
 
 ScreenLine::ScreenLine(QWidget* parent) : QWidget(parent) {
+    installAccessibleFactory();
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::NoFocus);
@@ -22,21 +30,92 @@ void ScreenLine::setLine(const QString& line) {
     // Control characters (a pasted tab or line break) are drawn as blanks, one for one.
     for (QChar& c : shown_)
         if (c.unicode() < 0x20) c = QLatin1Char(' ');
-    const bool cut = kIndent + fontMetrics().horizontalAdvance(shown_) > width();
+    selFrom_ = selTo_ = 0;
+    fit();
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ScreenLine::fit() {
+    const double room = width() - kIndent;
+    const double natural = QFontMetricsF(font()).horizontalAdvance(shown_);
+    narrowing_ = 1.0;
+    if (natural > room && room > 0 && room / natural >= kNarrowestDrawing) narrowing_ = room / natural;
+    cut_ = natural * narrowing_ > room + 0.01 || shown_.size() < line_.size();
     QString tip;
-    if (cut) {
-        tip = line.size() > kToolTipUnits ? line.left(kToolTipUnits) + QChar(0x2026) : line;
+    if (cut_) {
+        tip = line_.size() > kToolTipUnits ? line_.left(kToolTipUnits) + QChar(0x2026) : line_;
         tip = QStringLiteral("<pre>%1</pre>").arg(tip.toHtmlEscaped());
     }
-    setToolTip(tip);
+    if (tip != toolTip()) setToolTip(tip);
+}
+
+void ScreenLine::resizeEvent(QResizeEvent*) { fit(); }
+
+void ScreenLine::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fit();
+}
+
+double ScreenLine::xAt(int position) const {
+    position = std::clamp(position, 0, static_cast<int>(shown_.size()));
+    return kIndent + QFontMetricsF(font()).horizontalAdvance(shown_.left(position)) * narrowing_;
+}
+
+int ScreenLine::positionAt(int x) const {
+    // The last boundary at or left of x, found by halving (the advance grows with the length).
+    int low = 0, high = static_cast<int>(shown_.size());
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (xAt(mid) <= x) low = mid;
+        else high = mid - 1;
+    }
+    int position = low;
+    if (position < shown_.size() && x - xAt(position) > xAt(position + 1) - x) ++position;
+    if (position > 0 && position < shown_.size() && shown_.at(position).isLowSurrogate()) --position;
+    // Past the drawn end of a line that goes on: the rest of the line.
+    if (position == shown_.size() && line_.size() > shown_.size()) return static_cast<int>(line_.size());
+    if (position == shown_.size() && cut_ && x >= width() - 1) return static_cast<int>(line_.size());
+    return position;
+}
+
+void ScreenLine::setSelection(int from, int to) {
+    if (from == selFrom_ && to == selTo_) return;
+    selFrom_ = from;
+    selTo_ = to;
     update();
 }
 
+QString ScreenLine::selectedText() const {
+    if (!hasSelection()) return {};
+    return line_.mid(selFrom_, std::min<qsizetype>(selTo_, line_.size()) - selFrom_);
+}
+
 void ScreenLine::paintEvent(QPaintEvent*) {
-    if (shown_.isEmpty()) return;
+    const bool selected = selFrom_ < selTo_ && selFrom_ <= shown_.size();
+    if (shown_.isEmpty() && !selected) return;
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QPoint(kIndent, fontMetrics().ascent()), shown_);
+    const int baseline = QFontMetrics(font()).ascent();
+    auto drawText = [&](const QColor& color) {
+        painter.save();
+        painter.translate(kIndent, 0);
+        painter.scale(narrowing_, 1.0);
+        painter.setPen(color);
+        painter.drawText(QPointF(0, baseline), shown_);
+        painter.restore();
+    };
+    drawText(palette().color(QPalette::WindowText));
+    if (selected) {
+        // The selected stretch in reverse, as a terminal shows it.
+        const double left = xAt(selFrom_), right = selTo_ >= shown_.size() ? width() : xAt(selTo_);
+        const QRectF band(left, 0, right - left, height());
+        painter.fillRect(band, palette().color(QPalette::Highlight));
+        painter.setClipRect(band);
+        drawText(palette().color(QPalette::HighlightedText));
+    }
 }
 
 }  // namespace brevik::windows

@@ -1,13 +1,16 @@
 #include "Twips.h"
 
+#include <algorithm>
+
 namespace brevik::windows {
 
-QFont consoleFont() {
+QFont consoleFont(int pixels) {
     QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"), QStringLiteral("Monospace")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPixelSize(10);  // its lines fit the 13-pixel screen lines, about 80 columns wide
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    // 10 pixels fit the 13-pixel screen lines; the widest answers (the interface summary,
+    // about 415 pixels) fit the 490 pixels of a line with room to spare.
+    font.setPixelSize(std::max(1, pixels));
     return font;
 }
 

@@ -17,8 +17,11 @@ inline QRect twipsRect(int x, int y, int width, int height) { return {px(x), px(
 // Point size to pixel size at 96 dots per inch.
 constexpr int pointsToPixels(double points) { return static_cast<int>(points * 96.0 / 72.0 + 0.5); }
 
-// The fixed-width face of the console lines, so the answers' columns line up.
-QFont consoleFont();
+// The face of the console lines: a proportional sans serif with Arial's metrics, the face the
+// answers' blank-padded columns were counted for, so that they line up under their headings.
+// At the given size of the windows its text is this many pixels high.
+inline constexpr int kConsoleTextPixels = 10;
+QFont consoleFont(int pixels = kConsoleTextPixels);
 // Arial-like sans serif of the labels and buttons.
 QFont sansFont(double points, bool bold = false, bool italic = false);
 // Times-like serif of the topology labels and the diagram's label.

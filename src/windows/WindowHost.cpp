@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
 
 #include "Simulator.h"
+#include "Twips.h"
 
 // The pictures live in a static library: their resource file has to be pulled in by name.
 static void initResources() { Q_INIT_RESOURCE(resources); }
@@ -15,6 +17,11 @@ namespace brevik::windows {
 
 FormWindow::FormWindow(WindowHost& host, std::string form) : host_(host), form_(std::move(form)) {
     setObjectName(QString::fromStdString(form_));
+    // Ctrl+Q ends the program from any window, as closing the main window does.
+    auto* quit = new QAction(this);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+    addAction(quit);
 }
 
 Simulator& FormWindow::sim() { return host_.sim(); }
@@ -66,6 +73,9 @@ void FormWindow::changeEvent(QEvent* event) {
 
 WindowHost::WindowHost(Simulator& sim) : sim_(sim) {
     initResources();
+    // The windows' face where a control names none: the lab's sans serif (the toolkit's own
+    // default face is then never loaded, which keeps the start-up short).
+    if (qApp) QApplication::setFont(sansFont(8.25));
     sim_.windows.onChanged = [this](const std::string& form) { changed(form); };
     if (qApp) qApp->installEventFilter(this);
 }
@@ -127,8 +137,14 @@ void WindowHost::endPause() {
     while (!pausing_ && !held_.empty()) {
         HeldEvent h = std::move(held_.front());
         held_.pop_front();
-        if (h.receiver) QCoreApplication::sendEvent(h.receiver, h.event.get());
+        if (!h.receiver) continue;
+        if (h.run) h.run();
+        else QCoreApplication::sendEvent(h.receiver, h.event.get());
     }
+}
+
+void WindowHost::continueAfterPause(QObject* receiver, std::function<void()> fn) {
+    held_.push_front({receiver, nullptr, std::move(fn)});
 }
 
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
@@ -146,7 +162,7 @@ bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !qobject_cast<FormWindow*>(widget->window())) return false;
-    held_.push_back({widget, std::unique_ptr<QEvent>(event->clone())});
+    held_.push_back({widget, std::unique_ptr<QEvent>(event->clone()), {}});
     // A held close must not close the window now.
     if (event->type() == QEvent::Close) event->ignore();
     else event->accept();
@@ -158,12 +174,14 @@ void WindowHost::sync() {
     const std::set<std::string> touched = std::move(touched_);
     discarded_.clear();
     touched_.clear();
+    bool hidden = false;  // a window went away: the keyboard it may have had goes to the console
     for (const auto& [form, factory] : factories_) {
         QPointer<FormWindow>& w = live_[form];
         const bool loaded = sim_.windows.isLoaded(form);
         // A window closed with its title-bar box is discarded, even if something touched it
         // again since: the next one is created afresh.
         if (w && (!loaded || discarded.count(form))) {
+            hidden = hidden || w->isVisible();
             w->hide();
             w->deleteLater();
             w = nullptr;
@@ -177,10 +195,12 @@ void WindowHost::sync() {
         } else if (!visible && w->isVisible()) {
             w->move(w->pos());  // shown again, it comes back where it was
             w->hide();
+            hidden = true;
         } else if (visible && touched.count(form) && w->keyboard() == FormWindow::Keyboard::Leaves && !w->isActiveWindow()) {
             raise(w);  // shown again while open (behind the console, perhaps): to the front
         }
     }
+    if (hidden) returnKeyboard();
 }
 
 void WindowHost::raise(FormWindow* w) {

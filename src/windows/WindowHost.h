@@ -104,6 +104,9 @@ public:
     static constexpr int kPauseUnitMs = 100;
     // True while the windows wait before showing an answer.
     bool pausing() const { return pausing_; }
+    // Runs `fn` once the pause is over, before the keys and clicks held meanwhile (the rest of
+    // a paste whose line started the pause). Dropped when `receiver` is gone by then.
+    void continueAfterPause(QObject* receiver, std::function<void()> fn);
 
     // Creates, shows, hides and discards the Qt windows as the registry says; redraws them.
     void sync();
@@ -132,6 +135,7 @@ private:
     struct HeldEvent {
         QPointer<QObject> receiver;
         std::unique_ptr<QEvent> event;
+        std::function<void()> run;  // instead of an event
     };
 
     void changed(const std::string& form);

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 
 #include "CommandLine.h"
+#include "Pictures.h"
 #include "Recorder.h"
 #include "Replay.h"
 #include "Simulator.h"
@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
 
     brevik::Simulator sim;
     brevik::windows::WindowHost host(sim);  // also brings in the pictures
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/router.svg")));  // every window's icon
+    QApplication::setWindowIcon(brevik::windows::pictureIcon(QStringLiteral(":/router.svg")));  // every window's icon
     brevik::windows::registerWindows(host);
     if (recording) {
         recording->recorder().onFailure = [path = options.recordFile] { recordingFailed(path); };

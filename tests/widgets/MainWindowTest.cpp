@@ -274,33 +274,56 @@ void MainWindowTest::tenThousandCharacterLines() {
 
     QTest::keyClick(commandLine(), Qt::Key_Return);
     expectConsoleShows(*sim);
-    // The rejection message is wider than the screen: cut at the edge, whole on hover.
-    QVERIFY(screen(24)->toolTip().contains(QString::fromLatin1(brevik::kRejection)));
-    QVERIFY(screen(23)->toolTip().isEmpty());
+    // The rejection message, a little wider than the line, is drawn narrowed to fit it whole.
+    QCOMPARE(screenLine(24).toStdString(), std::string(brevik::kRejection));
+    QVERIFY(!screen(24)->isCut());
+    QVERIFY(screen(24)->narrowing() < 1.0);
+    QVERIFY(screen(24)->toolTip().isEmpty());
 }
 
 void MainWindowTest::pastedLineBreaks_data() {
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("arrives");
-    QTest::newRow("line feed") << "sh ver\n" << "sh ver\r\n";
-    QTest::newRow("carriage return and line feed") << "a\r\nb" << "a\r\nb";
-    QTest::newRow("lone carriage return") << "a\rb" << "a\r\nb";
-    QTest::newRow("no break") << "show ip route" << "show ip route";
+    QTest::addColumn<QStringList>("entered");  // lines entered with Return, in order
+    QTest::addColumn<QString>("left");         // what stays in the command line
+    QTest::newRow("line feed") << "sh ver\n" << QStringList{"sh ver"} << "";
+    QTest::newRow("carriage return and line feed") << "a\r\nb" << QStringList{"a"} << "b";
+    QTest::newRow("lone carriage return") << "a\rb" << QStringList{"a"} << "b";
+    QTest::newRow("no break") << "show ip route" << QStringList{} << "show ip route";
+    QTest::newRow("empty lines") << "\n\r\nx" << QStringList{"", ""} << "x";
+    QTest::newRow("tab") << "a\tb" << QStringList{} << "a\tb";
 }
 
 void MainWindowTest::pastedLineBreaks() {
     QFETCH(QString, clipboard);
-    QFETCH(QString, arrives);
-    QCOMPARE(QString::fromStdString(brevik::windows::pastedText(clipboard)), arrives);
+    QFETCH(QStringList, entered);
+    QFETCH(QString, left);
+    std::vector<KeyPress> expected;
+    for (const QString& line : entered) {
+        if (!line.isEmpty()) expected.push_back(KeyPress::paste(line.toStdString()));
+        expected.push_back(KeyPress::returnKey());
+    }
+    if (!left.isEmpty()) expected.push_back(KeyPress::paste(left.toStdString()));
+    const std::vector<KeyPress> presses = brevik::windows::pastePresses(clipboard);
+    QCOMPARE(presses.size(), expected.size());
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        QCOMPARE(presses[i].code, expected[i].code);
+        QCOMPARE(presses[i].text, expected[i].text);
+    }
 
-    // Whatever arrives, the widgets show the engine's line and draw no control characters.
+    // Through the window (Shift+Insert) the engine gets the key-down of the paste, then the
+    // lines; the widgets show the engine's console and draw no control characters.
+    Simulator script;
     QTest::keyClick(commandLine(), Qt::Key_Return);
-    QGuiApplication::clipboard()->setText(clipboard + QStringLiteral("\tend"));
+    script.press(KeyPress::returnKey());
+    QGuiApplication::clipboard()->setText(clipboard);
     QTest::keyClick(commandLine(), Qt::Key_Insert, Qt::ShiftModifier);
-    QVERIFY(QString::fromStdString(sim->router.commandLine.text()).endsWith(arrives + QStringLiteral("\tend")));
-    expectConsoleShows(*sim);
+    script.press({45, 1, KeyPress::Effect::Nothing, {}});
+    for (const KeyPress& key : expected) script.press(key);
+    expectConsoleShows(script);
+    QCOMPARE(sim->router.commandLine.text(), script.router.commandLine.text());
     QTest::keyClick(commandLine(), Qt::Key_Return);
-    expectConsoleShows(*sim);
+    script.press(KeyPress::returnKey());
+    expectConsoleShows(script);
 }
 
 // ---------------------------------------------------------------- the panel

@@ -322,7 +322,7 @@ void RecordReplayTest::everyKindOfInputReplaysExactly() {
     QVERIFY(recorder->good());
     QCOMPARE(headlessState(text), brevik::dumpJson(*sim));
     for (const char* line : {"\nkey shift\n", "\nkey shift-left\n", "\nkey ctrl-z\n", "\nkey ctrl-c\n", "\nkey f5\n",
-                             "\nkey escape\n", "\nkey pageup\n", "\nkey shift-up\n", "\nkey ctrl-v\n", "\npaste sh ver\\r\\nsh run\\r\\n\n",
+                             "\nkey escape\n", "\nkey pageup\n", "\nkey shift-up\n", "\nkey ctrl-v\n", "\npaste sh ver\n", "\npaste sh run\n",
                              "grüße 日本\n", "\nkey shift-enter\n", "\nscroll 2\n", "\nfocus\n",
                              "\nset Form3.Text3 10.10.20.250 \n", "\nset Form3.Text3 10.10.20.250\n", "\nclose Form7\n",
                              "\nclose Form10\n", "\nclose Form33\n", "\nclick Form1.Commandframe\n"})

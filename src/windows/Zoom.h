@@ -1,0 +1,35 @@
+#pragma once
+// Zooming a console window: the sizes it steps through as scales of its given size, the keys
+// that zoom (Ctrl+Plus or Ctrl+=, Ctrl+Minus, Ctrl+0 as terminals have them), how a window is
+// fitted to the room its screen leaves it, and the remembered sizes.
+#include <functional>
+
+#include <QSize>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+namespace brevik::windows {
+
+inline constexpr double kSmallestScale = 0.5;
+inline constexpr double kLargestScale = 3.0;
+
+// The next zoom step above (or below) `scale`, within the smallest and the largest.
+double zoomedIn(double scale);
+double zoomedOut(double scale);
+
+// The room for the inside of `window` on the screen it is (or will be) on: the screen's free
+// area less the window's frame (a usual title bar and border while the frame is not known).
+QSize roomOnScreen(const QWidget* window);
+// `size` made smaller, keeping its shape, until it fits `room`; a size that fits stays.
+QSize fitted(const QSize& size, const QSize& room);
+
+// Gives `window` the zoom keys; `zoom` is called with +1 (in), -1 (out) or 0 (the given size).
+void addZoomKeys(QWidget* window, const std::function<void(int)>& zoom);
+
+// The window sizes remembered between runs, under the window's form name ("Form1/size").
+QVariant remembered(const QString& key);
+void remember(const QString& key, const QVariant& value);
+
+}  // namespace brevik::windows
