@@ -11,11 +11,15 @@
 #include <regex>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
 
 #include "CommandLineEdit.h"
+#include "ConsoleView.h"
 #include "Pictures.h"
 #include "Recorder.h"
 #include "Script.h"
@@ -162,6 +166,36 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
         } else if (kind < 74) {
             QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
             twin->press(KeyPress::ctrlZ());
+        } else if (kind < 77) {  // a wheel turn over the router console's screen
+            FormWindow* w = host->window("Form1");
+            auto* view = w && w->isVisible() ? w->findChild<brevik::windows::ConsoleView*>() : nullptr;
+            if (!view) continue;
+            const int notches = static_cast<int>(random() % 5) - 2;
+            if (notches == 0) continue;
+            const QPointF at = view->rect().center();
+            QWheelEvent wheel(at, view->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &wheel);
+            const auto& bar = twin->router.scrollBar;
+            twin->scroll(std::clamp(bar.value() - notches * QApplication::wheelScrollLines(), bar.minimum(), bar.maximum()));
+        } else if (kind < 80) {  // a paste of whole lines and a partial one
+            static const char* const kPastes[] = {"sh ip int brief\nen\npart", "en\r\nTacos\r\n", "conf t\nhostname"};
+            const char* text = kPastes[random() % std::size(kPastes)];
+            // A paste lands at the caret without a key-down; a click into the command line
+            // first puts the caret where both simulators know it (the end).
+            QTest::mouseClick(line, Qt::LeftButton, {}, line->rect().center());
+            twin->focusCommandLine();
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+            QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+            // Each line arrives as pasted text (no key-down), then Return; the rest stays.
+            std::string_view rest = text;
+            while (!rest.empty()) {
+                const auto end = rest.find_first_of("\r\n");
+                if (end != 0) twin->press(KeyPress::paste(std::string(rest.substr(0, end))));
+                if (end == std::string_view::npos) break;
+                twin->press(KeyPress::returnKey());
+                rest.remove_prefix(end + (rest.compare(end, 2, "\r\n") == 0 ? 2 : 1));
+            }
         } else if (kind < 93) {  // a click on a control that is showing
             const auto targets = clickableControls();
             if (targets.empty()) continue;
