@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -317,7 +318,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     FormWindow::resizeEvent(event);
     layOut();
-    rememberLater_->start();
+    // A size the student chose (not the first one, at the window's showing) is remembered.
+    if (event->oldSize().isValid() && event->oldSize() != event->size()) rememberLater_->start();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

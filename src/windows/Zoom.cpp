@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -64,8 +65,13 @@ void addZoomKeys(QWidget* window, const std::function<void(int)>& zoom) {
     }
 }
 
-QVariant remembered(const QString& key) { return QSettings().value(key); }
+// A program that has not named itself (a test of the windows) remembers nothing.
+bool remembering() { return !QCoreApplication::organizationName().isEmpty(); }
 
-void remember(const QString& key, const QVariant& value) { QSettings().setValue(key, value); }
+QVariant remembered(const QString& key) { return remembering() ? QSettings().value(key) : QVariant(); }
+
+void remember(const QString& key, const QVariant& value) {
+    if (remembering()) QSettings().setValue(key, value);
+}
 
 }  // namespace brevik::windows

@@ -28,7 +28,8 @@ QSize fitted(const QSize& size, const QSize& room);
 // Gives `window` the zoom keys; `zoom` is called with +1 (in), -1 (out) or 0 (the given size).
 void addZoomKeys(QWidget* window, const std::function<void(int)>& zoom);
 
-// The window sizes remembered between runs, under the window's form name ("Form1/size").
+// The window sizes remembered between runs, under the window's form name ("Form1/size"), in
+// the program's settings (none while the program has no organisation name, as in tests).
 QVariant remembered(const QString& key);
 void remember(const QString& key, const QVariant& value);
 
