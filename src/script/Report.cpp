@@ -261,8 +261,8 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
             now += event.number;
             grade.activeMs += std::min<std::int64_t>(event.number, kMostCountedGap);
             ++grade.waits;
-            if (firstWait < 0) firstWait = event.number;
-            else if (event.number != firstWait) firstWait = -2;
+            if (grade.waits == 1) firstWait = event.number;
+            else if (event.number != firstWait) firstWait = -2;  // paces differ
         } else if (ok) {
             ok = playEvent(sim, event, nullptr, error);
         }

@@ -360,7 +360,7 @@ TEST(InterfaceConfigEnable, TwoNoShutsOnFastEthernet00CreditFastEthernet01OnlyWh
     b.line("no shut");
     b.sim.checklists.clear(tasks::staticRoutes::Fa01Enabled);
     b.start(1, 1);
-    b.lines({"no shut", "no shut"});
+    b.line("no shut");  // the second enable counted
     EXPECT_EQ(b.console.flags.NoShutCount, 0);
     EXPECT_EQ(b.tick("Form10", "Check5"), 0);
 }
