@@ -277,6 +277,7 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
             return grade;
         }
         hashInto(grade.eventsHash, line);
+        ++grade.events;
         if (event.kind == Kind::Choose && event.number >= 0 && static_cast<std::size_t>(event.number) < chosen.size())
             chosen[event.number] = true;
         if (event.kind != Kind::Wait && event.kind != Kind::Type) watch.look(sim, now);
@@ -353,10 +354,10 @@ void flagClass(std::vector<FileGrade>& grades, const std::vector<ModelAnswerText
     }
     std::map<std::uint64_t, std::vector<std::size_t>> same;
     for (std::size_t i = 0; i < grades.size(); ++i)
-        if (grades[i].played) same[grades[i].eventsHash].push_back(i);
+        if (grades[i].played && grades[i].events > 0) same[grades[i].eventsHash].push_back(i);
     for (std::size_t i = 0; i < grades.size(); ++i) {
         FileGrade& g = grades[i];
-        if (!g.played) continue;
+        if (!g.played || g.events == 0) continue;
         if (auto a = answers.find(g.eventsHash); a != answers.end())
             g.flags.push_back({"model-answer", "the same events as the model answer " + a->second});
         const auto& group = same[g.eventsHash];

@@ -54,6 +54,7 @@ struct FileGrade {
     int cutAfterLine = 0;         // the file ends in a broken line after this one (0: whole)
     std::uint64_t eventsHash = 0; // of the event lines (after the header)
     int waits = 0;                // wait lines
+    int events = 0;               // event lines played, waits included
     bool evenPace = false;        // three or more waits, all equal
     std::vector<Flag> flags;
     std::vector<ChecklistGrade> checklists;  // in the order of the challenge list

@@ -63,6 +63,7 @@ h1 { font-size: 16pt; } h2 { font-size: 13pt; margin-top: 1.6em; } h3 { font-siz
 table { border-collapse: collapse; margin: 0.5em 0; }
 th, td { border: 1px solid #999; padding: 2px 5px; text-align: left; vertical-align: top; }
 table.matrix td { text-align: center; font-size: 9pt; min-width: 2.6em; }
+table.matrix td.num, table.matrix td:last-child { white-space: nowrap; }
 table.matrix th.task { font-size: 9pt; text-align: center; }
 td.done { background: #cfe8cf; } td.no { background: #f4dede; color: #933; } td.bg { background: #eee; color: #555; }
 td.num { text-align: right; }
@@ -114,7 +115,7 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
     for (const Lab* lab : s.labs)
         out << "<th colspan=\"" << lab->window->tasks.size() << "\" title=\"" << html(lab->entry) << "\">" << html(lab->id)
             << "</th>";
-    out << "<th rowspan=\"2\">Total</th></tr>\n<tr>";
+    out << "<th rowspan=\"2\">Total</th><th rowspan=\"2\">Flags</th></tr>\n<tr>";
     for (const Lab* lab : s.labs)
         for (std::size_t t = 0; t < lab->window->tasks.size(); ++t)
             out << "<th class=\"task\" title=\"" << html(lab->window->tasks[t].text) << "\">" << t + 1 << "</th>";
@@ -126,7 +127,7 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         int columns = 0;
         for (const Lab* lab : s.labs) columns += static_cast<int>(lab->window->tasks.size());
         if (!row.graded) {
-            out << "<td colspan=\"" << columns + 1 << "\" class=\"bg\">not graded: " << html(flagsText(*row.files.front()))
+            out << "<td colspan=\"" << columns + 2 << "\" class=\"bg\">" << html(flagsText(*row.files.front()))
                 << "</td></tr>\n";
             continue;
         }
@@ -138,13 +139,18 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
                 else out << "<td class=\"no\">&#10007;</td>";
             }
         }
-        out << "<td class=\"num\">" << row.done << "/" << row.total << " " << percentText(row.done, row.total)
-            << "</td></tr>\n";
+        out << "<td class=\"num\">" << row.done << "/" << row.total << " " << percentText(row.done, row.total) << "</td><td>";
+        // The flags by code; the student's section gives them in full.
+        std::string codes;
+        for (const FileGrade* f : row.files)
+            for (const Flag& flag : f->flags)
+                if (codes.find(flag.code) == std::string::npos) codes += (codes.empty() ? "" : " ") + flag.code;
+        out << "<span class=\"flag\">" << html(codes) << "</span></td></tr>\n";
     }
     out << "</tbody>\n<tfoot>\n<tr><th>Class</th>";
     for (const LabAverage& a : s.averages)
         for (int done : a.doneByTask) out << "<td>" << percentText(done, a.students) << "</td>";
-    out << "<td></td></tr>\n</tfoot>\n</table>\n";
+    out << "<td></td><td></td></tr>\n</tfoot>\n</table>\n";
 
     // Averages per lab, and the tasks by number.
     out << "<h2>Averages per lab</h2>\n<table>\n<tr><th>Lab</th><th>Challenge</th><th>Students</th><th>Average</th></tr>\n";
@@ -174,7 +180,7 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         for (const FileGrade* g : row.files) {
             out << "<p><b>File:</b> " << html(g->file);
             if (!g->played) {
-                out << "<br><span class=\"flag\">Not graded: " << html(flagsText(*g)) << "</span></p>\n";
+                out << "<br><span class=\"flag\">" << html(flagsText(*g)) << "</span></p>\n";
                 continue;
             }
             if (!g->host.empty()) out << "<br><b>Host:</b> " << html(g->host, 80);
@@ -184,12 +190,15 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
                 << (g->recordedMs + 30000) / 60000 << " min recorded";
             for (const Flag& f : g->flags) out << "<br><span class=\"flag\">Flag: " << html(f.text) << "</span>";
             out << "</p>\n";
-            for (const ChecklistGrade* c : reportedChecklists(*g, options)) {
-                if (!c->chosen && options.lab.empty()) {
-                    out << "<p class=\"muted\">" << html(c->caption) << " [" << html(c->labId)
-                        << "]: not chosen; ticks in the background only.</p>\n";
-                    continue;
-                }
+            const auto lists = reportedChecklists(*g, options);
+            std::string background;  // the labs never chosen, on one line
+            for (const ChecklistGrade* c : lists)
+                if (!c->chosen && options.lab.empty()) background += (background.empty() ? "" : ", ") + c->labId;
+            if (!background.empty())
+                out << "<p class=\"muted\">Ticked in the background, in labs never chosen (not graded): "
+                    << html(background) << ".</p>\n";
+            for (const ChecklistGrade* c : lists) {
+                if (!c->chosen && options.lab.empty()) continue;
                 const int best = c->chosen ? c->best() : 0;
                 out << "<h3>" << html(c->caption) << " [" << html(c->labId) << "]: " << best << " of " << c->total()
                     << " tasks" << (c->chosen ? "" : " (never chosen)") << "</h3>\n<table>\n"

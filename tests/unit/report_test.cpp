@@ -329,7 +329,8 @@ TEST(Report, IntegrityFlags) {
     std::vector<FileGrade> grades{grade(copied, "eve.brevik"), grade(own, "ann.brevik"), grade(own, "ben.brevik"),
                                   grade("click Form1.Command10\n", "bot.brevik"),
                                   grade("wait 100\nclick Form1.Command20\nwait 100\nchoose 1\nwait 100\nclick Form1.Command10\n",
-                                        "metronome.brevik")};
+                                        "metronome.brevik"),
+                                  grade("# nothing\n", "empty1.brevik"), grade("# nothing\n", "empty2.brevik")};
     flagClass(grades, {{"static-routes", answer}});
     const auto flags = [](const FileGrade& g) {
         std::string all;
@@ -341,6 +342,7 @@ TEST(Report, IntegrityFlags) {
     EXPECT_EQ(flags(grades[2]), "same-events: the same events as ann.brevik\n");
     EXPECT_EQ(flags(grades[3]), "no-pace: no human pace: no wait lines\n");
     EXPECT_EQ(flags(grades[4]), "no-pace: no human pace: every wait is 100 ms\n");
+    EXPECT_EQ(flags(grades[5]), "no-pace: no human pace: no wait lines\n");  // no events: nothing to copy
 
     // A start time later than the file's last change can be told; one earlier cannot.
     namespace fs = std::filesystem;
