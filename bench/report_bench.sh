@@ -20,11 +20,13 @@ while [ "$n" -lt 1000 ]; do
 done
 lines=$(cat "$folder"/class/*.brevik | wc -l)
 echo "$n recordings, $lines lines"
+# Wall-clock seconds, and the processor seconds of the program itself (on a busy machine the
+# wall clock includes waiting for a processor).
+TIMEFORMAT='%R s (processor %U s user, %S s system)'
 for format in text json csv html; do
-  start=$(date +%s.%N)
-  "$build/brevik-script" --report="$format" "$folder"/class/*.brevik >"$folder/out/report.$format"
-  end=$(date +%s.%N)
-  echo "$format report: $(echo "$end - $start" | bc) s ($(wc -c <"$folder/out/report.$format") bytes)"
+  echo -n "$format report: "
+  { time "$build/brevik-script" --report="$format" "$folder"/class/*.brevik >"$folder/out/report.$format"; } 2>&1
+  echo "  $(wc -c <"$folder/out/report.$format") bytes"
 done
 
 # 500 files, the damaged ones among them.
@@ -36,10 +38,9 @@ printf '\x7fELF\x02\x01\x00\x00' >"$folder/damaged/binary.brevik"
 head -c 2000 "$answers/static-routes.brevik" >"$folder/damaged/cut.brevik"
 mkfifo "$folder/damaged/fifo.brevik"
 mkdir "$folder/damaged/folder.brevik"
-start=$(date +%s.%N)
 status=0
-"$build/brevik-script" --report=csv "$folder"/damaged/*.brevik >"$folder/out/damaged.csv" 2>"$folder/out/damaged.err" || status=$?
-end=$(date +%s.%N)
+echo -n "500 files with 6 damaged: "
+{ time { "$build/brevik-script" --report=csv "$folder"/damaged/*.brevik >"$folder/out/damaged.csv" 2>"$folder/out/damaged.err" || status=$?; }; } 2>&1
 graded=$(grep -vc 'not graded' "$folder/out/damaged.csv")
-echo "500 files with 6 damaged: $(echo "$end - $start" | bc) s, exit $status, $((graded - 1)) rows graded, refused:"
+echo "  exit $status, $((graded - 1)) rows graded, refused:"
 sed 's/^/  /' "$folder/out/damaged.err"

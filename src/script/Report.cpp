@@ -249,6 +249,7 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
     std::vector<bool> chosen(labs().size(), false);
     std::int64_t now = 0;
     std::int64_t firstWait = -1;
+    unsigned long long ticksSeen = 0;
     grade.eventsHash = kHashStart;
     using Kind = ScriptEvent::Kind;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -280,7 +281,11 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
         ++grade.events;
         if (event.kind == Kind::Choose && event.number >= 0 && static_cast<std::size_t>(event.number) < chosen.size())
             chosen[event.number] = true;
-        if (event.kind != Kind::Wait && event.kind != Kind::Type) watch.look(sim, now);
+        // Boxes become ticked only by a tick; a choice may credit boxes that stay ticked.
+        if (event.kind == Kind::Choose || sim.checklists.ticks() != ticksSeen) {
+            watch.look(sim, now);
+            ticksSeen = sim.checklists.ticks();
+        }
     }
     grade.played = true;
     grade.recordedMs = now;
