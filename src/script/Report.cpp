@@ -252,12 +252,17 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
     unsigned long long ticksSeen = 0;
     grade.eventsHash = kHashStart;
     using Kind = ScriptEvent::Kind;
+    // The recorder ends every line at once but a `type` line, which grows as the student types:
+    // any other last line of a recording without its line end was cut short, even where what is
+    // left reads as an event (a `set` of half an address). A script written by hand may lack
+    // the last line end.
+    const bool lastLineCut = !lastLineWhole && format > 0 && isEventLine(lines.back()) && !lines.back().starts_with("type ");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         if (!isEventLine(line)) continue;
         ScriptEvent event;
         std::string error;
-        bool ok = parseEvent(line, event, error);
+        bool ok = !(lastLineCut && i + 1 == lines.size()) && parseEvent(line, event, error);
         if (ok && event.kind == Kind::Wait) {
             now += event.number;
             grade.activeMs += std::min<std::int64_t>(event.number, kMostCountedGap);

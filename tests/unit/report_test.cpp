@@ -253,7 +253,9 @@ TEST(Report, DamagedFilesAreNamedForWhatTheyAre) {
         {"not-a-recording", "Dear teacher,\nhere is my work\n", false, "it is not a recording or a script", 0},
         {"cut-event", whole + "click Form1.Comm", true, "", 8},
         {"cut-wait", whole + "wa", true, "", 8},
+        {"cut-set", whole + "set Form3.Text3 10.10.2", true, "", 8},  // reads as an event, but half of one
         {"cut-typing", whole + "type en", true, "", 0},  // a line being typed is whole as it stands
+        {"script-without-last-line-end", "click Form1.Command20\nchoose 1\nclick Form1.Command10", true, "", 0},
         {"broken-middle", header + "wait 10\nclick Form1.Comm\nchoose 1\n", false, "line 4", 0},
     };
     for (const Case& c : cases) {
