@@ -42,15 +42,33 @@ scripts="$(cd "$(dirname "$0")" && pwd)/scripts"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 printf 'line\nline en\nfrob\n' >"$tmp/bad.brevik"
-expect 0 '^Chapter 2 Static Routes: 12 of 12 tasks$' "$script" --report "$scripts/lab_static_routes.script"
-expect 0 'lab_ospf.script +\(6/12\) +\(10/17\) +16/16' "$script" --report "$scripts/lab_static_routes.script" "$scripts/lab_ospf.script"
+expect 0 '^Chapter 2 Static Routes \[static-routes\]: 12 of 12 tasks$' "$script" --report "$scripts/lab_static_routes.script"
+expect 0 'lab_ospf.script +\(6/12\) +16/16 +16/16 100%' "$script" --report "$scripts/lab_static_routes.script" "$scripts/lab_ospf.script"
 expect 2 "bad.brevik: line 3: unknown event 'frob'" "$script" --report "$scripts/lab_ospf.script" "$tmp/bad.brevik"
 expect 2 'bad.brevik +not graded: line 3' "$script" --report "$scripts/lab_ospf.script" "$tmp/bad.brevik"
 expect 0 '"graded":2,"notGraded":0' "$script" --report=json "$scripts/lab_bgp.script" "$scripts/lab_isis.script"
 expect 0 '"caption": "Chapter 3 ISIS Challenge"' sh -c "'$script' --report=json '$scripts/lab_isis.script' | python3 -m json.tool"
-expect 2 "Unknown report format 'xml'" "$script" --report=xml "$scripts/lab_isis.script"
+expect 2 "Unknown report format 'xml' \\(text, json, csv or html\\)" "$script" --report=xml "$scripts/lab_isis.script"
 expect 2 'Standard input \(-\) can be read only once' "$script" --report - -
 expect 2 'several files need --report' "$script" "$scripts/lab_isis.script" "$scripts/lab_bgp.script"
+# The other formats, one lab, the lab ids; files that are not regular files are refused by what
+# they are without waiting on them; a file named like an option after --.
+expect 0 '^login,name,file,lab,done,total,percent,start,end,active_minutes,flags' "$script" --report=csv "$scripts/lab_ospf.script"
+expect 0 'lab_ospf.script","ospf",16,16,100,' "$script" --report=csv "$scripts/lab_ospf.script"
+expect 0 'lab_ospf.script","bgp",0,15,0,' "$script" --report=csv --lab bgp "$scripts/lab_ospf.script"
+expect 0 '^<!DOCTYPE html>' "$script" --report=html "$scripts/lab_ospf.script" "$scripts/lab_bgp.script"
+expect 0 'Chapter 8 Router - BGP Challenge \[bgp\]: 0 of 15 tasks' "$script" --report --lab=bgp "$scripts/lab_ospf.script"
+expect 2 "Unknown lab 'rip' \\(brevik-script --list-labs names them\\)" "$script" --report --lab rip "$scripts/lab_ospf.script"
+expect 2 "Missing value after '--lab'" "$script" --report --lab
+expect 2 '[-]-lab needs --report' "$script" --lab ospf "$scripts/lab_ospf.script"
+expect 0 '^  static-routes.6 +FastEthernet Port 0/1 is enabled with no shut$' "$script" --list-labs
+mkfifo "$tmp/fifo.brevik"
+expect 2 'cannot read .*fifo.brevik: it is a FIFO \(named pipe\), not a regular file' timeout 20 "$script" "$tmp/fifo.brevik"
+expect 2 'fifo.brevik: cannot read .*: it is a FIFO' timeout 20 "$script" --report "$scripts/lab_ospf.script" "$tmp/fifo.brevik"
+expect 2 'cannot read /dev/null: it is a character device' "$script" --report /dev/null
+cp "$scripts/lab_ospf.script" "$tmp/-x.brevik"
+expect 0 'Chapter 3 OSPF Challenge \[ospf\]: 16 of 16 tasks' sh -c "cd '$tmp' && '$script' --report -- -x.brevik"
+expect 2 "Unknown option '-x.brevik'" sh -c "cd '$tmp' && '$script' --report -x.brevik"
 printf '# brevik-recording 3\nline\nhover Form1\n' >"$tmp/later.brevik"
 expect 2 'line 3: unknown event .hover.: the recording was made by a later version of Brevik' "$script" "$tmp/later.brevik"
 
@@ -71,7 +89,10 @@ if [ -n "$brevik" ]; then
   expect 2 'cannot record to .*/no/such/dir/s.brevik: No such file or directory' "${nodisplay[@]}" "$brevik" --record "$tmp/no/such/dir/s.brevik"
   expect 2 'cannot record to .*earlier.brevik: the file already exists' "${nodisplay[@]}" "$brevik" --record "$tmp/earlier.brevik"
   grep -q '^# an earlier session$' "$tmp/earlier.brevik" || { echo "FAIL: an earlier recording was overwritten" >&2; failures=$((failures + 1)); }
-  if [ -w /dev/full ]; then expect 2 'cannot record to /dev/full: No space left on device' "${nodisplay[@]}" "$brevik" --record /dev/full; fi
+  if [ -e /dev/full ]; then expect 2 'cannot record to /dev/full: it is a character device' "${nodisplay[@]}" "$brevik" --record /dev/full; fi
+  # A FIFO is refused by what it is, never waited on.
+  expect 2 'cannot record to .*fifo.brevik: it is a FIFO' timeout 20 "${nodisplay[@]}" "$brevik" --record "$tmp/fifo.brevik"
+  expect 2 'cannot replay .*fifo.brevik: cannot read .*: it is a FIFO' timeout 20 "${nodisplay[@]}" "$brevik" --replay "$tmp/fifo.brevik"
   expect 1 '^brevik: no display to open' "${nodisplay[@]}" "$brevik" --record "$tmp/new.brevik"
   [ ! -e "$tmp/new.brevik" ] || { echo "FAIL: a recording without a display was left behind" >&2; failures=$((failures + 1)); }
   # --replay: what does not play is refused with its line; the options that go together.

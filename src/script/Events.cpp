@@ -157,6 +157,12 @@ int declaredFormat(std::string_view firstLine) {
     return n;
 }
 
+bool isHeaderField(std::string_view line) {
+    for (std::string_view key : {"# login: ", "# name: ", "# host: ", "# started: "})
+        if (line.starts_with(key)) return true;
+    return false;
+}
+
 bool isEventLine(std::string_view line) {
     return line.find_first_not_of(" \t") != std::string_view::npos && line.front() != '#';
 }

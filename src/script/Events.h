@@ -30,6 +30,10 @@ inline constexpr std::string_view kRecordingMark = "# brevik-recording ";
 // script). A number too large to read counts as a later format.
 int declaredFormat(std::string_view firstLine);
 
+// A header field of a recording, after its description: "# login: alice", "# name: ...",
+// "# host: ...", "# started: ...".
+bool isHeaderField(std::string_view line);
+
 // Blank lines and lines starting with '#' carry no event.
 bool isEventLine(std::string_view line);
 

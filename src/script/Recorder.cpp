@@ -2,13 +2,19 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <ostream>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "Echo.h"
 #include "Events.h"
+#include "Script.h"
 
 namespace brevik {
 
@@ -138,8 +144,8 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const std::string& path, Reco
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     const bool existed = fs::exists(status);
-    if (fs::is_directory(status)) {
-        error = "cannot record to " + echoed(path) + ": it is a directory";
+    if (const std::string what = notRegularFile(path); !what.empty()) {
+        error = "cannot record to " + echoed(path) + ": " + what;
         return nullptr;
     }
     if (fs::is_regular_file(status) && fs::file_size(path, ec) > 0) {
@@ -174,13 +180,50 @@ void RecordingFile::discard() {
     if (madeHere_) std::filesystem::remove(path_, ec);
 }
 
-std::string recordingDescription() {
+namespace {
+
+// A header field's value on one line: control characters and broken UTF-8 escaped.
+std::string fieldValue(std::string_view value) { return echoed(value, 200); }
+
+}  // namespace
+
+std::string recordingHeaderFields(const RecordingIdentity& who) {
+    std::string out;
+    if (!who.login.empty()) out += "\nlogin: " + fieldValue(who.login);
+    if (!who.name.empty()) out += "\nname: " + fieldValue(who.name);
+    if (!who.host.empty()) out += "\nhost: " + fieldValue(who.host);
+    if (!who.started.empty()) out += "\nstarted: " + fieldValue(who.started);
+    return out;
+}
+
+RecordingIdentity currentIdentity() {
+    RecordingIdentity who;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char when[40];
     std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%S%z", &local);
-    return std::string("Recorded by brevik ") + BREVIK_VERSION + ", started " + when;
+    who.started = when;
+    // The account the program runs under; its real name is the first part of the user
+    // database's comment field, where there is one.
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
+        who.login = found->pw_name ? found->pw_name : "";
+        const std::string gecos = found->pw_gecos ? found->pw_gecos : "";
+        who.name = gecos.substr(0, gecos.find(','));
+    }
+    if (who.login.empty())
+        if (const char* user = std::getenv("USER")) who.login = user;
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) == 0) who.host = host;
+    return who;
+}
+
+std::string recordingDescription() {
+    const RecordingIdentity who = currentIdentity();
+    return std::string("Recorded by brevik ") + BREVIK_VERSION + ", started " + who.started + recordingHeaderFields(who);
 }
 
 }  // namespace brevik

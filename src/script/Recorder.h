@@ -85,7 +85,19 @@ private:
     std::unique_ptr<Recorder> recorder_;
 };
 
-// "Recorded by brevik VERSION, started YYYY-MM-DDTHH:MM:SS+hhmm" for the current local time.
+// Who records, where and when: the header fields after the description.
+struct RecordingIdentity {
+    std::string login, name, host;
+    std::string started;  // YYYY-MM-DDTHH:MM:SS+hhmm, local time
+};
+// The account, its real name (where the system has one), the host name and the time now.
+RecordingIdentity currentIdentity();
+// The fields as header lines after the description, each "\nKEY: VALUE" (login, name, host,
+// started; empty ones left out).
+std::string recordingHeaderFields(const RecordingIdentity& who);
+
+// "Recorded by brevik VERSION, started YYYY-MM-DDTHH:MM:SS+hhmm" for the current local time,
+// followed by the header fields of the current account and host.
 std::string recordingDescription();
 
 }  // namespace brevik

@@ -16,8 +16,10 @@ struct Item {
 
 std::vector<ReplayStep> planReplay(const std::vector<std::string>& lines) {
     using Kind = ScriptEvent::Kind;
-    // The header of a recording (its format line and description) is not narration.
-    const std::size_t header = !lines.empty() && declaredFormat(lines[0]) > 0 ? 2 : 0;
+    // The header of a recording (its format line, description and fields such as
+    // "# login: alice") is not narration.
+    std::size_t header = !lines.empty() && declaredFormat(lines[0]) > 0 ? 2 : 0;
+    while (header > 0 && header < lines.size() && isHeaderField(lines[header])) ++header;
     std::vector<Item> items;
     std::string narration;
     bool paragraphEnded = false;

@@ -1,7 +1,8 @@
 #pragma once
-// The grading report: plays a recording (or any script) headless and reads, for every
-// checklist window loaded at the end, which tasks are done. Several files give one report
-// each and a summary table, as text or as one JSON object.
+// The grading report: plays a recording (or any script) headless, watching after every event
+// which checklist tasks are ticked, and grades each lab by its best progress: every task done
+// at any point while the lab was the chosen challenge, with the time it was first ticked.
+// Several files give one report each and a class summary, as text, JSON, CSV or one HTML page.
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -12,37 +13,98 @@ namespace brevik {
 struct TaskGrade {
     std::string control;  // the check box: "Check1", "Check9(0)"
     std::string text;     // the task as the window shows it
-    bool done = false;
+    std::string id;       // "static-routes.3"
+    bool done = false;    // ticked at the end
+    bool best = false;    // ticked at some point while its lab was the chosen challenge
+    std::int64_t firstMs = -1;       // when first so ticked, from the start (by the wait lines)
+    std::int64_t backgroundMs = -1;  // when first ticked while another lab was chosen (or none)
 };
 
 struct ChecklistGrade {
     std::string form;       // "Form10"
     std::string caption;    // "Chapter 2 Static Routes"
     std::string challenge;  // the challenge list entry that shows it: "Chapter 2 - Static Routes"
+    std::string labId;      // "static-routes"
     bool chosen = false;    // that entry was chosen during the session (otherwise the window was
                             // only loaded by a tick in the background)
+    bool loaded = false;    // the window was loaded at the end
     std::vector<TaskGrade> tasks;
-    int done() const;
+    int done() const;       // ticked at the end
+    int best() const;       // the grade: the best progress
+    int total() const { return static_cast<int>(tasks.size()); }
+};
+
+// A signal worth a look, never a verdict.
+struct Flag {
+    std::string code;  // "cut", "model-answer", "same-events", "no-pace", "header-edited"
+    std::string text;  // for people
 };
 
 struct FileGrade {
     std::string file;
     bool played = false;
-    int errorLine = 0;        // the malformed line (0: the file could not be read at all)
+    int errorLine = 0;        // the malformed line (0: the file could not be read or is no recording)
     std::string error;        // what is wrong, when not played
     std::string description;  // the recording's header comment: version and start time
+    // The header's own fields (empty in recordings made before they were written).
+    std::string login, name, host;
+    std::string started;          // "2026-01-05T10:00:00+0100" (also read from the description)
     std::int64_t recordedMs = 0;  // the session's length: the sum of its waits
+    std::int64_t activeMs = 0;    // the same with each wait counted up to five minutes
+    int cutAfterLine = 0;         // the file ends in a broken line after this one (0: whole)
+    std::uint64_t eventsHash = 0; // of the event lines (after the header)
+    int waits = 0;                // wait lines
+    int events = 0;               // event lines played, waits included
+    bool evenPace = false;        // three or more waits, all equal
+    std::vector<Flag> flags;
     std::vector<ChecklistGrade> checklists;  // in the order of the challenge list
+
+    // The end: the start plus the recorded time ("" without a start).
+    std::string ended() const;
+    // The key of the student: the login, or the file where the recording names none.
+    std::string student() const { return login.empty() ? file : login; }
 };
 
 // Plays the script read from `in` (named `file` in the report) on a fresh simulator.
 FileGrade gradeScript(std::istream& in, const std::string& file);
-// The same for a file on disk; a file that cannot be read is a grade with the reason.
+// The same for the bytes of a file.
+FileGrade gradeText(std::string_view data, const std::string& file);
+// The same for a file on disk ("-": standard input); a file that cannot be read, is not a
+// regular file, is UTF-16 text or no recording at all is a grade with the reason.
 FileGrade gradeFile(const std::string& path);
 
-// One report per file, then (for several files) a summary table.
-void writeTextReport(std::ostream& out, const std::vector<FileGrade>& grades);
+// The signals that take the whole run: files with the same events as an installed model
+// answer (`modelAnswers`: name and text) or as another file of the run.
+struct ModelAnswerText {
+    std::string name;
+    std::string text;
+};
+void flagClass(std::vector<FileGrade>& grades, const std::vector<ModelAnswerText>& modelAnswers);
+// The model answers installed beside the program (share/brevik/model-answers, or the build
+// tree's packaging/model-answers); empty when there are none.
+std::vector<ModelAnswerText> installedModelAnswers(const std::string& programPath);
+
+struct ReportOptions {
+    std::string lab;  // grade this lab only ("" for every lab a file opened)
+};
+
+// One report per file, then (for several files) a summary: a row per student and the class
+// averages per lab and per task.
+void writeTextReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options = {});
 // Everything as one JSON object on one line.
-void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades);
+void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options = {});
+// One row per file and lab, for a spreadsheet or a gradebook.
+void writeCsvReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options = {});
+// One self-contained page: the class matrix, the averages, a printable section per student.
+void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options = {});
+
+// The labs and their tasks with their ids, for --list-labs.
+void writeLabList(std::ostream& out);
+
+// The checklists a report shows for a file: every lab chosen and every window ticked in the
+// background; with a lab given, that lab alone (zero of its tasks when never opened).
+std::vector<const ChecklistGrade*> reportedChecklists(const FileGrade& g, const ReportOptions& options);
+// "1:05" for 65 s, "1:02:03" past an hour.
+std::string clockTime(std::int64_t ms);
 
 }  // namespace brevik

@@ -1,6 +1,10 @@
 #include "Script.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <istream>
@@ -245,15 +249,27 @@ bool readScriptLine(std::istream& in, std::string& line, int number) {
     return true;
 }
 
+std::string notRegularFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    if (S_ISDIR(st.st_mode)) return "it is a directory";
+    if (S_ISFIFO(st.st_mode)) return "it is a FIFO (named pipe), not a regular file";
+    if (S_ISCHR(st.st_mode)) return "it is a character device, not a regular file";
+    if (S_ISBLK(st.st_mode)) return "it is a block device, not a regular file";
+    if (S_ISSOCK(st.st_mode)) return "it is a socket, not a regular file";
+    return "it is not a regular file";
+}
+
 bool openScript(const std::string& path, std::ifstream& file, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "cannot read " + echoed(path) + ": it is a directory";
+    // Checked before opening: opening a FIFO would wait for a writer.
+    if (const std::string what = notRegularFile(path); !what.empty()) {
+        error = "cannot read " + echoed(path) + ": " + what;
         return false;
     }
+    errno = 0;
     file.open(path, std::ios::binary);
     if (!file) {
-        error = "cannot read " + echoed(path);
+        error = "cannot read " + echoed(path) + (errno ? std::string(": ") + std::strerror(errno) : std::string());
         return false;
     }
     return true;

@@ -44,6 +44,9 @@ bool readScriptLine(std::istream& in, std::string& line, int number);
 // Opens a script file; false, with the reason ("cannot read FILE: it is a directory"), when
 // it cannot be read.
 bool openScript(const std::string& path, std::ifstream& file, std::string& error);
+// What a path that exists but is not a regular file is ("it is a FIFO (named pipe), not a
+// regular file"); empty for a regular file or a path that cannot be looked at.
+std::string notRegularFile(const std::string& path);
 
 // How playing a whole script ended.
 struct PlayOutcome {

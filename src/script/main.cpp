@@ -1,5 +1,6 @@
 // brevik-script FILE: plays a scripted session on a fresh simulator ("-" reads standard input).
 // brevik-script --report FILE...: plays each file and reports the checklist tasks done.
+// brevik-script --list-labs: the labs and tasks by id.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -8,12 +9,15 @@
 #include <vector>
 
 #include "Echo.h"
+#include "Labs.h"
 #include "Report.h"
 #include "Script.h"
 
 namespace {
 
-constexpr const char* kUsage = "Usage: brevik-script [options] FILE\n       brevik-script --report[=json] FILE...\n";
+constexpr const char* kUsage =
+    "Usage: brevik-script [options] FILE\n       brevik-script --report[=FORMAT] [--lab ID] FILE...\n"
+    "       brevik-script --list-labs\n";
 constexpr const char* kHelp =
     "Plays a scripted session or a recording (typing, keys, clicks, text edits) on a fresh\n"
     "simulator without drawing any window, and prints the whole state as one line of JSON at\n"
@@ -26,6 +30,12 @@ constexpr const char* kHelp =
     "                 its caption, each task done or not done, and the total; for several\n"
     "                 files a summary table follows.\n"
     "  --report=json  The same as one JSON object.\n"
+    "  --report=csv   One row per file and lab (login, name, file, lab, done, total, percent,\n"
+    "                 start, end, active minutes, flags), for a spreadsheet or a gradebook.\n"
+    "  --report=html  One self-contained page: the class matrix, the averages per lab and\n"
+    "                 task, and a printable section per student.\n"
+    "  --lab ID       Grades that lab only (a file that never opened it counts 0 of all).\n"
+    "  --list-labs    Lists the labs and their tasks with their ids.\n"
     "\n"
     "Arguments:\n"
     "  FILE           The script or recording to play; - reads standard input.\n"
@@ -38,7 +48,9 @@ int refuse(const std::string& message) {
     return 2;
 }
 
-int report(const std::vector<std::string>& paths, bool json) {
+enum class Report { None, Text, Json, Csv, Html };
+
+int report(const std::vector<std::string>& paths, Report as, const brevik::ReportOptions& options, const char* program) {
     std::vector<brevik::FileGrade> grades;
     grades.reserve(paths.size());
     int status = 0;
@@ -47,12 +59,15 @@ int report(const std::vector<std::string>& paths, bool json) {
         const brevik::FileGrade& g = grades.back();
         if (g.played) continue;
         status = 2;
-        std::cerr << "brevik-script: ";
-        if (g.errorLine > 0) std::cerr << brevik::echoed(path) << ": line " << g.errorLine << ": ";
-        std::cerr << g.error << "\n";
+        std::cerr << "brevik-script: " << brevik::echoed(path) << ": ";
+        if (g.errorLine > 0) std::cerr << "line " << g.errorLine << ": ";
+        std::cerr << brevik::echoed(g.error, 400) << "\n";
     }
-    if (json) brevik::writeJsonReport(std::cout, grades);
-    else brevik::writeTextReport(std::cout, grades);
+    brevik::flagClass(grades, brevik::installedModelAnswers(program));
+    if (as == Report::Json) brevik::writeJsonReport(std::cout, grades, options);
+    else if (as == Report::Csv) brevik::writeCsvReport(std::cout, grades, options);
+    else if (as == Report::Html) brevik::writeHtmlReport(std::cout, grades, options);
+    else brevik::writeTextReport(std::cout, grades, options);
     std::cout.flush();
     if (!std::cout) {
         std::cerr << "brevik-script: cannot write the report\n";
@@ -66,7 +81,9 @@ int report(const std::vector<std::string>& paths, bool json) {
 int main(int argc, char** argv) {
     std::vector<std::string> paths;
     bool optionsEnd = false;
-    enum class Report { None, Text, Json } reportAs = Report::None;
+    Report reportAs = Report::None;
+    brevik::ReportOptions options;
+    bool listLabs = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (!optionsEnd && (arg == "-h" || arg == "--help")) {
@@ -85,19 +102,36 @@ int main(int argc, char** argv) {
             reportAs = Report::Text;
             continue;
         }
-        if (!optionsEnd && arg == "--report=json") {
-            reportAs = Report::Json;
+        if (!optionsEnd && (arg == "--report=json" || arg == "--report=csv" || arg == "--report=html")) {
+            reportAs = arg == "--report=json" ? Report::Json : arg == "--report=csv" ? Report::Csv : Report::Html;
             continue;
         }
         if (!optionsEnd && arg.starts_with("--report="))
-            return refuse("Unknown report format '" + brevik::echoed(arg.substr(9)) + "' (text or json).");
+            return refuse("Unknown report format '" + brevik::echoed(arg.substr(9)) + "' (text, json, csv or html).");
+        if (!optionsEnd && (arg == "--lab" || arg.starts_with("--lab="))) {
+            if (arg == "--lab" && i + 1 == argc) return refuse("Missing value after '--lab'.");
+            const std::string id = arg == "--lab" ? argv[++i] : std::string(arg.substr(6));
+            if (!brevik::findLab(id))
+                return refuse("Unknown lab '" + brevik::echoed(id) + "' (brevik-script --list-labs names them).");
+            options.lab = id;
+            continue;
+        }
+        if (!optionsEnd && arg == "--list-labs") {
+            listLabs = true;
+            continue;
+        }
         if (!optionsEnd && arg.size() > 1 && arg[0] == '-') return refuse("Unknown option '" + brevik::echoed(arg) + "'.");
         paths.emplace_back(arg);
     }
+    if (listLabs) {
+        brevik::writeLabList(std::cout);
+        return 0;
+    }
     if (paths.empty()) return refuse("Missing argument: FILE.");
+    if (!options.lab.empty() && reportAs == Report::None) return refuse("--lab needs --report.");
     if (reportAs != Report::None) {
         if (std::count(paths.begin(), paths.end(), "-") > 1) return refuse("Standard input (-) can be read only once.");
-        return report(paths, reportAs == Report::Json);
+        return report(paths, reportAs, options, argv[0]);
     }
     if (paths.size() > 1) return refuse("Unexpected argument '" + brevik::echoed(paths[1]) + "' (several files need --report).");
 

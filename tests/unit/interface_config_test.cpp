@@ -334,18 +334,35 @@ TEST(InterfaceConfigEnable, NoShutTicksTheChallengeTasks) {
     EXPECT_EQ(s.tick("Form15", "Check7"), 1);
 }
 
-TEST(InterfaceConfigEnable, TwoNoShutsOnFastEthernet00TickTheFastEthernet01Task) {
+TEST(InterfaceConfigEnable, TwoNoShutsOnFastEthernet00CreditFastEthernet01OnlyWhenItIsUp) {
     InterfaceSession s;
     s.start(0, 1);
     s.line("no shut");
     EXPECT_EQ(s.console.flags.NoShutCount, 1);
     EXPECT_EQ(s.tick("Form10", "Check5"), 0);
+    // the count reaches 2, but FastEthernet 0/1 was never enabled: no credit
     s.line("no shutdown");
     EXPECT_EQ(s.console.flags.NoShutCount, 0);
-    EXPECT_EQ(s.tick("Form10", "Check5"), 1);
+    EXPECT_EQ(s.tick("Form10", "Check5"), 0);
     // FastEthernet 0/1 counts too, FastEthernet 0/2 does not
     s.lines({"int fa0/2", "no shut", "int fa0/1", "no shut"});
     EXPECT_EQ(s.console.flags.NoShutCount, 1);
+    EXPECT_EQ(s.tick("Form10", "Check5"), 1);
+
+    // FastEthernet 0/1 up on this router: the count credits it again after the box was cleared
+    s.sim.checklists.clear(tasks::staticRoutes::Fa01Enabled);
+    s.lines({"int fa0/0", "no shut"});
+    EXPECT_EQ(s.tick("Form10", "Check5"), 1);
+
+    // up on Router A but not on Router B, the router selected now: no credit
+    InterfaceSession b;
+    b.start(0, 2);
+    b.line("no shut");
+    b.sim.checklists.clear(tasks::staticRoutes::Fa01Enabled);
+    b.start(1, 1);
+    b.line("no shut");  // the second enable counted
+    EXPECT_EQ(b.console.flags.NoShutCount, 0);
+    EXPECT_EQ(b.tick("Form10", "Check5"), 0);
 }
 
 // ---------------------------------------------------------------- tunnel and cost

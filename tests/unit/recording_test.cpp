@@ -4,6 +4,7 @@
 // a recording of a later format is refused whole; the file is refused at start when it cannot
 // be written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "Events.h"
 #include "Recorder.h"
+#include "Report.h"
 #include "ReplayPlan.h"
 #include "Script.h"
 #include "Simulator.h"
@@ -165,6 +167,35 @@ TEST(Recorder, HeaderNamesTheFormatAndTheDescription) {
     EXPECT_NE(recordingDescription().find("Recorded by brevik " BREVIK_VERSION ", started "), std::string::npos);
 }
 
+// Who, where and when, each a header line of its own after the description: the report reads
+// them back, a replay does not narrate them, and a value cannot break its line.
+TEST(Recorder, HeaderFieldsNameTheStudentTheHostAndTheStart) {
+    const RecordingIdentity who{"alice", "Alice Ek\n# login: mallory", "lab-3", "2026-01-05T10:00:00+0100"};
+    std::ostringstream out;
+    {
+        Recorder recorder(out, [] { return 0; }, "Recorded by brevik 9.9, started then" + recordingHeaderFields(who));
+    }
+    EXPECT_EQ(out.str(), "# brevik-recording 1\n# Recorded by brevik 9.9, started then\n# login: alice\n"
+                         "# name: Alice Ek\\n# login: mallory\n# host: lab-3\n# started: 2026-01-05T10:00:00+0100\n");
+    const FileGrade g = gradeText(out.str() + "# Step one.\nclick Form1.Command10\n", "a.brevik");
+    ASSERT_TRUE(g.played) << g.error;
+    EXPECT_EQ(g.login, "alice");
+    EXPECT_EQ(g.name, "Alice Ek\\n# login: mallory");
+    EXPECT_EQ(g.host, "lab-3");
+    EXPECT_EQ(g.started, "2026-01-05T10:00:00+0100");
+    std::vector<std::string> lines;
+    std::istringstream in(out.str() + "# Step one.\nclick Form1.Command10\n");
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto steps = planReplay(lines);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].narration, "Step one.");
+
+    // The current account: a login and a start at least, where the system has them.
+    const RecordingIdentity here = currentIdentity();
+    EXPECT_EQ(here.started.size(), 24u) << here.started;
+    EXPECT_NE(recordingDescription().find("\nstarted: " + here.started.substr(0, 10)), std::string::npos);
+}
+
 // A stream that keeps only what was flushed, or fails every write.
 class FlushedOnly : public std::stringbuf {
 public:
@@ -289,11 +320,14 @@ TEST_F(RecordingFileTest, AFileThatCannotBeWrittenIsRefusedAtStart) {
     EXPECT_NE(error.find("it is a directory"), std::string::npos) << error;
     EXPECT_FALSE(open(dir / "no" / "such" / "dir.brevik", error));
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
-    if (std::FILE* full = std::fopen("/dev/full", "w")) {
-        std::fclose(full);
+    // Not regular files: refused by what they are, never opened (a FIFO would wait for a reader).
+    if (std::filesystem::exists("/dev/full")) {
         EXPECT_FALSE(open("/dev/full", error));
-        EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+        EXPECT_NE(error.find("it is a character device"), std::string::npos) << error;
     }
+    ASSERT_EQ(::mkfifo((dir / "fifo.brevik").c_str(), 0600), 0);
+    EXPECT_FALSE(open(dir / "fifo.brevik", error));
+    EXPECT_NE(error.find("it is a FIFO (named pipe)"), std::string::npos) << error;
     // An empty file (made ready by a launcher, say) is taken.
     std::ofstream(dir / "empty.brevik").close();
     EXPECT_TRUE(open(dir / "empty.brevik", error)) << error;

@@ -1,8 +1,12 @@
-// The grading report and the model answers: a report names each loaded checklist with its
-// tasks done and not done; several files give a summary table; a file that does not play is
-// not graded, with its line; every model answer grades to every task of its lab.
+// The grading report and the model answers: a report grades each chosen lab by its best
+// progress with the time of each first tick; several files give a row per student and the
+// class averages, as text, JSON, CSV and HTML; damaged files are named for what they are;
+// integrity flags; every model answer grades to every task of its lab.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,16 +24,45 @@ FileGrade grade(const std::string& script, const std::string& name = "s.brevik")
     return gradeScript(in, name);
 }
 
-std::string text(const std::vector<FileGrade>& grades) {
+std::string text(const std::vector<FileGrade>& grades, const ReportOptions& options = {}) {
     std::ostringstream out;
-    writeTextReport(out, grades);
+    writeTextReport(out, grades, options);
     return out.str();
 }
 
-std::string json(const std::vector<FileGrade>& grades) {
+std::string json(const std::vector<FileGrade>& grades, const ReportOptions& options = {}) {
     std::ostringstream out;
-    writeJsonReport(out, grades);
+    writeJsonReport(out, grades, options);
     return out.str();
+}
+
+std::string csv(const std::vector<FileGrade>& grades, const ReportOptions& options = {}) {
+    std::ostringstream out;
+    writeCsvReport(out, grades, options);
+    return out.str();
+}
+
+std::string page(const std::vector<FileGrade>& grades, const ReportOptions& options = {}) {
+    std::ostringstream out;
+    writeHtmlReport(out, grades, options);
+    return out.str();
+}
+
+const ChecklistGrade& lab(const FileGrade& g, const std::string& id) {
+    for (const ChecklistGrade& c : g.checklists)
+        if (c.labId == id) return c;
+    throw std::runtime_error("no lab " + id);
+}
+
+std::string walkthrough(const std::string& name) {
+    std::ifstream in(std::string(BREVIK_SCRIPTS_DIR) + "/" + name);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void expectParts(const std::string& whole, std::initializer_list<std::string> parts) {
+    for (const std::string& part : parts) EXPECT_NE(whole.find(part), std::string::npos) << part << "\nin:\n" << whole;
 }
 
 // The Static Routes challenge chosen, Router A selected, logged in: three tasks; the login
@@ -39,65 +72,339 @@ const char* kThreeTasks =
     "wait 65000\nclick Form1.Command20\nchoose 1\nclick Form1.Command10\nline\nline en\nwait 1000\nline Tacos\n"
     "line sh ip int brief\n";
 
-TEST(Report, NamesEachLoadedChecklistWithItsTasksAndTotal) {
+TEST(Report, NamesEachChosenLabWithItsTasksTimesAndTotal) {
     const FileGrade g = grade(kThreeTasks);
     ASSERT_TRUE(g.played) << g.error;
     EXPECT_EQ(g.recordedMs, 66000);
-    ASSERT_FALSE(g.checklists.empty());
-    EXPECT_EQ(g.checklists[0].caption, "Chapter 2 Static Routes");
-    EXPECT_TRUE(g.checklists[0].chosen);
-    EXPECT_EQ(g.checklists[0].done(), 2);  // Router A Selected, show ip int brief
+    const ChecklistGrade& routes = lab(g, "static-routes");
+    EXPECT_EQ(routes.caption, "Chapter 2 Static Routes");
+    EXPECT_TRUE(routes.chosen);
+    EXPECT_EQ(routes.done(), 2);  // Router A Selected, show ip int brief
+    EXPECT_EQ(routes.best(), 2);
+    EXPECT_EQ(routes.tasks[0].firstMs, 65000);
+    EXPECT_EQ(routes.tasks[6].id, "static-routes.7");
+    EXPECT_EQ(routes.tasks[6].firstMs, 66000);
+    EXPECT_FALSE(lab(g, "ripv2").chosen);
+    EXPECT_EQ(lab(g, "ripv2").best(), 0);  // ticked while another lab was chosen: shown apart
+    EXPECT_EQ(lab(g, "ripv2").tasks[0].backgroundMs, 66000);
     const std::string report = text({g});
-    for (const char* part :
-         {"== s.brevik ==\n", "Recorded by brevik 3.0, started 2026-01-05T10:00:00+0100 (1 min 6 s recorded)\n",
-          "\nChapter 2 Static Routes: 2 of 12 tasks\n", "  done      Router A Selected\n",
-          "  not done  Default Gateway is configured (press RETURN to display check)\n",
-          "  done      Use show ip int brief command\n",
-          "Chapter 2 -- RIPv2 Challenge: 2 of 17 tasks (\"Chapter 2 - RIPv2\" was not chosen: ticked in the background)\n"})
-        EXPECT_NE(report.find(part), std::string::npos) << part << "\nin:\n" << report;
+    expectParts(report,
+                {"== s.brevik ==\n", "Recorded by brevik 3.0, started 2026-01-05T10:00:00+0100 (1 min 6 s recorded)\n",
+                 "Started 2026-01-05T10:00:00+0100, ended 2026-01-05T10:01:06+0100; active 1 min 6 s\n",
+                 "\nChapter 2 Static Routes [static-routes]: 2 of 12 tasks\n", "  done      1:05    Router A Selected\n",
+                 "  not done          Default Gateway is configured (press RETURN to display check)\n",
+                 "  done      1:06    Use show ip int brief command\n",
+                 "Ticked in the background, in labs never chosen (not graded): ripv2 2/17, ospf 2/16, isis 3/21, "
+                 "eigrp 2/16, bgp 2/15\n"});
     EXPECT_EQ(report.find("Summary"), std::string::npos);  // one file: no table
 
     const std::string j = json({g});
-    for (const char* part :
-         {"{\"files\":[{\"file\":\"s.brevik\",\"played\":true,", "\"recordedMs\":66000,",
-          "{\"form\":\"Form10\",\"caption\":\"Chapter 2 Static Routes\",\"challenge\":\"Chapter 2 - Static Routes\","
-          "\"chosen\":true,\"done\":2,\"total\":12,\"tasks\":[{\"control\":\"Check1\",\"text\":\"Router A Selected\","
-          "\"done\":true},",
-          "\"graded\":1,\"notGraded\":0}\n"})
-        EXPECT_NE(j.find(part), std::string::npos) << part << "\nin:\n" << j;
+    expectParts(j, {"{\"files\":[{\"file\":\"s.brevik\",\"played\":true,", "\"recordedMs\":66000,",
+                    "\"started\":\"2026-01-05T10:00:00+0100\",\"ended\":\"2026-01-05T10:01:06+0100\",\"activeMs\":66000,",
+                    "{\"form\":\"Form10\",\"caption\":\"Chapter 2 Static Routes\",\"challenge\":\"Chapter 2 - Static Routes\","
+                    "\"id\":\"static-routes\",\"chosen\":true,\"done\":2,\"best\":2,\"total\":12,\"tasks\":[{\"control\":"
+                    "\"Check1\",\"text\":\"Router A Selected\",\"done\":true,\"id\":\"static-routes.1\",\"best\":true,"
+                    "\"firstMs\":65000,\"backgroundMs\":-1},",
+                    "\"graded\":1,\"notGraded\":0,"});
     EXPECT_EQ(std::count(j.begin(), j.end(), '\n'), 1);
 }
 
-TEST(Report, SeveralFilesGiveASummaryAndTheMalformedOnesTheirLine) {
-    const std::vector<FileGrade> grades{grade(kThreeTasks, "alice.brevik"), grade("line\nline en\nfrob\n", "bob.brevik"),
-                                        grade("# nothing chosen\n", "carol.brevik")};
+TEST(Report, SeveralFilesGiveARowPerStudentAndTheClassAverages) {
+    const std::string alice = std::string(kThreeTasks).insert(std::string(kThreeTasks).find("wait"), "# login: alice\n# name: Alice Ek\n");
+    const std::vector<FileGrade> grades{grade(alice, "alice.brevik"), grade("line\nline en\nfrob\n", "bob.brevik"),
+                                        grade("# nothing chosen\n", "carol.brevik"),
+                                        grade(walkthrough("lab_static_routes.script"), "dave.brevik")};
     EXPECT_FALSE(grades[1].played);
     EXPECT_EQ(grades[1].errorLine, 3);
+    EXPECT_EQ(grades[0].login, "alice");
+    EXPECT_EQ(grades[0].name, "Alice Ek");
     const std::string report = text(grades);
-    for (const char* part :
-         {"== bob.brevik ==\nNot graded: line 3: unknown event 'frob'\n", "== carol.brevik ==\nNo checklist was loaded.\n",
-          "\n== Summary: 3 files, 2 graded ==\n",
-          "file          Static Routes  RIPv2   OSPF    ISIS    EIGRP   BGP\n",
-          "alice.brevik  2/12           (2/17)  (2/16)  (3/21)  (2/16)  (2/15)\n",
-          "bob.brevik    not graded: line 3: unknown event 'frob'\n",
-          "carol.brevik  -              -       -       -       -       -\n",
-          "(n/m): the challenge was not chosen; its checklist was ticked in the background.\n"})
-        EXPECT_NE(report.find(part), std::string::npos) << part << "\nin:\n" << report;
+    expectParts(report, {"== alice.brevik ==\nStudent: alice (Alice Ek)\n",
+                         "== bob.brevik ==\nNot graded: line 3: unknown event 'frob'\n",
+                         "== carol.brevik ==\n", "No challenge was chosen.\n",
+                         "\n== Summary: 4 files, 3 graded, 4 students ==\n",
+                         "student  file          static-routes  total\n",
+                         "alice    alice.brevik  2/12           2/12 17%\n",
+                         "-  bob.brevik  not graded: line 3: unknown event 'frob'\n",
+                         "-        carol.brevik  -              0/0 0%\n",
+                         "-        dave.brevik   12/12          12/12 100%\n",
+                         "static-routes (Chapter 2 - Static Routes): 58% over 2 students\n",
+                         "  static-routes.1   100%  Router A Selected\n",
+                         "  static-routes.2   50%   Default Gateway is configured"});
     const std::string j = json(grades);
-    EXPECT_NE(j.find("{\"file\":\"bob.brevik\",\"played\":false,\"error\":{\"line\":3,\"message\":\"unknown event 'frob'\"}}"),
-              std::string::npos)
-        << j;
-    EXPECT_NE(j.find("\"graded\":2,\"notGraded\":1}"), std::string::npos);
+    expectParts(j, {"{\"file\":\"bob.brevik\",\"played\":false,\"error\":{\"line\":3,\"message\":\"unknown event 'frob'\"}}",
+                    "\"graded\":3,\"notGraded\":1,",
+                    "{\"login\":\"alice\",\"name\":\"Alice Ek\",\"files\":[\"alice.brevik\"],\"graded\":true,\"done\":2,"
+                    "\"total\":12,\"labs\":{\"static-routes\":{\"chosen\":true,\"best\":2,\"total\":12}}}",
+                    "\"averages\":[{\"id\":\"static-routes\",\"students\":2,\"percent\":58,\"tasks\":[{\"id\":"
+                    "\"static-routes.1\",\"done\":2},{\"id\":\"static-routes.2\",\"done\":1}"});
+
+    // One lab asked for: a file that never opened it counts 0 of all its tasks, in the average too.
+    const std::string ospf = text(grades, {"ospf"});
+    expectParts(ospf, {"Chapter 3 OSPF Challenge [ospf]: 0 of 16 tasks (\"Chapter 3 - OSPF\" was never chosen)\n",
+                       "alice    alice.brevik  0/16  0/16 0%\n", "ospf (Chapter 3 - OSPF): 0% over 3 students\n"});
+    EXPECT_EQ(ospf.find("[static-routes]"), std::string::npos);
 }
 
-TEST(Report, AFileThatCannotBeReadIsNotGraded) {
-    const FileGrade missing = gradeFile("/nonexistent/s.brevik");
-    EXPECT_FALSE(missing.played);
-    EXPECT_EQ(missing.errorLine, 0);
-    EXPECT_EQ(missing.error, "cannot read /nonexistent/s.brevik");
-    EXPECT_NE(text({missing}).find("Not graded: cannot read /nonexistent/s.brevik\n"), std::string::npos);
-    EXPECT_EQ(gradeFile(std::filesystem::temp_directory_path().string()).error,
-              "cannot read " + std::filesystem::temp_directory_path().string() + ": it is a directory");
+// The best progress: a re-choice of the challenge or a closed checklist takes no credit away.
+TEST(Report, TheGradeIsTheBestProgressAfterTheLabWasChosen) {
+    const std::string done = walkthrough("lab_static_routes.script");
+    struct Case {
+        const char* after;
+        int atEnd;
+    } cases[] = {
+        {"click Form1.Command20\nchoose 1\n", 1},  // chosen again: the boxes cleared
+        {"close Form10\n", 0},                     // the checklist closed
+        {"click Form1.Command20\nchoose 2\n", 12},  // another lab chosen: still ticked, still graded
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        const FileGrade g = grade(done + c.after);
+        ASSERT_TRUE(g.played) << g.error;
+        EXPECT_EQ(lab(g, "static-routes").best(), 12);
+        EXPECT_LE(lab(g, "static-routes").done(), c.atEnd);
+        const std::string j = json({g});
+        expectParts(j, {"\"id\":\"static-routes\",\"chosen\":true,\"done\":" + std::to_string(lab(g, "static-routes").done()) +
+                        ",\"best\":12,\"total\":12"});
+    }
+    // Tasks ticked while the lab was not chosen do not count for it, even when they show.
+    const FileGrade background = grade("click Form1.Command10\nline\nline en\nline Tacos\nline sh ip int brief\n");
+    EXPECT_EQ(lab(background, "static-routes").done(), 2);
+    EXPECT_EQ(lab(background, "static-routes").best(), 0);
+}
+
+TEST(Report, HeaderFieldsAndTimes) {
+    const FileGrade g = grade(
+        "# brevik-recording 1\n# Recorded by brevik 3.1, started 2026-03-01T23:58:00+0100\n# login: bo\n"
+        "# name: Bo Ek\n# host: lab-3\n# started: 2026-03-01T23:58:00+0100\nwait 1000\nclick Form1.Command10\n"
+        "wait 600000\nline\nwait 60000\nline en\n");
+    ASSERT_TRUE(g.played) << g.error;
+    EXPECT_EQ(g.description, "Recorded by brevik 3.1, started 2026-03-01T23:58:00+0100");
+    EXPECT_EQ(g.login, "bo");
+    EXPECT_EQ(g.name, "Bo Ek");
+    EXPECT_EQ(g.host, "lab-3");
+    EXPECT_EQ(g.started, "2026-03-01T23:58:00+0100");
+    EXPECT_EQ(g.ended(), "2026-03-02T00:09:01+0100");  // past midnight
+    EXPECT_EQ(g.recordedMs, 661000);
+    EXPECT_EQ(g.activeMs, 361000);  // the ten-minute gap counts five
+    expectParts(text({g}), {"Student: bo (Bo Ek) on lab-3\n", "; active 6 min 1 s\n"});
+
+    // A plain script has no header: nothing is made up.
+    const FileGrade plain = grade("click Form1.Command10\n");
+    EXPECT_EQ(plain.login + plain.started + plain.ended(), "");
+}
+
+// CSV: one row per file and lab, quoted so that a spreadsheet takes every field as it stands.
+TEST(Report, CsvRowsPerFileAndLab) {
+    const std::string evil = "# brevik-recording 1\n# Recorded by x\n# login: =HYPERLINK(\"x\")\n# name: Ek, \"Bo\"\n"
+                             "# started: 2026-01-05T10:00:00+0100\nwait 1500\nclick Form1.Command20\nwait 1500\nchoose 1\n"
+                             "wait 1500\nclick Form1.Command10\n";
+    const std::vector<FileGrade> grades{grade(evil, "bo.brevik"), grade("frob\n", "bad.brevik"),
+                                        grade("# nothing\n", "none.brevik")};
+    const std::string sheet = csv(grades);
+    EXPECT_EQ(sheet,
+              "login,name,file,lab,done,total,percent,start,end,active_minutes,flags\r\n"
+              "\"'=HYPERLINK(\"\"x\"\")\",\"Ek, \"\"Bo\"\"\",\"bo.brevik\",\"static-routes\",1,12,8,\"2026-01-05 10:00:00\","
+              "\"2026-01-05 10:00:04\",0,\"no human pace: every wait is 1500 ms\"\r\n"
+              "\"\",\"\",\"bad.brevik\",\"\",0,0,0,\"\",\"\",0,\"not graded: line 1: it is not a recording or a script: "
+              "unknown event 'frob'\"\r\n"
+              "\"\",\"\",\"none.brevik\",\"\",0,0,0,\"\",\"\",0,\"no human pace: no wait lines\"\r\n");
+    // With a lab given, every file has its row for it.
+    expectParts(csv(grades, {"ospf"}), {"\"bo.brevik\",\"ospf\",0,16,0,", "\"none.brevik\",\"ospf\",0,16,0,"});
+}
+
+// The page: self-contained, everything from a file escaped, one section per student.
+TEST(Report, HtmlPageIsSelfContainedAndEscaped) {
+    const std::string mallory = "# brevik-recording 1\n# Recorded by <b>x</b>\n# login: m<script>alert(1)</script>\n"
+                                "# name: O'Neil & \"Co\"\nwait 100\nclick Form1.Command20\nwait 200\nchoose 1\n";
+    const std::vector<FileGrade> grades{grade(mallory, "m.brevik"), grade(walkthrough("lab_static_routes.script"), "d.brevik"),
+                                        grade("frob\n", "<bad>.brevik")};
+    const std::string p = page(grades);
+    EXPECT_TRUE(p.starts_with("<!DOCTYPE html>\n")) << p.substr(0, 100);
+    EXPECT_EQ(p.find("<script"), std::string::npos);
+    EXPECT_EQ(p.find("http:"), std::string::npos);
+    EXPECT_EQ(p.find("https:"), std::string::npos);
+    EXPECT_EQ(p.find("src="), std::string::npos);
+    expectParts(p, {"m&lt;script&gt;alert(1)&lt;/script&gt;", "O&#39;Neil &amp; &quot;Co&quot;", "&lt;bad&gt;.brevik",
+                    "<h2>Class matrix</h2>", "<th colspan=\"12\" title=\"Chapter 2 - Static Routes\">static-routes</th>",
+                    "<td class=\"done\">0:00</td>", "<h2>Averages per lab</h2>", "<section class=\"student\">"});
+    EXPECT_EQ(std::count(p.begin(), p.end() - 0, 's') > 0, true);
+    std::size_t sections = 0;
+    for (std::size_t at = 0; (at = p.find("<section class=\"student\">", at)) != std::string::npos; ++at) ++sections;
+    EXPECT_EQ(sections, 3u);
+}
+
+// Damaged files: graded up to the last whole event where the last line was cut; otherwise
+// named for what they are, never graded as an empty session.
+TEST(Report, DamagedFilesAreNamedForWhatTheyAre) {
+    const std::string header = "# brevik-recording 1\n# Recorded by test\n";
+    const std::string whole = header + "wait 10\nclick Form1.Command20\nwait 10\nchoose 1\nwait 20\nclick Form1.Command10\n";
+    struct Case {
+        std::string name, data;
+        bool played;
+        std::string error;  // a part of the message
+        int cutAfter;
+    } cases[] = {
+        {"empty", "", false, "the file is empty", 0},
+        {"blank", "\n  \n\n", false, "only blank lines", 0},
+        {"utf16-bom", std::string("\xFF\xFE#\0 \0b\0", 8), false, "it is UTF-16 text", 0},
+        {"utf16-plain", std::string("c\0l\0i\0c\0k\0", 10), false, "it is UTF-16 text", 0},
+        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), false, "binary data", 0},
+        {"not-a-recording", "Dear teacher,\nhere is my work\n", false, "it is not a recording or a script", 0},
+        {"cut-event", whole + "click Form1.Comm", true, "", 8},
+        {"cut-wait", whole + "wa", true, "", 8},
+        {"cut-set", whole + "set Form3.Text3 10.10.2", true, "", 8},  // reads as an event, but half of one
+        {"cut-typing", whole + "type en", true, "", 0},  // a line being typed is whole as it stands
+        {"script-without-last-line-end", "click Form1.Command20\nchoose 1\nclick Form1.Command10", true, "", 0},
+        {"broken-middle", header + "wait 10\nclick Form1.Comm\nchoose 1\n", false, "line 4", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileGrade g = grade(c.data, c.name);
+        EXPECT_EQ(g.played, c.played) << g.error;
+        if (!c.played) {
+            EXPECT_NE((g.errorLine ? "line " + std::to_string(g.errorLine) + ": " : "") .append(g.error).find(c.error),
+                      std::string::npos)
+                << g.error;
+            continue;
+        }
+        EXPECT_EQ(g.cutAfterLine, c.cutAfter);
+        EXPECT_EQ(lab(g, "static-routes").best(), 1);  // Router A Selected
+        if (c.cutAfter) expectParts(text({g}), {"Flag: cut after line 8: the last line is broken"});
+    }
+}
+
+TEST(Report, ReadErrorsAndFilesThatAreNotRegularFiles) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("brevik-report-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "fifo.brevik").c_str(), 0600), 0);
+    std::ofstream(dir / "-x.brevik") << "click Form1.Command10\n";
+    struct Case {
+        std::string path, error;
+    } cases[] = {
+        {"/nonexistent/s.brevik", "cannot read /nonexistent/s.brevik: No such file or directory"},
+        {dir.string(), "cannot read " + dir.string() + ": it is a directory"},
+        {(dir / "fifo.brevik").string(), "cannot read " + (dir / "fifo.brevik").string() + ": it is a FIFO (named pipe), not a regular file"},
+        {"/dev/null", "cannot read /dev/null: it is a character device, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        const FileGrade g = gradeFile(c.path);  // never waits on the FIFO
+        EXPECT_FALSE(g.played);
+        EXPECT_EQ(g.errorLine, 0);
+        EXPECT_EQ(g.error, c.error);
+    }
+    EXPECT_NE(text({gradeFile("/nonexistent/s.brevik")}).find("Not graded: cannot read /nonexistent/s.brevik: No such file"),
+              std::string::npos);
+    EXPECT_TRUE(gradeFile((dir / "-x.brevik").string()).played);
+    if (::geteuid() != 0) {  // root reads anything
+        std::ofstream(dir / "locked.brevik") << "click Form1.Command10\n";
+        fs::permissions(dir / "locked.brevik", fs::perms::none);
+        EXPECT_EQ(gradeFile((dir / "locked.brevik").string()).error,
+                  "cannot read " + (dir / "locked.brevik").string() + ": Permission denied");
+    }
+    fs::remove_all(dir);
+}
+
+// What the report quotes from a file cannot drive the terminal: no escape sequence, no line
+// break that would forge the next file's header.
+TEST(Report, TheTextReportEscapesWhatItQuotes) {
+    const FileGrade g = grade("# brevik-recording 1\n# Recorded \x1b[2J\x1b[1;1H== other.brevik ==\r\n# login: a\x1b]0;x\x07\n"
+                              "click Form1.Command10\n",
+                              "f\x1b[31m.brevik");
+    const std::string report = text({g, grade("x", "\n== forged ==")});
+    EXPECT_EQ(report.find('\x1b'), std::string::npos);
+    EXPECT_EQ(report.find('\x07'), std::string::npos);
+    EXPECT_EQ(report.find("\n== forged"), std::string::npos);
+    expectParts(report, {"== f\\x1b[31m.brevik ==\n", "Recorded \\x1b[2J\\x1b[1;1H== other.brevik == (0 s recorded)\n"});
+}
+
+// Signals, never verdicts: copies of a model answer or of another file, no human pace, a start
+// time the file's own timing contradicts.
+TEST(Report, IntegrityFlags) {
+    const std::string answer = "# brevik-recording 1\n# Model answer\n# a comment\nwait 900\nclick Form1.Command20\n"
+                               "wait 1300\nchoose 1\nwait 700\nclick Form1.Command10\n";
+    std::string copied = answer;
+    copied.replace(copied.find("# Model answer\n# a comment\n"), 26, "# Recorded by brevik 3.0\n# login: eve\n");
+    const std::string own = "# brevik-recording 1\n# x\nwait 900\nclick Form1.Command20\nwait 1400\nchoose 1\nwait 700\n"
+                            "click Form1.Command10\n";
+    std::vector<FileGrade> grades{grade(copied, "eve.brevik"), grade(own, "ann.brevik"), grade(own, "ben.brevik"),
+                                  grade("click Form1.Command10\n", "bot.brevik"),
+                                  grade("wait 100\nclick Form1.Command20\nwait 100\nchoose 1\nwait 100\nclick Form1.Command10\n",
+                                        "metronome.brevik"),
+                                  grade("# nothing\n", "empty1.brevik"), grade("# nothing\n", "empty2.brevik")};
+    flagClass(grades, {{"static-routes", answer}});
+    const auto flags = [](const FileGrade& g) {
+        std::string all;
+        for (const Flag& f : g.flags) all += f.code + ": " + f.text + "\n";
+        return all;
+    };
+    EXPECT_EQ(flags(grades[0]), "model-answer: the same events as the model answer static-routes\n");
+    EXPECT_EQ(flags(grades[1]), "same-events: the same events as ben.brevik\n");
+    EXPECT_EQ(flags(grades[2]), "same-events: the same events as ann.brevik\n");
+    EXPECT_EQ(flags(grades[3]), "no-pace: no human pace: no wait lines\n");
+    EXPECT_EQ(flags(grades[4]), "no-pace: no human pace: every wait is 100 ms\n");
+    EXPECT_EQ(flags(grades[5]), "no-pace: no human pace: no wait lines\n");  // no events: nothing to copy
+
+    // A start time later than the file's last change can be told; one earlier cannot.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("brevik-flags-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const auto write = [&](const std::string& name, const std::string& started) {
+        std::ofstream(dir / name) << "# brevik-recording 1\n# Recorded by brevik 3.0, started " << started
+                                  << "\nwait 1000\nclick Form1.Command10\nwait 2000\nline\nwait 1500\nline en\n";
+        return gradeFile((dir / name).string());
+    };
+    const auto hasFlag = [](const FileGrade& g, const std::string& code) {
+        return std::any_of(g.flags.begin(), g.flags.end(), [&](const Flag& f) { return f.code == code; });
+    };
+    EXPECT_TRUE(hasFlag(write("later.brevik", "2099-01-01T09:00:00+0000"), "header-edited"));
+    EXPECT_FALSE(hasFlag(write("earlier.brevik", "2020-01-01T09:00:00+0000"), "header-edited"));
+    fs::remove_all(dir);
+}
+
+// A class folder of 500 recordings with one damaged file of each kind: every good one graded.
+TEST(Report, AClassFolderWithDamagedFilesGradesEveryGoodFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("brevik-class-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::vector<std::string> paths;
+    for (int i = 0; i < 500; ++i) {
+        const std::string path = (dir / ("s" + std::to_string(i) + ".brevik")).string();
+        std::ofstream(path) << "# brevik-recording 1\n# Recorded by test\n# login: s" << i << "\nwait " << 1000 + i
+                            << "\nclick Form1.Command20\nwait 900\nchoose 1\nwait 1200\nclick Form1.Command10\n";
+        paths.push_back(path);
+    }
+    std::ofstream(dir / "empty.brevik").close();
+    std::ofstream(dir / "utf16.brevik") << std::string("\xFF\xFE#\0", 4);
+    std::ofstream(dir / "cut.brevik") << "# brevik-recording 1\nwait 5\nclick Form1.Command20\nwait 5\nchoose 1\ncli";
+    std::ofstream(dir / "binary.brevik") << std::string("\0\1\2\3garbage", 11);
+    ASSERT_EQ(::mkfifo((dir / "fifo.brevik").c_str(), 0600), 0);
+    fs::create_directories(dir / "folder.brevik");
+    for (const char* damaged : {"empty", "utf16", "cut", "binary", "fifo", "folder"})
+        paths.push_back((dir / (std::string(damaged) + ".brevik")).string());
+    std::vector<FileGrade> grades;
+    for (const std::string& p : paths) grades.push_back(gradeFile(p));
+    flagClass(grades, {});
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_TRUE(grades[i].played) << grades[i].file << ": " << grades[i].error;
+        EXPECT_EQ(lab(grades[i], "static-routes").best(), 1);
+    }
+    EXPECT_TRUE(grades[502].played);  // cut: graded up to its last whole event
+    EXPECT_EQ(grades[502].cutAfterLine, 5);
+    for (std::size_t i : {500u, 501u, 503u, 504u, 505u}) EXPECT_FALSE(grades[i].played) << grades[i].file;
+    const std::string sheet = csv(grades);
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), '\n'), 507);
+    fs::remove_all(dir);
+}
+
+TEST(Report, LabListNamesEveryLabAndTask) {
+    std::ostringstream out;
+    writeLabList(out);
+    expectParts(out.str(), {"static-vlan  Chapter 1 - Static VLAN Configuration (16 tasks)\n",
+                            "static-routes  Chapter 2 - Static Routes (12 tasks)\n",
+                            "  static-routes.6   FastEthernet Port 0/1 is enabled with no shut\n", "ripv2  ", "ospf  ",
+                            "isis  ", "eigrp  ", "\nbgp  "});
 }
 
 // Every model answer of the package, made from its walk-through: it grades to every task of
@@ -131,7 +438,8 @@ TEST(ModelAnswers, EachGradesToEveryTaskOfItsLab) {
         for (const ChecklistGrade& c : g.checklists) {
             if (!c.chosen) continue;
             ++chosen;
-            EXPECT_EQ(c.done(), static_cast<int>(c.tasks.size())) << c.caption;
+            EXPECT_EQ(c.done(), c.total()) << c.caption;
+            EXPECT_EQ(c.best(), c.total()) << c.caption;
         }
         EXPECT_EQ(chosen, 1);
 

@@ -72,6 +72,7 @@ void Checklists::setControl(std::string_view form, std::string_view control, int
     assert(box != it->second.end() && "no such check box");
     if (box == it->second.end()) return;
     box->second = value;
+    if (value == 1) ++ticks_;
     if (windows_.onChanged) windows_.onChanged(std::string(form));
 }
 

@@ -56,10 +56,15 @@ public:
     std::map<std::string, int> boxes(std::string_view form) const;
     int value(std::string_view form, std::string_view control) const;
 
+    // How many ticks have been made since start-up: a watcher looks at the boxes again only
+    // when this has changed.
+    unsigned long long ticks() const { return ticks_; }
+
 private:
     void setControl(std::string_view form, std::string_view control, int value);
     WindowRegistry& windows_;
     std::map<std::string, std::map<std::string, int>, std::less<>> state_;
+    unsigned long long ticks_ = 0;
 };
 
 }  // namespace brevik

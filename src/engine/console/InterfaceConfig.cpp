@@ -239,8 +239,10 @@ const RuleTable<C>& rules() {
                  enable(c, kFa00);
                  stay(c);
                  c.sim.checklists.tick(tasks::staticRoutes::Fa00Enabled);
+                 // The second enable counted credits FastEthernet 0/1 only when that port of
+                 // this router is up.
                  if (c.flags.NoShutCount == 2) {
-                     c.sim.checklists.tick(tasks::staticRoutes::Fa01Enabled);
+                     if (c.row(kFa01.status) == kStatusUp) c.sim.checklists.tick(tasks::staticRoutes::Fa01Enabled);
                      c.flags.NoShutCount = 0;
                  }
                  c.sim.checklists.tick(tasks::ripv2::Fa00Enabled, tasks::ospf::Fa00Enabled, tasks::eigrp::Fa00Enabled,
