@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Echo.h"
+#include "Licence.h"
 #include "Report.h"
 #include "Script.h"
 
@@ -74,19 +75,16 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (!optionsEnd && (arg == "-v" || arg == "--version")) {
-            std::cout << "brevik-script " << BREVIK_VERSION << "\n";
+            std::cout << "brevik-script " << BREVIK_VERSION << "\n" << brevik::kLicenceNotice;
             return 0;
         }
         if (!optionsEnd && arg == "--") {
             optionsEnd = true;
             continue;
         }
-        if (!optionsEnd && (arg == "--report" || arg == "--report=text")) {
-            reportAs = Report::Text;
-            continue;
-        }
-        if (!optionsEnd && arg == "--report=json") {
-            reportAs = Report::Json;
+        if (!optionsEnd && (arg == "--report" || arg == "--report=text" || arg == "--report=json")) {
+            if (reportAs != Report::None) return refuse("--report is given more than once.");
+            reportAs = arg == "--report=json" ? Report::Json : Report::Text;
             continue;
         }
         if (!optionsEnd && arg.starts_with("--report="))
