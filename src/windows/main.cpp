@@ -20,7 +20,9 @@ int refuse(const std::string& message) {
     return 2;
 }
 
-// A recording that stopped being written is told once, on standard error and in a window.
+// A recording that stopped being written is told once, on standard error and in a window that
+// takes no keyboard: the console keeps it, and what the student types goes on reaching the
+// console, not the warning (which a Space would close unread).
 void recordingFailed(const std::string& path) {
     const std::string text = "The recording to " + path +
                              " stopped: the file cannot be written any more (is the disk full?). What happens from "
@@ -29,6 +31,7 @@ void recordingFailed(const std::string& path) {
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brevik"), QString::fromStdString(text));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
     box->show();
 }
 
