@@ -6,8 +6,9 @@
 // can be skipped. While it plays,
 // what the watcher does reaches nothing, so the windows end exactly as the recording did; once
 // it has finished, the windows are the watcher's.
+#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include <QObject>
 #include <QPointer>
@@ -27,7 +28,7 @@ struct ReplayScript {
     std::string file;
     std::string description;  // the recording's header comment
     int lines = 0;            // in the file
-    std::vector<ReplayStep> steps;
+    std::unique_ptr<ReplayPlanner> plan;  // reads the file on as the replay asks for steps
 };
 
 // Reads a recording and plays it headless first, so that a malformed line, an event the
@@ -58,6 +59,7 @@ protected:
 private:
     void playDue();     // plays the step that is due, and those right after it with no wait
     void scheduleNext();
+    bool haveStep();    // the step due next is in current_; false when none is left
     void finish(const QString& status);
     void showState();
     bool onBar(QObject* watched) const;
@@ -65,7 +67,8 @@ private:
     WindowHost& host_;
     ReplayScript script_;
     double speed_;
-    std::size_t next_ = 0;
+    std::optional<ReplayStep> current_;
+    std::size_t next_ = 0;  // steps played
     bool started_ = false;
     bool paused_ = false;
     bool finished_ = false;
