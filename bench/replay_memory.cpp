@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <string>
 
-#include "Replay.h"
+#include "ReplayPlan.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: brevik_replay_memory FILE\n");
         return 2;
     }
-    brevik::windows::ReplayScript script;
+    brevik::ReplayScript script;
     std::string error;
-    if (!brevik::windows::loadReplay(argv[1], script, error)) {
+    if (!brevik::loadReplay(argv[1], script, error)) {
         std::fprintf(stderr, "brevik_replay_memory: %s\n", error.c_str());
         return 2;
     }

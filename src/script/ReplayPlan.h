@@ -11,6 +11,7 @@
 // recording, or a long `type` line, never stands in memory as steps all at once.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +73,19 @@ private:
 
 // Whether a line is a well-formed `wait` line: a script with any such line keeps its pace.
 bool isWaitLine(const std::string& line);
+
+// A recording ready for a replay in the windows.
+struct ReplayScript {
+    std::string file;
+    std::string description;  // the recording's header comment
+    int lines = 0;            // in the file
+    std::unique_ptr<ReplayPlanner> plan;  // reads the file on as the replay asks for steps
+};
+
+// Reads a recording and plays it headless first, so that a malformed line, an event the
+// windows would refuse or a recording of a later format is told before any window opens.
+// The file is then read again as the replay goes, never held whole.
+bool loadReplay(const std::string& path, ReplayScript& script, std::string& error);
 
 // All the steps of the script's lines (the first line numbered 1).
 std::vector<ReplayStep> planReplay(const std::vector<std::string>& lines);

@@ -38,48 +38,6 @@ void keepInFront(QWidget* bar) {
 }
 }  // namespace
 
-bool loadReplay(const std::string& path, ReplayScript& script, std::string& error) {
-    // The file is read as it plays, never whole: a recording of hours holds hundreds of
-    // megabytes. It is played headless first, then counted, then handed to the replay.
-    auto file = std::make_shared<std::ifstream>();
-    if (!openScript(path, *file, error)) return false;
-    ScriptPlayer player;
-    const PlayOutcome outcome = playLines(*file, player, nullptr);
-    if (outcome.readFailed) {
-        error = "cannot read " + path;
-        return false;
-    }
-    if (!outcome.played()) {
-        error = "line " + std::to_string(outcome.line) + ": " + outcome.message;
-        return false;
-    }
-    auto rewind = [&] {
-        file->clear();
-        file->seekg(0);
-        return static_cast<bool>(*file);
-    };
-    if (!rewind()) {
-        error = "cannot read " + path;
-        return false;
-    }
-    int lines = 0;
-    bool paced = false;
-    for (std::string line; readScriptLine(*file, line, lines + 1);) {
-        ++lines;
-        paced = paced || isWaitLine(line);
-    }
-    if (file->bad() || !rewind()) {
-        error = "cannot read " + path;
-        return false;
-    }
-    script.file = path;
-    script.description = outcome.description;
-    script.lines = lines;
-    script.plan = std::make_unique<ReplayPlanner>(
-        [file, number = 0](std::string& line) mutable { return readScriptLine(*file, line, ++number); }, paced);
-    return true;
-}
-
 ReplayDriver::ReplayDriver(WindowHost& host, ReplayScript script, double speed)
     : host_(host), script_(std::move(script)), speed_(speed) {
     timer_.setSingleShot(true);

@@ -6,9 +6,7 @@
 // can be skipped. While it plays,
 // what the watcher does reaches nothing, so the windows end exactly as the recording did; once
 // it has finished, the windows are the watcher's.
-#include <memory>
 #include <optional>
-#include <string>
 
 #include <QObject>
 #include <QPointer>
@@ -24,16 +22,8 @@ namespace brevik::windows {
 
 class WindowHost;
 
-struct ReplayScript {
-    std::string file;
-    std::string description;  // the recording's header comment
-    int lines = 0;            // in the file
-    std::unique_ptr<ReplayPlanner> plan;  // reads the file on as the replay asks for steps
-};
-
-// Reads a recording and plays it headless first, so that a malformed line, an event the
-// windows would refuse or a recording of a later format is told before any window opens.
-bool loadReplay(const std::string& path, ReplayScript& script, std::string& error);
+using brevik::loadReplay;
+using brevik::ReplayScript;
 
 class ReplayDriver : public QObject {
     Q_OBJECT
