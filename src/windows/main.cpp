@@ -1,4 +1,5 @@
 // brevik: the simulator's windows.
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -43,6 +44,9 @@ int main(int argc, char* argv[]) {
     const brevik::windows::Options options = brevik::windows::parseOptions(argc, argv);
     if (options.exitNow) return options.exitStatus;
 
+    // A file-size limit reached while recording fails the write (the recorder tells it), instead
+    // of ending the program and the student's session with it.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A file that cannot be recorded to, or a recording that does not play, is refused before
     // any window opens.
     std::unique_ptr<brevik::RecordingFile> recording;
