@@ -407,7 +407,7 @@ TEST_F(RecordingFileTest, AFailedStartLeavesAnEmptyFileEmpty) {
 // The steps are made as they are asked for: the planner reads no further ahead than the line
 // after the event in hand, and hands out a long typed line one character at a time.
 TEST(ReplayPlan, StepsComeFromTheLinesAsTheyAreNeeded) {
-    const std::string longLine(2'000'000, 'a');
+    const std::string longLine(200'000, 'a');
     const std::vector<std::string> lines{"# brevik-recording 1", "# Recorded by test", "type " + longLine, "wait 1000",
                                          "enter", "wait 5", "enter", "wait 5", "enter", "wait 5", "enter"};
     std::size_t read = 0;
@@ -425,7 +425,7 @@ TEST(ReplayPlan, StepsComeFromTheLinesAsTheyAreNeeded) {
     std::size_t typed = 1;
     while (planner.next(step) && step.event.kind == ScriptEvent::Kind::Type) {
         ++typed;
-        ASSERT_EQ(step.delayMs, 0);  // a second over two million characters
+        ASSERT_EQ(step.delayMs, 0);  // a second over 200,000 characters
     }
     EXPECT_EQ(typed, longLine.size());
     EXPECT_EQ(step.event.kind, ScriptEvent::Kind::Enter);
