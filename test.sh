@@ -22,12 +22,27 @@ cmake --install build --prefix "$prefix" >/dev/null
 "$prefix/bin/brevik-script" --version
 for f in bin/brevik share/applications/org.brevik.Brevik.desktop share/metainfo/org.brevik.Brevik.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.brevik.Brevik.svg share/icons/hicolor/16x16/apps/org.brevik.Brevik.png \
-         share/icons/hicolor/256x256/apps/org.brevik.Brevik.png share/man/man1/brevik.1 share/man/man1/brevik-script.1 \
+         share/icons/hicolor/256x256/apps/org.brevik.Brevik.png share/man/man1/brevik.1.gz share/man/man1/brevik-script.1.gz \
          share/brevik/model-answers/static-routes.brevik share/brevik/model-answers/static-vlan.brevik; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 # The installed model answers grade with the installed driver.
 "$prefix/bin/brevik-script" --report "$prefix"/share/brevik/model-answers/*.brevik | tail -n 12
+
+# The Debian packages, built as the README tells an administrator: an optimised build without
+# the tests, then cpack. lintian finds no error and no warning in either (each remark that is
+# left is overridden with its reason in packaging/debian/); the headless package needs no
+# toolkit library.
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBREVIK_WERROR=ON >/dev/null
+cmake --build build-package -j"$jobs"
+rm -f build-package/*.deb
+(cd build-package && cpack -G DEB >/dev/null)
+lintian --fail-on error,warning --tag-display-limit 0 build-package/brevik_3.0-1_*.deb build-package/brevik-script_3.0-1_*.deb
+if dpkg-deb -f build-package/brevik-script_3.0-1_*.deb Depends | grep -qi qt; then
+  echo "brevik-script depends on a toolkit library" >&2
+  exit 1
+fi
+dpkg-deb -f build-package/brevik_3.0-1_*.deb Depends | grep -q fonts-liberation
 
 # A short run of the fuzz target: the scripted sessions as seeds, every console invariant
 # checked after each event, under both sanitizers.

@@ -25,6 +25,7 @@ expect() {
 expect 0 '^Usage: brevik-script \[options\] FILE' "$script" --help
 expect 0 '^brevik-script [0-9]+\.[0-9]+$' "$script" --version
 expect 0 '^brevik-script ' "$script" -v
+expect 0 '^License GPLv3\+: GNU GPL version 3 or later' "$script" --version
 expect 2 "Unknown option '--bogus'" "$script" --bogus
 expect 2 'Missing argument: FILE' "$script"
 expect 2 "Unexpected argument 'b'" "$script" a b
@@ -69,6 +70,9 @@ expect 2 'cannot read /dev/null: it is a character device' "$script" --report /d
 cp "$scripts/lab_ospf.script" "$tmp/-x.brevik"
 expect 0 'Chapter 3 OSPF Challenge \[ospf\]: 16 of 16 tasks' sh -c "cd '$tmp' && '$script' --report -- -x.brevik"
 expect 2 "Unknown option '-x.brevik'" sh -c "cd '$tmp' && '$script' --report -x.brevik"
+expect 2 '--report is given more than once' "$script" --report --report=json "$scripts/lab_isis.script"
+# After "--" a word that looks like an option is a file.
+expect 2 "cannot read --report" "$script" -- --report
 printf '# brevik-recording 3\nline\nhover Form1\n' >"$tmp/later.brevik"
 expect 2 'line 3: unknown event .hover.: the recording was made by a later version of Brevik' "$script" "$tmp/later.brevik"
 
@@ -76,6 +80,8 @@ if [ -n "$brevik" ]; then
   nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
   expect 0 'Usage: .*brevik \[options\]' "${nodisplay[@]}" "$brevik" --help
   expect 0 '^brevik [0-9]+\.[0-9]+$' "${nodisplay[@]}" "$brevik" --version
+  expect 0 '^License GPLv3\+: GNU GPL version 3 or later' "${nodisplay[@]}" "$brevik" --version
+  expect 0 'Options of the window system' "${nodisplay[@]}" "$brevik" --help-all
   expect 2 "Unknown option 'bogus'" "${nodisplay[@]}" "$brevik" --bogus
   expect 2 "unexpected argument 'x'" "${nodisplay[@]}" "$brevik" x
   expect 1 '^brevik: no display to open' "${nodisplay[@]}" "$brevik"
@@ -100,8 +106,20 @@ if [ -n "$brevik" ]; then
   expect 2 'cannot replay .*: cannot read .*missing.brevik' "${nodisplay[@]}" "$brevik" --replay "$tmp/missing.brevik"
   expect 2 'later version' "${nodisplay[@]}" "$brevik" --replay "$tmp/later.brevik"
   expect 2 '--speed goes with --replay' "${nodisplay[@]}" "$brevik" --speed 2
-  expect 2 "--speed needs a number above 0, such as 2 or 0.5, not '0'" "${nodisplay[@]}" "$brevik" --replay "$tmp/bad.brevik" --speed 0
-  expect 2 "not 'fast'" "${nodisplay[@]}" "$brevik" --replay "$tmp/bad.brevik" --speed fast
+  # --speed from 0.01 to 1000; a repeated option is refused; "--" ends the options.
+  for speed in 0 0.009 1000.5 1e9 -2 inf nan fast; do
+    expect 2 "--speed takes a number from 0.01 to 1000, such as 2 or 0.5, not '$speed'" \
+      "${nodisplay[@]}" "$brevik" --replay "$tmp/bad.brevik" --speed "$speed"
+  done
+  # In range, the speed is taken and the recording is looked at next.
+  for speed in 0.01 1000 2; do
+    expect 2 "cannot replay .*bad.brevik: line 3" "${nodisplay[@]}" "$brevik" --replay "$tmp/bad.brevik" --speed "$speed"
+  done
+  expect 2 '--speed is given more than once' "${nodisplay[@]}" "$brevik" --replay "$tmp/bad.brevik" --speed 2 --speed 3
+  expect 2 '--replay is given more than once' "${nodisplay[@]}" "$brevik" --replay "$tmp/bad.brevik" --replay "$tmp/bad.brevik"
+  expect 2 '--record is given more than once' "${nodisplay[@]}" "$brevik" --record "$tmp/a.brevik" --record "$tmp/b.brevik"
+  expect 2 "unexpected argument '--record'" "${nodisplay[@]}" "$brevik" -- --record "$tmp/a.brevik"
+  expect 2 "unexpected argument '-platform'" "${nodisplay[@]}" "$brevik" -- -platform offscreen
   expect 2 '--record and --replay cannot be used together' "${nodisplay[@]}" "$brevik" --record "$tmp/r.brevik" --replay "$tmp/bad.brevik"
   expect 2 'Missing value after .--record' "${nodisplay[@]}" "$brevik" --record
   expect 0 '--record <FILE>' "${nodisplay[@]}" "$brevik" --help

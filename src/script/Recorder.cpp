@@ -45,7 +45,7 @@ Recorder::Clock Recorder::steadyClock() {
 Recorder::Recorder(std::ostream& out, Clock clock, std::string_view description)
     : out_(out), clock_(std::move(clock)) {
     lastEvent_ = clock_();
-    out_ << kRecordingMark << kRecordingFormat << '\n';
+    put(std::string(kRecordingMark) + std::to_string(kRecordingFormat) + '\n');
     comment(description);
 }
 
@@ -56,14 +56,18 @@ Recorder::~Recorder() {
 
 void Recorder::comment(std::string_view text) {
     endTyping();
+    std::string lines;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
         const std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
-        out_ << (line.empty() ? "#" : "# ") << line << '\n';
+        lines += line.empty() ? "#" : "# ";
+        lines += line;
+        lines += '\n';
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
+    put(lines);
     wrote();
 }
 
@@ -99,43 +103,84 @@ void Recorder::closed(std::string_view form) { event("close " + std::string(form
 
 void Recorder::typed(std::string_view character) {
     const std::int64_t now = clock_();
+    // Each event goes out in one write, so that a full disk cuts it whole or not at all.
+    std::string text;
     if (!typing_ || now - lastTyped_ > kTypingPause) {
-        endTyping();
-        if (now > lastEvent_) out_ << "wait " << now - lastEvent_ << '\n';
-        out_ << "type ";
+        if (typing_) text += '\n';
+        typing_ = false;
+        if (now > lastEvent_) text += "wait " + std::to_string(now - lastEvent_) + '\n';
+        text += "type ";
         typing_ = true;
         lastEvent_ = now;
     }
-    out_ << character;
+    text += character;
+    put(text);
     lastTyped_ = now;
     wrote();
 }
 
 void Recorder::event(std::string_view line) {
     const std::int64_t now = clock_();
-    endTyping();
-    if (now > lastEvent_) out_ << "wait " << now - lastEvent_ << '\n';
+    std::string text;
+    if (typing_) text += '\n';
+    typing_ = false;
+    if (now > lastEvent_) text += "wait " + std::to_string(now - lastEvent_) + '\n';
     lastEvent_ = now;
     // A line break would end the line early and let the rest pass for another event.
     if (line.find_first_of("\r\n") != std::string_view::npos) {
-        out_ << "# not recorded, it holds a line break: " << echoed(line) << '\n';
+        text += "# not recorded, it holds a line break: " + echoed(line) + '\n';
     } else {
-        out_ << line << '\n';
+        text += line;
+        text += '\n';
     }
+    put(text);
     wrote();
 }
 
 void Recorder::endTyping() {
     if (!typing_) return;
-    out_ << '\n';
+    put("\n");
     typing_ = false;
 }
 
+void Recorder::put(std::string_view text) {
+    if (!out_) return;
+    errno = 0;
+    out_ << text;
+    if (!out_) failure_ = errno;
+}
+
 void Recorder::wrote() {
-    out_.flush();
-    if (out_ || !good_) return;
+    if (!good_) return;
+    if (out_) {
+        errno = 0;
+        out_.flush();
+        if (!out_) failure_ = errno;
+    }
+    if (out_) {
+        safeEnd_ = out_.tellp();
+        safeEndsLine_ = !typing_;
+        return;
+    }
+    const int error = failure_;
     good_ = false;
+    stopped(error ? std::strerror(error) : "the file cannot be written");
     if (onFailure) onFailure();
+}
+
+void Recorder::stopped(const char* reason) {
+    // What a failed write left half-way goes again where the file can be cut back; the line
+    // starts on a line of its own either way. A typed line cut short still plays.
+    out_.clear();
+    bool lineStart = false;
+    if (safeEnd_ >= 0 && cutBack && cutBack(safeEnd_) && out_.seekp(safeEnd_)) lineStart = safeEndsLine_;
+    out_.clear();
+    put(std::string(lineStart ? "" : "\n") + "# Recording stopped here: " + reason +
+        ". What happened after this was not recorded.\n");
+    out_.flush();
+    // A last line that did not fit whole goes again too.
+    if (!out_ && safeEnd_ >= 0 && cutBack) cutBack(safeEnd_);
+    out_.setstate(std::ios::badbit);  // nothing more is written
 }
 
 std::unique_ptr<RecordingFile> RecordingFile::open(const std::string& path, Recorder::Clock clock,
@@ -156,6 +201,9 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const std::string& path, Reco
     std::unique_ptr<RecordingFile> file(new RecordingFile);
     file->path_ = path;
     errno = 0;
+    // Unbuffered: each event is written at once, and a failed write keeps nothing back to be
+    // written again later.
+    file->file_.rdbuf()->pubsetbuf(nullptr, 0);
     file->file_.open(path, std::ios::binary | std::ios::trunc);
     if (!file->file_) {
         error = "cannot record to " + echoed(path) + ": " + (errno ? std::strerror(errno) : "it cannot be opened");
@@ -163,6 +211,11 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const std::string& path, Reco
     }
     file->madeHere_ = !existed;
     file->recorder_ = std::make_unique<Recorder>(file->file_, std::move(clock), description);
+    file->recorder_->cutBack = [path](std::streamoff size) {
+        std::error_code ec;
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(size), ec);
+        return !ec;
+    };
     if (!file->recorder_->good()) {
         error = "cannot record to " + echoed(path) + ": " + (errno ? std::strerror(errno) : "it cannot be written");
         file->discard();  // nothing starts half-recording
@@ -177,7 +230,10 @@ void RecordingFile::discard() {
     recorder_.reset();
     file_.close();
     std::error_code ec;
+    // A file made here goes again; one that was there before is left as empty as it was (a
+    // file that held something is never taken).
     if (madeHere_) std::filesystem::remove(path_, ec);
+    else if (std::filesystem::is_regular_file(path_, ec)) std::filesystem::resize_file(path_, 0, ec);
 }
 
 namespace {

@@ -37,9 +37,14 @@ public:
     // Comment lines ("# " and the text, one per line of `text`) after the events so far.
     void comment(std::string_view text);
 
-    // False once a write failed; `onFailure` is called once, at the first failed write.
+    // False once a write failed; `onFailure` is called once, at the first failed write. Then
+    // a last comment line tells that the recording stopped and why (where the file still
+    // takes it), and nothing more is written.
     bool good() const { return good_; }
     std::function<void()> onFailure;
+    // Set by the file that holds the recording: cuts the file back to `size` bytes, so that a
+    // write that failed half-way leaves no broken line behind; false when it cannot.
+    std::function<bool(std::streamoff size)> cutBack;
 
     void pressed(const KeyPress& key) override;
     void focused() override;
@@ -53,7 +58,9 @@ private:
     void typed(std::string_view character);
     void event(std::string_view line);  // ends a typed line, writes the wait and the line
     void endTyping();
+    void put(std::string_view text);    // writes, and keeps the reason of a failed write
     void wrote();                       // flushes, and notices a failed write
+    void stopped(const char* reason);   // the last line, after a failed write
 
     std::ostream& out_;
     Clock clock_;
@@ -61,6 +68,9 @@ private:
     bool typing_ = false;         // a `type` line is open
     std::int64_t lastTyped_ = 0;  // when its last character came
     bool good_ = true;
+    int failure_ = 0;              // errno of the write that failed
+    std::streamoff safeEnd_ = -1;  // where the output last ended whole (-1: not known)
+    bool safeEndsLine_ = true;     // and whether it ended a line there
 };
 
 // A recording on disk: the file and the recorder that writes it.

@@ -1,104 +1,206 @@
 #include "ReplayPlan.h"
 
 #include <algorithm>
+#include <fstream>
+#include <memory>
+
+#include "Script.h"
 
 namespace brevik {
 
 namespace {
 
-struct Item {
-    int line;
-    ScriptEvent event;
-    std::string narration;
-};
+// The character of `text` that starts at byte `at`, as forEachCharacter splits it (a character
+// is at most four bytes long, so four bytes decide it).
+std::string_view characterAt(std::string_view text, std::size_t at) {
+    std::string_view first;
+    forEachCharacter(text.substr(at, 4), [&](std::string_view ch) {
+        if (first.empty()) first = ch;
+    });
+    return first;
+}
 
 }  // namespace
 
-std::vector<ReplayStep> planReplay(const std::vector<std::string>& lines) {
-    using Kind = ScriptEvent::Kind;
-    // The header of a recording (its format line, description and fields such as
-    // "# login: alice") is not narration.
-    std::size_t header = !lines.empty() && declaredFormat(lines[0]) > 0 ? 2 : 0;
-    while (header > 0 && header < lines.size() && isHeaderField(lines[header])) ++header;
-    std::vector<Item> items;
-    std::string narration;
-    bool paragraphEnded = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& text = lines[i];
+ReplayPlanner::ReplayPlanner(LineSource nextLine, bool paced) : nextLine_(std::move(nextLine)), paced_(paced) {}
+
+bool ReplayPlanner::readItem(Item& item) {
+    std::string text;
+    while (!ended_) {
+        if (!nextLine_(text)) {
+            ended_ = true;
+            break;
+        }
+        ++lineNumber_;
+        // The header of a recording (its format line, description and fields such as
+        // "# login: alice") is not narration.
+        if (lineNumber_ == 1) header_ = declaredFormat(text) > 0;
+        if (header_ && lineNumber_ > 2 && !isHeaderField(text)) header_ = false;
         if (!isEventLine(text)) {
-            if (i < header || text.empty() || text[0] != '#') {
-                if (!narration.empty()) paragraphEnded = true;
+            if (header_ || text.empty() || text[0] != '#') {
+                if (!narration_.empty()) paragraphEnded_ = true;
                 continue;
             }
-            std::string comment = text.substr(text.starts_with("# ") ? 2 : 1);
-            if (!narration.empty()) narration += paragraphEnded ? "\n\n" : " ";
-            narration += comment;
-            paragraphEnded = comment.empty();
+            const std::string_view comment = std::string_view(text).substr(text.starts_with("# ") ? 2 : 1);
+            if (!narration_.empty()) narration_ += paragraphEnded_ ? "\n\n" : " ";
+            narration_ += comment;
+            paragraphEnded_ = comment.empty();
             continue;
         }
         ScriptEvent event;
         std::string error;
         if (!parseEvent(text, event, error)) continue;
-        items.push_back({static_cast<int>(i) + 1, std::move(event), std::move(narration)});
-        narration.clear();
-        paragraphEnded = false;
+        item.line = lineNumber_;
+        item.event = std::move(event);
+        item.narration = std::move(narration_);
+        narration_.clear();
+        paragraphEnded_ = false;
+        return true;
     }
+    return false;
+}
 
-    const bool paced = std::any_of(items.begin(), items.end(), [](const Item& it) { return it.event.kind == Kind::Wait; });
-    std::vector<ReplayStep> steps;
-    std::int64_t pending = 0;  // the wait before the next step; below 0 when typing used it up
-    std::string carried;       // narration of passed-over items (dumps, waits)
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        Item& it = items[i];
-        if (!it.narration.empty()) carried = std::move(it.narration);
-        if (it.event.kind == Kind::Wait) {
-            // A comment in front of a wait shows as the wait begins: there is time to read it.
-            if (!carried.empty()) {
-                steps.push_back({it.line, std::max<std::int64_t>(0, pending), it.event, std::move(carried)});
-                carried.clear();
-                pending = std::min<std::int64_t>(pending, 0);
+bool ReplayPlanner::peek() {
+    if (ahead_) return true;
+    Item item;
+    if (!readItem(item)) return false;
+    ahead_ = std::move(item);
+    return true;
+}
+
+void ReplayPlanner::startItem() {
+    item_ = std::move(*ahead_);
+    ahead_.reset();
+}
+
+bool ReplayPlanner::next(ReplayStep& step) {
+    using Kind = ScriptEvent::Kind;
+    auto give = [&](ScriptEvent event) {
+        step.line = item_.line;
+        step.delayMs = std::max<std::int64_t>(0, pending_);
+        step.event = std::move(event);
+        step.narration = std::move(carried_);
+        carried_.clear();
+    };
+    while (true) {
+        if (typing_) {
+            // Typing: each character a step, and Return after a `line`.
+            const std::string& text = item_.event.text;
+            if (offset_ < text.size() || enterLeft_) {
+                ScriptEvent press;
+                if (offset_ < text.size()) {
+                    press.kind = Kind::Type;
+                    press.text = characterAt(text, offset_);
+                    offset_ += press.text.size();
+                } else {
+                    press.kind = Kind::Enter;
+                    enterLeft_ = false;
+                }
+                give(std::move(press));
+                pending_ = between_;
+                return true;
             }
-            pending += it.event.number;
+            typing_ = false;
+            // The wait that follows counts from the first character.
+            pending_ = paced_ ? -between_ * std::max<std::int64_t>(0, presses_ - 1) : 0;
+            std::string().swap(item_.event.text);
+        }
+        if (!peek()) return false;
+        startItem();
+        if (!item_.narration.empty()) carried_ = std::move(item_.narration);
+        if (item_.event.kind == Kind::Wait) {
+            const int waited = item_.event.number;
+            // A comment in front of a wait shows as the wait begins: there is time to read it.
+            const bool narrated = !carried_.empty();
+            if (narrated) {
+                give(item_.event);
+                pending_ = std::min<std::int64_t>(pending_, 0);
+            }
+            pending_ += waited;
+            if (narrated) return true;
             continue;
         }
-        if (it.event.kind == Kind::Dump) continue;
-        if (!paced) pending = kDemoPauseMs;
-        auto add = [&](ScriptEvent event) {
-            steps.push_back({it.line, std::max<std::int64_t>(0, pending), std::move(event), std::move(carried)});
-            carried.clear();
-        };
-        if (it.event.kind != Kind::Type && it.event.kind != Kind::Line) {
-            add(it.event);
-            pending = 0;
-            continue;
+        if (item_.event.kind == Kind::Dump) continue;
+        if (!paced_) pending_ = kDemoPauseMs;
+        if (item_.event.kind != Kind::Type && item_.event.kind != Kind::Line) {
+            give(std::move(item_.event));
+            pending_ = 0;
+            return true;
         }
-        // Typing: each character a step, and Return after a `line`.
-        std::vector<ScriptEvent> presses;
-        forEachCharacter(it.event.text, [&](std::string_view ch) {
-            ScriptEvent e;
-            e.kind = Kind::Type;
-            e.text = ch;
-            presses.push_back(std::move(e));
-        });
-        if (it.event.kind == Kind::Line) {
-            ScriptEvent e;
-            e.kind = Kind::Enter;
-            presses.push_back(std::move(e));
+        presses_ = item_.event.kind == Kind::Line ? 1 : 0;
+        forEachCharacter(item_.event.text, [&](std::string_view) { ++presses_; });
+        between_ = kDemoTypingMs;
+        if (paced_) {
+            const bool waitFollows = peek() && ahead_->event.kind == Kind::Wait;
+            between_ = presses_ > 0 && waitFollows ? std::min(kMostBetweenCharacters, ahead_->event.number / presses_) : 0;
         }
-        const auto n = static_cast<std::int64_t>(presses.size());
-        std::int64_t between = kDemoTypingMs;
-        if (paced) {
-            const bool waitFollows = i + 1 < items.size() && items[i + 1].event.kind == Kind::Wait;
-            between = n > 0 && waitFollows ? std::min(kMostBetweenCharacters, items[i + 1].event.number / n) : 0;
-        }
-        for (std::int64_t k = 0; k < n; ++k) {
-            add(std::move(presses[static_cast<std::size_t>(k)]));
-            pending = between;
-        }
-        // The wait that follows counts from the first character.
-        pending = paced ? -between * std::max<std::int64_t>(0, n - 1) : 0;
+        typing_ = true;
+        offset_ = 0;
+        enterLeft_ = item_.event.kind == Kind::Line;
     }
+}
+
+bool isWaitLine(const std::string& line) {
+    if (!line.starts_with("wait")) return false;
+    ScriptEvent event;
+    std::string error;
+    return parseEvent(line, event, error) && event.kind == ScriptEvent::Kind::Wait;
+}
+
+std::vector<ReplayStep> planReplay(const std::vector<std::string>& lines) {
+    std::size_t next = 0;
+    ReplayPlanner planner(
+        [&](std::string& line) {
+            if (next == lines.size()) return false;
+            line = lines[next++];
+            return true;
+        },
+        std::any_of(lines.begin(), lines.end(), isWaitLine));
+    std::vector<ReplayStep> steps;
+    for (ReplayStep step; planner.next(step);) steps.push_back(std::move(step));
     return steps;
+}
+
+bool loadReplay(const std::string& path, ReplayScript& script, std::string& error) {
+    // The file is read as it plays, never whole: a recording of hours holds hundreds of
+    // megabytes. It is played headless first, then counted, then handed to the replay.
+    auto file = std::make_shared<std::ifstream>();
+    if (!openScript(path, *file, error)) return false;
+    ScriptPlayer player;
+    const PlayOutcome outcome = playLines(*file, player, nullptr);
+    if (outcome.readFailed) {
+        error = "cannot read " + path;
+        return false;
+    }
+    if (!outcome.played()) {
+        error = "line " + std::to_string(outcome.line) + ": " + outcome.message;
+        return false;
+    }
+    auto rewind = [&] {
+        file->clear();
+        file->seekg(0);
+        return static_cast<bool>(*file);
+    };
+    if (!rewind()) {
+        error = "cannot read " + path;
+        return false;
+    }
+    int lines = 0;
+    bool paced = false;
+    for (std::string line; readScriptLine(*file, line, lines + 1);) {
+        ++lines;
+        paced = paced || isWaitLine(line);
+    }
+    if (file->bad() || !rewind()) {
+        error = "cannot read " + path;
+        return false;
+    }
+    script.file = path;
+    script.description = outcome.description;
+    script.lines = lines;
+    script.plan = std::make_unique<ReplayPlanner>(
+        [file, number = 0](std::string& line) mutable { return readScriptLine(*file, line, ++number); }, paced);
+    return true;
 }
 
 }  // namespace brevik

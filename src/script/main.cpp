@@ -10,6 +10,7 @@
 
 #include "Echo.h"
 #include "Labs.h"
+#include "Licence.h"
 #include "Report.h"
 #include "Script.h"
 
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (!optionsEnd && (arg == "-v" || arg == "--version")) {
-            std::cout << "brevik-script " << BREVIK_VERSION << "\n";
+            std::cout << "brevik-script " << BREVIK_VERSION << "\n" << brevik::kLicenceNotice;
             return 0;
         }
         if (!optionsEnd && arg == "--") {
@@ -99,10 +100,12 @@ int main(int argc, char** argv) {
             continue;
         }
         if (!optionsEnd && (arg == "--report" || arg == "--report=text")) {
+            if (reportAs != Report::None) return refuse("--report is given more than once.");
             reportAs = Report::Text;
             continue;
         }
         if (!optionsEnd && (arg == "--report=json" || arg == "--report=csv" || arg == "--report=html")) {
+            if (reportAs != Report::None) return refuse("--report is given more than once.");
             reportAs = arg == "--report=json" ? Report::Json : arg == "--report=csv" ? Report::Csv : Report::Html;
             continue;
         }

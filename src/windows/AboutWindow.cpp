@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "Licence.h"
 #include "Pictures.h"
 
 namespace brevik::windows {
@@ -27,6 +28,13 @@ AboutWindow::AboutWindow(WindowHost& host) : FormWindow(host, "Form7") {
 void AboutWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawPicture(painter, rect(), QStringLiteral(":/about.svg"));
+    // The copyright and the licence, in small print below the picture's text.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(10);
+    painter.setFont(font);
+    painter.setPen(QColor(0x9f, 0xb8, 0xe6));
+    painter.drawText(QRect(40, 272, 404, 26), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("%1. %2").arg(QString::fromUtf8(kCopyrightLine), QString::fromUtf8(kLicenceShort)));
 }
 
 // Escape while the window has the keyboard (the main window closes it from the console too).

@@ -7,13 +7,21 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include "Licence.h"
+
 namespace brevik::windows {
 
 namespace {
+
+// --speed: from a hundredth of the recorded pace (a step of a second takes 100 s) to a thousand
+// times faster (a lab's minutes in well under a second).
+constexpr double kSlowest = 0.01;
+constexpr double kFastest = 1000;
 
 // The toolkit's own options: those that take a value, and those that do not.
 bool toolkitOptionWithValue(const QString& arg) {
@@ -70,6 +78,10 @@ void nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("brevik"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BREVIK_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Brevik"));
+    // The launcher's desktop entry, so that a dock shows the program under its own icon (the
+    // window's application id under Wayland; under X11 the window class is "brevik", which
+    // the entry names as its StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brevik.Brevik"));
 }
 
 Options parseOptions(int argc, char* argv[]) {
@@ -77,7 +89,13 @@ Options parseOptions(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     // The name shown in the usage line, without a whole application object.
     QStringList ours{args.value(0, QStringLiteral("brevik"))};
+    bool optionsEnded = false;  // after "--" every word is an argument
     for (int i = 1; i < args.size(); ++i) {
+        if (optionsEnded || args[i] == QLatin1String("--")) {
+            optionsEnded = true;
+            ours << args[i];
+            continue;
+        }
         if (toolkitOptionWithValue(args[i])) {
             ++i;
             continue;
@@ -107,7 +125,10 @@ Options parseOptions(int argc, char* argv[]) {
                                                    "recorded. Any key or click pauses it; Space goes on."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption speed(QStringLiteral("speed"),
-                                   QStringLiteral("With --replay: plays X times faster (0.5 is half as fast)."),
+                                   QStringLiteral("With --replay: plays X times faster (0.5 is half as fast), from %1 "
+                                                  "to %2.")
+                                       .arg(kSlowest)
+                                       .arg(kFastest),
                                    QStringLiteral("X"));
     parser.addOptions({record, replay, speed});
 
@@ -119,24 +140,39 @@ Options parseOptions(int argc, char* argv[]) {
     if (!parser.parse(ours)) return refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    // An option given twice is refused rather than one of its values taken silently.
+    const QStringList given = parser.optionNames();
+    for (const QString& name : given)
+        if (given.count(name) > 1)
+            return refuse(QStringLiteral("%1%2 is given more than once").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
     if (parser.isSet(help)) {
         print(stdout, parser.helpText());
         return Options::exitWith(0);
     }
-    if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("brevik %1\n").arg(QCoreApplication::applicationVersion()));
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        print(stdout, parser.helpText() + QStringLiteral(
+                                              "\nOptions of the window system, passed on to it:\n"
+                                              "  -platform <NAME>      The window system to use (xcb, wayland, offscreen).\n"
+                                              "  -display <DISPLAY>    The X display to open.\n"
+                                              "  -style <STYLE>        The widget style.\n"
+                                              "  -stylesheet <FILE>    A style sheet for the windows.\n"
+                                              "  -reverse              Lays the windows out right to left.\n"));
         return Options::exitWith(0);
     }
-    for (const QCommandLineOption* file : {&record, &replay})
-        if (parser.values(*file).size() > 1)
-            return refuse(QStringLiteral("--%1 is given more than once").arg(file->names().first()));
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("brevik %1\n%2").arg(QCoreApplication::applicationVersion(), QString::fromUtf8(kLicenceNotice)));
+        return Options::exitWith(0);
+    }
     if (parser.isSet(record) && parser.isSet(replay)) return refuse(QStringLiteral("--record and --replay cannot be used together"));
     if (parser.isSet(speed)) {
         if (!parser.isSet(replay)) return refuse(QStringLiteral("--speed goes with --replay"));
         bool ok = false;
         const double x = parser.value(speed).toDouble(&ok);
-        if (!ok || !(x > 0) || !std::isfinite(x))
-            return refuse(QStringLiteral("--speed needs a number above 0, such as 2 or 0.5, not '%1'").arg(parser.value(speed)));
+        if (!ok || !std::isfinite(x) || x < kSlowest || x > kFastest)
+            return refuse(QStringLiteral("--speed takes a number from %1 to %2, such as 2 or 0.5, not '%3'")
+                              .arg(kSlowest)
+                              .arg(kFastest)
+                              .arg(parser.value(speed)));
         options.speed = x;
     }
     if (parser.isSet(record)) options.recordFile = parser.value(record).toLocal8Bit().toStdString();

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -38,34 +37,6 @@ void keepInFront(QWidget* bar) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) bar->raise();
 }
 }  // namespace
-
-bool loadReplay(const std::string& path, ReplayScript& script, std::string& error) {
-    std::ifstream file;
-    if (!openScript(path, file, error)) return false;
-    std::ostringstream whole;
-    whole << file.rdbuf();
-    if (file.bad()) {
-        error = "cannot read " + path;
-        return false;
-    }
-    const std::string text = whole.str();
-
-    std::istringstream check(text);
-    ScriptPlayer player;
-    const PlayOutcome outcome = playLines(check, player, nullptr);
-    if (!outcome.played()) {
-        error = "line " + std::to_string(outcome.line) + ": " + outcome.message;
-        return false;
-    }
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; readScriptLine(in, line, static_cast<int>(lines.size()) + 1);) lines.push_back(std::move(line));
-    script.file = path;
-    script.description = outcome.description;
-    script.lines = static_cast<int>(lines.size());
-    script.steps = planReplay(lines);
-    return true;
-}
 
 ReplayDriver::ReplayDriver(WindowHost& host, ReplayScript script, double speed)
     : host_(host), script_(std::move(script)), speed_(speed) {
@@ -136,16 +107,25 @@ void ReplayDriver::start() {
     scheduleNext();
 }
 
+bool ReplayDriver::haveStep() {
+    if (current_) return true;
+    ReplayStep step;
+    if (!script_.plan || !script_.plan->next(step)) return false;
+    current_ = std::move(step);
+    return true;
+}
+
 void ReplayDriver::scheduleNext() {
-    if (next_ >= script_.steps.size() && host_.pausing()) {
+    const bool stepLeft = haveStep();
+    if (!stepLeft && host_.pausing()) {
         timer_.start(kPauseRecheckMs);  // the last answer is still on its way
         return;
     }
-    if (next_ >= script_.steps.size()) {
+    if (!stepLeft) {
         finish(QStringLiteral("Finished: the windows are yours now."));
         return;
     }
-    const double ms = std::round(static_cast<double>(script_.steps[next_].delayMs) / speed_);
+    const double ms = std::round(static_cast<double>(current_->delayMs) / speed_);
     timer_.start(static_cast<int>(std::min<double>(ms, INT_MAX)));
     showState();
 }
@@ -158,9 +138,10 @@ void ReplayDriver::playDue() {
     }
     // Steps with no wait between them play at once, a bounded number per turn of the event
     // loop so that a pause still gets through.
-    for (int burst = 0; burst < 200 && next_ < script_.steps.size() && !host_.pausing(); ++burst) {
-        const ReplayStep& step = script_.steps[next_];
-        if (burst > 0 && std::round(static_cast<double>(step.delayMs) / speed_) > 0) break;
+    for (int burst = 0; burst < 200 && !host_.pausing() && haveStep(); ++burst) {
+        if (burst > 0 && std::round(static_cast<double>(current_->delayMs) / speed_) > 0) break;
+        const ReplayStep step = std::move(*current_);
+        current_.reset();
         if (!step.narration.empty()) {
             narration_->setText(QString::fromStdString(step.narration));
             narration_->setVisible(true);
@@ -217,7 +198,7 @@ void ReplayDriver::finish(const QString& status) {
 
 void ReplayDriver::showState() {
     if (finished_) return;
-    const int line = next_ < script_.steps.size() ? script_.steps[next_].line : script_.lines;
+    const int line = haveStep() ? current_->line : script_.lines;
     const QString speed = speed_ == 1.0 ? QString() : QStringLiteral(" at %1x").arg(speed_);
     if (paused_) status_->setText(QStringLiteral("Paused at line %1 of %2: press Space or click Play to go on.").arg(line).arg(script_.lines));
     else status_->setText(QStringLiteral("Playing%1, line %2 of %3. A key or a click pauses.").arg(speed).arg(line).arg(script_.lines));

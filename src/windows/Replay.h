@@ -6,8 +6,7 @@
 // can be skipped. While it plays,
 // what the watcher does reaches nothing, so the windows end exactly as the recording did; once
 // it has finished, the windows are the watcher's.
-#include <string>
-#include <vector>
+#include <optional>
 
 #include <QObject>
 #include <QPointer>
@@ -23,16 +22,8 @@ namespace brevik::windows {
 
 class WindowHost;
 
-struct ReplayScript {
-    std::string file;
-    std::string description;  // the recording's header comment
-    int lines = 0;            // in the file
-    std::vector<ReplayStep> steps;
-};
-
-// Reads a recording and plays it headless first, so that a malformed line, an event the
-// windows would refuse or a recording of a later format is told before any window opens.
-bool loadReplay(const std::string& path, ReplayScript& script, std::string& error);
+using brevik::loadReplay;
+using brevik::ReplayScript;
 
 class ReplayDriver : public QObject {
     Q_OBJECT
@@ -58,6 +49,7 @@ protected:
 private:
     void playDue();     // plays the step that is due, and those right after it with no wait
     void scheduleNext();
+    bool haveStep();    // the step due next is in current_; false when none is left
     void finish(const QString& status);
     void showState();
     bool onBar(QObject* watched) const;
@@ -65,7 +57,8 @@ private:
     WindowHost& host_;
     ReplayScript script_;
     double speed_;
-    std::size_t next_ = 0;
+    std::optional<ReplayStep> current_;
+    std::size_t next_ = 0;  // steps played
     bool started_ = false;
     bool paused_ = false;
     bool finished_ = false;

@@ -1,4 +1,5 @@
 // brevik: the simulator's windows.
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -20,7 +21,9 @@ int refuse(const std::string& message) {
     return 2;
 }
 
-// A recording that stopped being written is told once, on standard error and in a window.
+// A recording that stopped being written is told once, on standard error and in a window that
+// takes no keyboard: the console keeps it, and what the student types goes on reaching the
+// console, not the warning (which a Space would close unread).
 void recordingFailed(const std::string& path) {
     const std::string text = "The recording to " + path +
                              " stopped: the file cannot be written any more (is the disk full?). What happens from "
@@ -29,6 +32,7 @@ void recordingFailed(const std::string& path) {
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brevik"), QString::fromStdString(text));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
     box->show();
 }
 
@@ -40,6 +44,9 @@ int main(int argc, char* argv[]) {
     const brevik::windows::Options options = brevik::windows::parseOptions(argc, argv);
     if (options.exitNow) return options.exitStatus;
 
+    // A file-size limit reached while recording fails the write (the recorder tells it), instead
+    // of ending the program and the student's session with it.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A file that cannot be recorded to, or a recording that does not play, is refused before
     // any window opens.
     std::unique_ptr<brevik::RecordingFile> recording;

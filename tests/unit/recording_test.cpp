@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include <sys/resource.h>
 
 #include "Events.h"
 #include "Recorder.h"
@@ -331,6 +334,140 @@ TEST_F(RecordingFileTest, AFileThatCannotBeWrittenIsRefusedAtStart) {
     // An empty file (made ready by a launcher, say) is taken.
     std::ofstream(dir / "empty.brevik").close();
     EXPECT_TRUE(open(dir / "empty.brevik", error)) << error;
+}
+
+// A file system that takes no more than `bytes` in a file (as a full disk or a quota does):
+// a write beyond it is cut short and fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A recording that stops never leaves a broken line: the event the disk cut short goes again,
+// and a last line tells why the recording ends, where the file still takes it. The file
+// plays to the state of the session up to there.
+TEST_F(RecordingFileTest, ARecordingThatStopsEndsWithAWholeLineSayingWhy) {
+    const std::string header = "# brevik-recording 1\n# Recorded by test\n";
+    const std::string before = header + "type en\nenter\n";
+    const std::string stopped = "# Recording stopped here: File too large. What happened after this was not recorded.\n";
+    // The room left after "enter": the long paste that follows never fits.
+    const std::pair<std::size_t, std::string> cases[] = {
+        {stopped.size() + 10, before + stopped},  // the paste is cut back; the last line fits
+        {20, before},                             // not even the last line fits: it goes again too
+    };
+    for (const auto& [room, want] : cases) {
+        SCOPED_TRACE(room);
+        const auto path = dir / ("s" + std::to_string(room) + ".brevik");
+        std::string error;
+        int told = 0;
+        {
+            const FileSizeLimit limit(before.size() + room);
+            auto file = open(path, error);
+            ASSERT_TRUE(file) << error;
+            file->recorder().onFailure = [&] { ++told; };
+            Simulator sim;
+            sim.setObserver(&file->recorder());
+            sim.type("en");
+            sim.press(KeyPress::returnKey());
+            sim.press(KeyPress::paste(std::string(200, 'x')));
+            sim.press(KeyPress::returnKey());  // nothing more is written
+            sim.setObserver(nullptr);
+        }
+        EXPECT_EQ(told, 1);
+        const std::string text = readFile(path);
+        EXPECT_EQ(text, want);
+        std::istringstream in(text);
+        ScriptPlayer player;
+        EXPECT_TRUE(playLines(in, player, nullptr).played()) << text;
+    }
+}
+
+// While typing, at the very end of the room: the typed line keeps every character written and
+// still plays.
+TEST_F(RecordingFileTest, ARecordingThatStopsWhileTypingKeepsTheCharactersWritten) {
+    const std::string header = "# brevik-recording 1\n# Recorded by test\n";
+    const auto path = dir / "typing.brevik";
+    std::string error;
+    {
+        const FileSizeLimit limit(header.size() + 400);
+        auto file = open(path, error);
+        ASSERT_TRUE(file) << error;
+        Simulator sim;
+        sim.setObserver(&file->recorder());
+        for (int i = 0; i < 500 && file->recorder().good(); ++i) sim.type("x");
+        EXPECT_FALSE(file->recorder().good());
+        sim.setObserver(nullptr);
+    }
+    const std::string text = readFile(path);
+    EXPECT_EQ(text, header + "type " + std::string(395, 'x'));
+    std::istringstream in(text);
+    ScriptPlayer player;
+    EXPECT_TRUE(playLines(in, player, nullptr).played());
+}
+
+// A file made ready for the recording (by a launcher, say) that cannot be written is left as
+// empty as it was; a new one is removed.
+TEST_F(RecordingFileTest, AFailedStartLeavesAnEmptyFileEmpty) {
+    std::ofstream(dir / "ready.brevik").close();
+    std::string error;
+    {
+        const FileSizeLimit limit(10);  // part of the header fits
+        EXPECT_FALSE(open(dir / "ready.brevik", error));
+        EXPECT_FALSE(open(dir / "new.brevik", error));
+    }
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    ASSERT_TRUE(std::filesystem::exists(dir / "ready.brevik"));
+    EXPECT_EQ(std::filesystem::file_size(dir / "ready.brevik"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "new.brevik"));
+}
+
+// The steps are made as they are asked for: the planner reads no further ahead than the line
+// after the event in hand, and hands out a long typed line one character at a time.
+TEST(ReplayPlan, StepsComeFromTheLinesAsTheyAreNeeded) {
+    const std::string longLine(200'000, 'a');
+    const std::vector<std::string> lines{"# brevik-recording 1", "# Recorded by test", "type " + longLine, "wait 1000",
+                                         "enter", "wait 5", "enter", "wait 5", "enter", "wait 5", "enter"};
+    std::size_t read = 0;
+    ReplayPlanner planner(
+        [&](std::string& line) {
+            if (read == lines.size()) return false;
+            line = lines[read++];
+            return true;
+        },
+        true);
+    ReplayStep step;
+    ASSERT_TRUE(planner.next(step));
+    EXPECT_EQ(read, 4u);  // the typed line and the wait after it
+    EXPECT_EQ(step.event.text, "a");
+    std::size_t typed = 1;
+    while (planner.next(step) && step.event.kind == ScriptEvent::Kind::Type) {
+        ++typed;
+        ASSERT_EQ(step.delayMs, 0);  // a second over 200,000 characters
+    }
+    EXPECT_EQ(typed, longLine.size());
+    EXPECT_EQ(step.event.kind, ScriptEvent::Kind::Enter);
+    EXPECT_EQ(step.delayMs, 1000);
+    EXPECT_LE(read, 6u);
+    int enters = 1;
+    while (planner.next(step)) ++enters;
+    EXPECT_EQ(enters, 4);
 }
 
 TEST(ReplayPlan, TypingIsSpreadOverTheWaitThatFollowsAndCommentsNarrate) {
