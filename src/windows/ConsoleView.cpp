@@ -99,6 +99,12 @@ void ConsoleView::place(const QSize& givenPictureSize, double scale, double text
 
 int ConsoleView::textPixels() const { return commandLine_->font().pixelSize(); }
 
+QRect ConsoleView::screenArea() const {
+    QRect area = commandLine_->geometry();
+    for (const ScreenLine* line : lines_) area |= line->geometry();
+    return area;
+}
+
 void ConsoleView::draw(const Console& console, const ScrollBar* bar) {
     bool changed = false;
     for (std::size_t i = 0; i < lines_.size() && i < console.screen.size(); ++i) {
@@ -138,8 +144,11 @@ bool ConsoleView::eventFilter(QObject* watched, QEvent* event) {
         scrollBy(key->key() == Qt::Key_PageUp ? -page : page);
         return true;
     }
+    // Ctrl+C copies while text is selected, as terminals do; without a selection it goes on to
+    // the console as before.
     const bool copyKeys = (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_C) ||
-                          (mods == Qt::ControlModifier && key->key() == Qt::Key_Insert);
+                          (mods == Qt::ControlModifier && key->key() == Qt::Key_Insert) ||
+                          (mods == Qt::ControlModifier && key->key() == Qt::Key_C && hasSelection_);
     if (copyKeys) {
         copy();
         return true;

@@ -18,6 +18,7 @@
 #include "ConsoleView.h"
 #include "Palette.h"
 #include "Pictures.h"
+#include "Quit.h"
 #include "Scenario.h"
 #include "Simulator.h"
 #include "Twips.h"
@@ -189,7 +190,11 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
 
     // The size of the last run, or the given size; made smaller where the screen is smaller.
     QSize size = remembered(kSizeKey).toSize();
-    if (!size.isValid() || size.width() < minimumWidth() || size.height() < minimumHeight()) size = kGivenSize;
+    if (!size.isValid() || size.width() < minimumWidth() || size.height() < minimumHeight()) {
+        // The first run: large enough to read at first sight, all of it at one scale.
+        const double s = initialScale(this, kGivenSize);
+        size = QSize(static_cast<int>(std::lround(kGivenSize.width() * s)), static_cast<int>(std::lround(kGivenSize.height() * s)));
+    }
     resize(fitted(size, roomOnScreen(this)));
     if (remembered(kMaximisedKey).toBool()) setWindowState(Qt::WindowMaximized);
     layOut();
@@ -339,11 +344,12 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
     host().returnKeyboard();
 }
 
-// Closing the main window ends the program, whatever other windows are open.
+// Closing the main window ends the program, whatever other windows are open (asking first when
+// something was done in this run).
 void MainWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
+    event->ignore();
     if (rememberLater_->isActive()) rememberSize();
-    QCoreApplication::exit(0);
+    requestQuit(host(), this);
 }
 
 }  // namespace brevik::windows

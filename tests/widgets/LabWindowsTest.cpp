@@ -123,7 +123,10 @@ void LabWindowsTest::checklistsShowTheirTasks() {
     // The catalogue's place and size (15 twips a pixel); taller only if a text needed it.
     QCOMPARE(w->width(), (list.width + 7) / 15);
     QVERIFY(w->height() >= (list.height + 7) / 15);
-    if (name != "Form40") QCOMPARE(w->pos(), QPoint((list.x + 7) / 15, (list.y + 7) / 15));
+    // Inside the screen, clear of the console's screen lines where the screen has room beside them.
+    const QRect outer = host->outerRect(w), keep = host->consoleScreenArea(), area = w->screen()->availableGeometry();
+    QVERIFY(area.contains(outer));
+    if (area.right() - keep.right() >= outer.width()) QVERIFY(!outer.intersects(keep));
 
     const QColor desktop = brevik::windows::ChecklistForm::kDesktop;
     QCOMPARE(w->palette().color(QPalette::Window), desktop);

@@ -135,8 +135,15 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
     };
     static const char* const kHostForms[] = {"Form3", "Form6", "Form34", "Form35"};
 
-    std::mt19937 random(20261213);
-    const int events = 3000;
+    // BREVIK_RANDOM_SEED and BREVIK_RANDOM_EVENTS replay a walk or make it longer.
+    const unsigned seed = qEnvironmentVariableIsSet("BREVIK_RANDOM_SEED")
+                              ? qEnvironmentVariable("BREVIK_RANDOM_SEED").toUInt()
+                              : 20261213u;
+    const int events = qEnvironmentVariableIsSet("BREVIK_RANDOM_EVENTS")
+                           ? std::max(1, qEnvironmentVariableIntValue("BREVIK_RANDOM_EVENTS"))
+                           : 3000;
+    qInfo("seed %u, %d events", seed, events);
+    std::mt19937 random(seed);
     std::set<std::string> seen;  // the windows the walk has shown
     std::set<int> modes;         // the router console's modes it has reached
     for (int event = 0; event < events; ++event) {
@@ -187,13 +194,20 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
             twin->focusCommandLine();
             QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
             QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
-            // Each line arrives as pasted text (no key-down), then Return; the rest stays.
+            // Each line arrives as pasted text (no key-down), then Return; the rest stays. A line
+            // that the console offers again or rejects ends the paste.
             std::string_view rest = text;
             while (!rest.empty()) {
                 const auto end = rest.find_first_of("\r\n");
                 if (end != 0) twin->press(KeyPress::paste(std::string(rest.substr(0, end))));
                 if (end == std::string_view::npos) break;
+                const brevik::Console& console = twin->switchHasKeyboard()
+                                                     ? static_cast<const brevik::Console&>(twin->switchConsole)
+                                                     : static_cast<const brevik::Console&>(twin->router);
+                const std::string before = console.commandLine.text();
+                const long long steps = console.outputSteps;
                 twin->press(KeyPress::returnKey());
+                if (!brevik::windows::lineTaken(console, before, steps)) break;
                 rest.remove_prefix(end + (rest.compare(end, 2, "\r\n") == 0 ? 2 : 1));
             }
         } else if (kind < 93) {  // a click on a control that is showing
