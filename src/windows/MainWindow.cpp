@@ -60,6 +60,13 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, doub
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(sansFont(points, true));
     b->setFocusPolicy(Qt::NoFocus);  // the command line keeps the keyboard
+    // One family of buttons in the panel's blues.
+    b->setStyleSheet(QStringLiteral(
+        "QPushButton { color: #0d2350; border: 1px solid #8fb0ea; border-radius: 6px; padding: 2px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f7faff, stop:1 #c6d8f6); }"
+        "QPushButton:hover { border-color: #ffffff;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d8e6fc); }"
+        "QPushButton:pressed { background: #adc6ef; }"));
     return b;
 }
 
@@ -309,8 +316,8 @@ void MainWindow::paintEvent(QPaintEvent*) {
     // The first paint comes before the pictures are rendered: their main colours stand in.
     const double s = scale();
     painter.fillRect(rect(), kSky);
-    const double panelLeft = width() - (kGivenSize.width() - kPanelX) * s;
-    painter.fillRect(QRectF(panelLeft, 8 * s, 214 * s, 556 * s), kPanel);
+    const double panelLeft = width() - (kGivenSize.width() - kPanelX + 1) * s;
+    painter.fillRect(QRectF(panelLeft, 8 * s, 221 * s, 556 * s), kPanel);
     const QRect c = console_->geometry();
     painter.fillRect(QRectF(c.x() + 12 * s, c.y() + 72 * s, c.width() - 24 * s, c.height() - 89 * s), kScreen);
 }
