@@ -67,6 +67,8 @@ private slots:
 
     void zoomChangesTheTextAndTheWindow();
     void resizedWindowKeepsThePanelAndGrowsTheConsole();
+    void oddShapesKeepTheProportions_data();
+    void oddShapesKeepTheProportions();
     void smallScreenGetsASmallerWindow();
     void sizeIsRememberedBetweenRuns();
     void maximisedWindowZoomsTheTextWithinItsLines();
@@ -390,6 +392,31 @@ void ConsoleUseTest::zoomChangesTheTextAndTheWindow() {
     QCOMPARE(console->textPixels(), 10);
     // The zoom keys are the window's: the engine never saw them.
     QCOMPARE(sim->router.commandLine.text(), std::string(brevik::kGreetingPressReturn));
+}
+
+// A tall and narrow or a wide and short window: the lines keep their spacing (the extra
+// height is a margin, not gaps between lines), the console is not stretched far out of its
+// shape, and every control of the panel stays inside the window.
+void ConsoleUseTest::oddShapesKeepTheProportions_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("tall and narrow") << QSize(500, 900);
+    QTest::newRow("wide and short") << QSize(1800, 420);
+    QTest::newRow("the smallest") << QSize(396, 286);  // half the given size
+}
+
+void ConsoleUseTest::oddShapesKeepTheProportions() {
+    QFETCH(QSize, size);
+    form1()->resize(size);
+    QTRY_COMPARE(form1()->size(), size);
+    const double s = form1()->scale();
+    const int step = screen(1)->y() - screen(0)->y();
+    QVERIFY2(std::abs(step - 16 * s) <= 1, qPrintable(QStringLiteral("step %1 at scale %2").arg(step).arg(s)));
+    QVERIFY(screen(0)->width() <= std::lround((492 + 557 * 0.75) * s) + 1);  // at most 3/4 of the console wider
+    for (QWidget* w : form1()->findChildren<QWidget*>()) {
+        // (The frame's click area is larger than the window at any size, as it always was.)
+        if (!w->isVisible() || w->parentWidget() != form1() || w->objectName() == QLatin1String("Commandframe")) continue;
+        QVERIFY2(form1()->rect().contains(w->geometry()), qPrintable(w->objectName()));
+    }
 }
 
 void ConsoleUseTest::resizedWindowKeepsThePanelAndGrowsTheConsole() {
