@@ -12,6 +12,7 @@
 #include "KeyMapping.h"
 #include "Simulator.h"
 #include "WindowHost.h"
+#include "console/Console.h"
 
 namespace brevik::windows {
 
@@ -20,6 +21,20 @@ int utf16Position(const QString& text, int characters) {
     for (int n = 0; n < characters && pos < text.size(); ++n)
         pos += (text.at(pos).isHighSurrogate() && pos + 1 < text.size() && text.at(pos + 1).isLowSurrogate()) ? 2 : 1;
     return pos;
+}
+
+bool lineTaken(const Console& console, const std::string& before, long long stepsBefore) {
+    // Rejected: the rejection message went onto the screen.
+    if (console.outputSteps > stepsBefore && !console.screen.empty() && console.screen.back() == console.rejection())
+        return false;
+    // Offered again: the command line holds the entered line again (an empty line is no command).
+    auto lower = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return text;
+    };
+    const int mode = console.cliMode < 0 ? -console.cliMode : console.cliMode;
+    return lower(console.commandLine.text()) != lower(before) || before == console.promptLine(mode);
 }
 
 CommandLineEdit::CommandLineEdit(WindowHost& host, QWidget* parent) : QLineEdit(parent), host_(host) {
@@ -55,10 +70,22 @@ void CommandLineEdit::deliver(std::vector<KeyPress> presses) {
         std::size_t to = from;
         while (to < presses.size() && presses[to].code != kKeyReturn) ++to;
         if (to < presses.size()) ++to;  // the Return that enters the line
+        bool taken = true;
         host_.act([&] {
-            for (std::size_t k = from; k < to; ++k) host_.sim().press(presses[k]);
+            for (std::size_t k = from; k < to; ++k) {
+                const bool entering = presses[k].code == kKeyReturn;
+                const Console& console = host_.sim().switchHasKeyboard() ? static_cast<const Console&>(host_.sim().switchConsole)
+                                                                         : static_cast<const Console&>(host_.sim().router);
+                const std::string before = entering ? console.commandLine.text() : std::string();
+                const long long steps = console.outputSteps;
+                if (presses[k].effect == KeyPress::Effect::Insert) host_.noteWork();  // typed, pasted or entered
+                host_.sim().press(presses[k]);
+                if (entering) taken = lineTaken(console, before, steps);
+            }
         });
         from = to;
+        // A line offered again or rejected: the rest of a paste would be glued onto it.
+        if (!taken) return;
         if (from < presses.size() && host_.pausing()) {
             presses.erase(presses.begin(), presses.begin() + static_cast<std::ptrdiff_t>(from));
             host_.continueAfterPause(this, [this, rest = std::move(presses)]() mutable { deliver(std::move(rest)); });

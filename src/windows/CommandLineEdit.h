@@ -2,6 +2,7 @@
 // The console's command line. It never edits its own text: every key, paste, input-method
 // commit and click goes to the engine, and the text and caret are then drawn from the
 // engine's command line.
+#include <string>
 #include <vector>
 
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include "console/Keys.h"
 
 namespace brevik {
+class Console;
 class TextBox;
 }
 
@@ -28,7 +30,8 @@ public:
     int shownFrom() const { return shownFrom_; }
     static constexpr int kShownUnits = 256;
 
-    // Pastes text as the context menu does: its lines are entered one by one (no key-down).
+    // Pastes text as the context menu does: its lines are entered one by one (no key-down), up
+    // to the first line that the console does not take (offered again or rejected).
     void pasteText(const QString& text);
 
 protected:
@@ -49,6 +52,11 @@ private:
     WindowHost& host_;
     int shownFrom_ = 0;
 };
+
+// Whether `console` took the line just entered as a finished command: false when it rejected
+// it or offers it again (`before` and `stepsBefore` are the command line and the count of
+// output steps before the Return).
+bool lineTaken(const Console& console, const std::string& before, long long stepsBefore);
 
 // Position in UTF-16 units of the character position `characters` of `text`.
 int utf16Position(const QString& text, int characters);

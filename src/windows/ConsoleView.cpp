@@ -60,6 +60,19 @@ ConsoleView::ConsoleView(WindowHost& host, const ConsoleLayout& layout, QWidget*
         scrollBar_->setFocusPolicy(Qt::NoFocus);
         scrollBar_->setCursor(Qt::ArrowCursor);
         scrollBar_->installEventFilter(this);  // its wheel scrolls as the screen's does
+        // A bar of the dark console, not the desktop's bright one.
+        scrollBar_->setStyleSheet(QStringLiteral(
+            "QScrollBar:vertical { background: #0e1a13; border: 1px solid #2a4232; margin: 13px 0 13px 0; }"
+            "QScrollBar::handle:vertical { background: #4d7259; border-radius: 3px; margin: 1px; min-height: 14px; }"
+            "QScrollBar::handle:vertical:hover { background: #6a977a; }"
+            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"
+            "QScrollBar::sub-line:vertical { subcontrol-origin: margin; subcontrol-position: top; height: 12px;"
+            " background: #17291e; border: 1px solid #2a4232; }"
+            "QScrollBar::add-line:vertical { subcontrol-origin: margin; subcontrol-position: bottom; height: 12px;"
+            " background: #17291e; border: 1px solid #2a4232; }"
+            "QScrollBar::sub-line:vertical:pressed, QScrollBar::add-line:vertical:pressed { background: #2c4a36; }"
+            "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical { width: 5px; height: 5px;"
+            " background: #8fb79b; border-radius: 2px; }"));
         connect(scrollBar_, &QScrollBar::valueChanged, this, &ConsoleView::scrolled);
     }
     setFocusProxy(commandLine_);
@@ -98,6 +111,12 @@ void ConsoleView::place(const QSize& givenPictureSize, double scale, double text
 }
 
 int ConsoleView::textPixels() const { return commandLine_->font().pixelSize(); }
+
+QRect ConsoleView::screenArea() const {
+    QRect area = commandLine_->geometry();
+    for (const ScreenLine* line : lines_) area |= line->geometry();
+    return area;
+}
 
 void ConsoleView::draw(const Console& console, const ScrollBar* bar) {
     bool changed = false;
@@ -138,8 +157,11 @@ bool ConsoleView::eventFilter(QObject* watched, QEvent* event) {
         scrollBy(key->key() == Qt::Key_PageUp ? -page : page);
         return true;
     }
+    // Ctrl+C copies while text is selected, as terminals do; without a selection it goes on to
+    // the console as before.
     const bool copyKeys = (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_C) ||
-                          (mods == Qt::ControlModifier && key->key() == Qt::Key_Insert);
+                          (mods == Qt::ControlModifier && key->key() == Qt::Key_Insert) ||
+                          (mods == Qt::ControlModifier && key->key() == Qt::Key_C && hasSelection_);
     if (copyKeys) {
         copy();
         return true;

@@ -7,7 +7,7 @@
 // Around that it behaves as a terminal does: a click anywhere on it gives the command line the
 // keyboard, Tab stays there, the mouse wheel and Shift+PageUp/PageDown page the scroll-back
 // (through the scroll bar, as a move of the bar does), the screen lines can be selected with
-// the mouse and copied (Ctrl+Shift+C, Ctrl+Insert, the context menu), and the context menu
+// the mouse and copied (Ctrl+C while text is selected, Ctrl+Shift+C, Ctrl+Insert, the context menu), and the context menu
 // pastes.
 #include <QColor>
 #include <QRect>
@@ -52,6 +52,8 @@ public:
     // smaller than the lines would hold.
     void place(const QSize& givenPictureSize, double scale, double textScale = 1.0);
     int textPixels() const;
+    // The screen lines and the command line together, in this view's coordinates.
+    QRect screenArea() const;
 
     CommandLineEdit* commandLine() const { return commandLine_; }
     QScrollBar* scrollBar() const { return scrollBar_; }

@@ -48,7 +48,10 @@ HostDialogWindow::HostDialogWindow(WindowHost& host, const scenario::HostDialogT
         box->setFocusPolicy(Qt::StrongFocus);
         connect(box, &QLineEdit::textEdited, this, [this, name](const QString& text) {
             const std::string target = formName() + "." + name.toStdString();
-            this->host().act([this, &target, &text] { sim().setText(target, text.toStdString()); });
+            this->host().act([this, &target, &text] {
+                this->host().noteWork();
+                sim().setText(target, text.toStdString());
+            });
         });
         // Return presses OK, as in any dialog.
         connect(box, &QLineEdit::returnPressed, this, [this, closeImage] { clickControl(closeImage); });

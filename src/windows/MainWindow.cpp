@@ -18,6 +18,7 @@
 #include "ConsoleView.h"
 #include "Palette.h"
 #include "Pictures.h"
+#include "Quit.h"
 #include "Scenario.h"
 #include "Simulator.h"
 #include "Twips.h"
@@ -34,7 +35,7 @@ const QRect kCommandframe = twipsRect(3120, 1440, 11895, 8655);
 constexpr int kPanelX = 570;
 // The console frame's edges that keep their shape when it is stretched: the name plate and the
 // status lamp above the screen, and the rounded corners.
-const QMarginsF kConsoleFrameEdges(230, 80, 67, 25);
+const QMarginsF kConsoleFrameEdges(230, 80, 90, 25);
 const QColor kSky(0x12, 0x33, 0x74), kPanel(0x1d, 0x45, 0x92), kScreen(0x0b, 0x14, 0x0f);
 
 const QColor kPanelText(236, 242, 255);
@@ -59,6 +60,13 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, doub
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(sansFont(points, true));
     b->setFocusPolicy(Qt::NoFocus);  // the command line keeps the keyboard
+    // One family of buttons in the panel's blues.
+    b->setStyleSheet(QStringLiteral(
+        "QPushButton { color: #0d2350; border: 1px solid #8fb0ea; border-radius: 6px; padding: 2px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f7faff, stop:1 #c6d8f6); }"
+        "QPushButton:hover { border-color: #ffffff;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d8e6fc); }"
+        "QPushButton:pressed { background: #adc6ef; }"));
     return b;
 }
 
@@ -189,7 +197,11 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
 
     // The size of the last run, or the given size; made smaller where the screen is smaller.
     QSize size = remembered(kSizeKey).toSize();
-    if (!size.isValid() || size.width() < minimumWidth() || size.height() < minimumHeight()) size = kGivenSize;
+    if (!size.isValid() || size.width() < minimumWidth() || size.height() < minimumHeight()) {
+        // The first run: large enough to read at first sight, all of it at one scale.
+        const double s = initialScale(this, kGivenSize);
+        size = QSize(static_cast<int>(std::lround(kGivenSize.width() * s)), static_cast<int>(std::lround(kGivenSize.height() * s)));
+    }
     resize(fitted(size, roomOnScreen(this)));
     if (remembered(kMaximisedKey).toBool()) setWindowState(Qt::WindowMaximized);
     layOut();
@@ -213,26 +225,33 @@ double MainWindow::scale() const {
 
 void MainWindow::layOut() {
     const double s = scale();
-    const double dx = width() - kGivenSize.width() * s;  // the console's extra width
-    const double dy = height() - kGivenSize.height() * s;
+    // The console takes the extra width (longer lines), up to a shape that still reads as a
+    // console; what is left of the width, and the extra height, stay around the whole as equal
+    // margins: the console is never stretched out of its proportions.
+    constexpr double kMostExtraWidth = 0.75;  // of the console's width
+    const double spare = width() - kGivenSize.width() * s;
+    const double dx = std::min(spare, kConsolePicture.width() * s * kMostExtraWidth);
+    const double ox = std::floor((spare - dx) / 2);
+    const double oy = std::floor((height() - kGivenSize.height() * s) / 2);
 
     for (const PanelControl& c : panel_) {
-        c.widget->setGeometry(scaled(QRectF(c.given.x() * s + dx, c.given.y() * s, c.given.width() * s, c.given.height() * s)));
+        c.widget->setGeometry(
+            scaled(QRectF(c.given.x() * s + dx + ox, c.given.y() * s + oy, c.given.width() * s, c.given.height() * s)));
         if (!c.scaleFont) continue;
         QFont font = c.font;
         if (font.pixelSize() > 0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(c.font.pixelSize() * s))));
         c.widget->setFont(font);
     }
-    frame_->setGeometry(scaled(QRectF(kCommandframe.x() * s, kCommandframe.y() * s, kCommandframe.width() * s + dx,
-                                      kCommandframe.height() * s + dy)));
-    console_->setGeometry(scaled(QRectF(kConsolePicture.x() * s, kConsolePicture.y() * s,
-                                        kConsolePicture.width() * s + dx, kConsolePicture.height() * s + dy)));
+    frame_->setGeometry(scaled(QRectF(kCommandframe.x() * s + ox, kCommandframe.y() * s + oy,
+                                      kCommandframe.width() * s + dx, kCommandframe.height() * s)));
+    console_->setGeometry(scaled(QRectF(kConsolePicture.x() * s + ox, kConsolePicture.y() * s + oy,
+                                        kConsolePicture.width() * s + dx, kConsolePicture.height() * s)));
     consoleView_->place(kConsolePicture.size(), s, textScale_);
 
     face_.clear();
     face_.append({QStringLiteral(":/background.svg"), rect(), {}, 1.0});
     face_.append({QStringLiteral(":/panel.svg"),
-                  QRectF(kPanelX * s + dx, 0, (kGivenSize.width() - kPanelX) * s, kGivenSize.height() * s), {}, 1.0});
+                  QRectF(kPanelX * s + dx + ox, oy, (kGivenSize.width() - kPanelX) * s, kGivenSize.height() * s), {}, 1.0});
     face_.append({console_->resource(), console_->geometry(), kConsoleFrameEdges, s});
     for (const PanelControl& c : panel_)
         if (auto* box = qobject_cast<PictureBox*>(c.widget)) face_.append({box->resource(), box->geometry(), {}, 1.0});
@@ -304,8 +323,8 @@ void MainWindow::paintEvent(QPaintEvent*) {
     // The first paint comes before the pictures are rendered: their main colours stand in.
     const double s = scale();
     painter.fillRect(rect(), kSky);
-    const double panelLeft = width() - (kGivenSize.width() - kPanelX) * s;
-    painter.fillRect(QRectF(panelLeft, 8 * s, 214 * s, 556 * s), kPanel);
+    const double panelLeft = width() - (kGivenSize.width() - kPanelX + 1) * s;
+    painter.fillRect(QRectF(panelLeft, 8 * s, 221 * s, 556 * s), kPanel);
     const QRect c = console_->geometry();
     painter.fillRect(QRectF(c.x() + 12 * s, c.y() + 72 * s, c.width() - 24 * s, c.height() - 89 * s), kScreen);
 }
@@ -339,11 +358,12 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
     host().returnKeyboard();
 }
 
-// Closing the main window ends the program, whatever other windows are open.
+// Closing the main window ends the program, whatever other windows are open (asking first when
+// something was done in this run).
 void MainWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
+    event->ignore();
     if (rememberLater_->isActive()) rememberSize();
-    QCoreApplication::exit(0);
+    requestQuit(host(), this);
 }
 
 }  // namespace brevik::windows

@@ -3,8 +3,9 @@
 //
 // At its given size (792 x 572 pixels) every control stands at its given place. The window can
 // be resized and maximised: the panel keeps its layout at the window's scale (the smaller of
-// width and height against the given size), anchored to the right edge, and the console takes
-// the rest, its 25 lines growing with it. The zoom keys step the window's scale; the size is
+// width and height against the given size), and the console takes the extra width, up to a
+// shape that still reads as a console; what is left over stays around the whole as margins, so
+// that nothing is stretched out of its proportions. The zoom keys step the window's scale; the size is
 // remembered between runs.
 #include <array>
 

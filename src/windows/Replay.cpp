@@ -62,7 +62,13 @@ ReplayDriver::ReplayDriver(WindowHost& host, ReplayScript script, double speed)
     narration_->setObjectName(QStringLiteral("narration"));
     narration_->setTextFormat(Qt::PlainText);
     narration_->setWordWrap(true);
-    narration_->setVisible(false);
+    narration_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The bar keeps one height whatever the captions: room for four lines of narration and two
+    // of status, shown or not.
+    narration_->setFixedHeight(narration_->fontMetrics().lineSpacing() * 4);
+    status_->setWordWrap(true);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_->setFixedHeight(status_->fontMetrics().lineSpacing() * 2);
     button_ = new QPushButton(QStringLiteral("Pause"), bar);
     button_->setObjectName(QStringLiteral("playPause"));
     button_->setFocusPolicy(Qt::NoFocus);
@@ -143,10 +149,8 @@ void ReplayDriver::playDue() {
         const ReplayStep step = std::move(*current_);
         current_.reset();
         if (!step.narration.empty()) {
-            narration_->setText(QString::fromStdString(step.narration));
-            narration_->setVisible(true);
-            fitHeight(narration_);
-            bar_->adjustSize();
+            // The narration's runs of blanks (its lines were aligned in the file) read as one.
+            narration_->setText(QString::fromStdString(step.narration).simplified());
         }
         bool played = true;
         std::string error;
@@ -189,9 +193,12 @@ void ReplayDriver::finish(const QString& status) {
     qApp->removeEventFilter(this);
     host_.setInputLocked(false);
     status_->setText(status);
-    button_->setEnabled(false);
-    skip_->setEnabled(false);
-    bar_->adjustSize();
+    // Nothing left to play: the bar's one button closes it.
+    skip_->hide();
+    button_->disconnect(this);
+    button_->setText(QStringLiteral("Close"));
+    button_->setEnabled(true);
+    connect(button_, &QPushButton::clicked, bar_.data(), &QWidget::hide);
     host_.returnKeyboard();
     emit finished();
 }

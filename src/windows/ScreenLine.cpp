@@ -42,9 +42,7 @@ void ScreenLine::setLine(const QString& line) {
 void ScreenLine::fit() {
     const double room = width() - kIndent;
     const double natural = QFontMetricsF(font()).horizontalAdvance(shown_);
-    narrowing_ = 1.0;
-    if (natural > room && room > 0 && room / natural >= kNarrowestDrawing) narrowing_ = room / natural;
-    cut_ = natural * narrowing_ > room + 0.01 || shown_.size() < line_.size();
+    cut_ = natural > room + 0.01 || shown_.size() < line_.size();
     QString tip;
     if (cut_) {
         tip = line_.size() > kToolTipUnits ? line_.left(kToolTipUnits) + QChar(0x2026) : line_;
@@ -62,7 +60,7 @@ void ScreenLine::changeEvent(QEvent* event) {
 
 double ScreenLine::xAt(int position) const {
     position = std::clamp(position, 0, static_cast<int>(shown_.size()));
-    return kIndent + QFontMetricsF(font()).horizontalAdvance(shown_.left(position)) * narrowing_;
+    return kIndent + QFontMetricsF(font()).horizontalAdvance(shown_.left(position));
 }
 
 int ScreenLine::positionAt(int x) const {
@@ -102,7 +100,6 @@ void ScreenLine::paintEvent(QPaintEvent*) {
     auto drawText = [&](const QColor& color) {
         painter.save();
         painter.translate(kIndent, 0);
-        painter.scale(narrowing_, 1.0);
         painter.setPen(color);
         painter.drawText(QPointF(0, baseline), shown_);
         painter.restore();

@@ -11,13 +11,11 @@ class ScreenLine : public QWidget {
     Q_OBJECT
 public:
     // Only the start of a long line can be seen: this much of it is drawn (far more than the
-    // line's width holds), and at most kToolTipUnits of it go into the tooltip.
+    // line's width holds), and at most kToolTipUnits of it go into the tooltip. The glyphs are
+    // never narrowed: a line wider than the screen line is cut at its edge, and shows whole in
+    // its tooltip, when copied, and in a wider window.
     static constexpr int kShownUnits = 320;
     static constexpr int kToolTipUnits = 4000;
-    // A line a little wider than the screen line (the rejection message, some 2 % too wide) is
-    // drawn narrowed to this fraction of its width at most, so that it is seen whole; a wider
-    // one is cut at the edge, and shows whole in its tooltip, when copied, and in a wider window.
-    static constexpr double kNarrowestDrawing = 0.94;
     // The end of the line, as a selection bound.
     static constexpr int kLineEnd = 1 << 30;
 
@@ -28,7 +26,6 @@ public:
     const QString& line() const { return line_; }
     const QString& shownText() const { return shown_; }  // what is drawn
     bool isCut() const { return cut_; }                   // its end lies beyond the right edge
-    double narrowing() const { return narrowing_; }      // 1: drawn at its own width
 
     // The character boundary (UTF-16 position in the line) nearest to x.
     int positionAt(int x) const;
@@ -43,13 +40,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void fit();  // narrowing, cut and tooltip for the current text, font and width
+    void fit();  // cut and tooltip for the current text, font and width
     double xAt(int position) const;  // left edge of the character at `position`
 
     QString line_;
     QString shown_;
     bool cut_ = false;
-    double narrowing_ = 1.0;
     int selFrom_ = 0, selTo_ = 0;
 };
 

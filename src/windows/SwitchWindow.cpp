@@ -69,7 +69,8 @@ SwitchWindow::SwitchWindow(WindowHost& host) : FormWindow(host, "Form31") {
 
     setFocusProxy(consoleView_);
     const double wanted = remembered(kScaleKey).toDouble();
-    setScale(wanted >= kSmallestScale && wanted <= kLargestScale ? wanted : 1.0);
+    setScale(wanted >= kSmallestScale && wanted <= kLargestScale ? wanted
+                                                                 : initialScale(this, QSize(px(kWidth), px(kHeight)), 0.62));
     // Its given place, as far as the screen lets it stay there.
     const QRect room = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), size());
     move(std::clamp(px(kLeft), room.left(), std::max(room.left(), room.right() - width())),

@@ -65,7 +65,10 @@ TopologyWindow::TopologyWindow(WindowHost& host) : FormWindow(host, "Form33") {
         setPaletteColor(label, QPalette::Text, kLabelText);
         connect(label, &QLineEdit::textEdited, this, [this, name](const QString& text) {
             const std::string target = "Form33." + name.toStdString();
-            this->host().act([this, &target, &text] { sim().setText(target, text.toStdString()); });
+            this->host().act([this, &target, &text] {
+                this->host().noteWork();
+                sim().setText(target, text.toStdString());
+            });
         });
         // Return ends the writing: the keyboard goes back to the console.
         connect(label, &QLineEdit::returnPressed, this, [this] { this->host().returnKeyboard(); });

@@ -5,8 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QTimer>
 
+#include <QScreen>
+
+#include "ConsoleView.h"
+#include "Placement.h"
+#include "Quit.h"
 #include "Simulator.h"
 #include "Twips.h"
 
@@ -17,10 +24,11 @@ namespace brevik::windows {
 
 FormWindow::FormWindow(WindowHost& host, std::string form) : host_(host), form_(std::move(form)) {
     setObjectName(QString::fromStdString(form_));
-    // Ctrl+Q ends the program from any window, as closing the main window does.
+    // Ctrl+Q ends the program from any window, as closing the main window does (asking first
+    // when something was done).
     auto* quit = new QAction(this);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(quit, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+    connect(quit, &QAction::triggered, this, [this] { requestQuit(host_, this); });
     addAction(quit);
 }
 
@@ -66,7 +74,14 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-    if (keyboard_ == Keyboard::Leaves) host_.broughtToFront(this);
+    if (keyboard_ == Keyboard::Leaves) {
+        host_.broughtToFront(this);
+        // Activated by a click on its title bar or frame (dragged, perhaps): the keyboard goes
+        // back to the console, unless the click went to one of its text boxes.
+        QTimer::singleShot(kActivationSettleMs, this, [this] {
+            if (isActiveWindow() && !host_.typingInto(this)) host_.returnKeyboard();
+        });
+    }
     // A platform that activates a window in spite of its flags: the keyboard goes back.
     if (keyboard_ == Keyboard::NeverTakes) QTimer::singleShot(0, this, [this] { host_.returnKeyboard(); });
 }
@@ -106,7 +121,9 @@ void WindowHost::changed(const std::string& form) {
 }
 
 void WindowHost::show(FormWindow* w) {
+    placeBeforeShowing(w);
     w->show();
+    if (w->formName() == "Form31") clearSwitchConsole();
     switch (w->keyboard()) {
     case FormWindow::Keyboard::Takes: w->activateWindow(); break;
     case FormWindow::Keyboard::Leaves:
@@ -147,7 +164,21 @@ void WindowHost::continueAfterPause(QObject* receiver, std::function<void()> fn)
     held_.push_front({receiver, nullptr, std::move(fn)});
 }
 
+bool WindowHost::typingInto(const QWidget* window) const {
+    const QWidget* box = clickedBox_.data();
+    return box && box->window() == window && box->hasFocus();
+}
+
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) {
+        // The text box of a lab window that the student clicked into (or tabbed to).
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && !box->isReadOnly() && qobject_cast<FormWindow*>(box->window()) &&
+            (event->type() == QEvent::MouseButtonPress || static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason ||
+             static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason ||
+             static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason))
+            clickedBox_ = box;
+    }
     if (!pausing_) return false;
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -181,6 +212,7 @@ void WindowHost::sync() {
         // A window closed with its title-bar box is discarded, even if something touched it
         // again since: the next one is created afresh.
         if (w && (!loaded || discarded.count(form))) {
+            if (w->isVisible()) places_[form] = w->pos();
             hidden = hidden || w->isVisible();
             w->hide();
             w->deleteLater();
@@ -193,7 +225,7 @@ void WindowHost::sync() {
         if (visible && !w->isVisible()) {
             show(w);
         } else if (!visible && w->isVisible()) {
-            w->move(w->pos());  // shown again, it comes back where it was
+            places_[form] = w->pos();  // shown again, it comes back where it was
             w->hide();
             hidden = true;
         } else if (visible && touched.count(form) && w->keyboard() == FormWindow::Keyboard::Leaves && !w->isActiveWindow()) {
@@ -234,6 +266,134 @@ void WindowHost::returnKeyboard() {
         const std::vector<QPointer<FormWindow>> front = front_;
         for (const QPointer<FormWindow>& w : front)
             if (w && w->isVisible()) raise(w);
+    }
+}
+
+}  // namespace brevik::windows
+
+namespace brevik::windows {
+
+// ---------------------------------------------------------------- placement
+
+bool WindowHost::isLabWindow(const FormWindow* w) const {
+    return w->keyboard() != FormWindow::Keyboard::Takes && w->formName() != "Form7" && w->isWindow() &&
+           !w->parentWidget();
+}
+
+QMargins WindowHost::frameMargins() const {
+    // Every window has the frame of the console window, once that one is known.
+    for (const char* form : {"Form1", "Form31"})
+        if (const FormWindow* c = window(form); c && c->isVisible() && c->frameGeometry() != c->geometry()) {
+            const QRect f = c->frameGeometry(), g = c->geometry();
+            return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+        }
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return {};
+    return {4, 28, 4, 4};  // a usual border and title bar
+}
+
+QRect WindowHost::outerRect(const QWidget* w) const {
+    if (w->isVisible() && w->frameGeometry() != w->geometry()) return w->frameGeometry();
+    const QMargins m = frameMargins();
+    return {w->pos(), w->size().grownBy(m)};
+}
+
+namespace {
+const FormWindow* shownConsole(const WindowHost& host) {
+    for (const char* form : {"Form31", "Form1"})
+        if (const FormWindow* w = host.window(form); w && w->isVisible()) return w;
+    return nullptr;
+}
+}  // namespace
+
+QRect WindowHost::consoleScreenArea() const {
+    const FormWindow* c = shownConsole(*this);
+    if (!c) return {};
+    if (c->formName() == "Form31") return outerRect(c);  // the back arrow too
+    const ConsoleView* view = c->findChild<ConsoleView*>();
+    if (!view) return {};
+    const QRect area = view->screenArea();
+    return {view->mapToGlobal(area.topLeft()), area.size()};
+}
+
+QRect WindowHost::consoleWindowArea() const {
+    const FormWindow* c = shownConsole(*this);
+    return c ? outerRect(c) : QRect();
+}
+
+void WindowHost::placeBeforeShowing(FormWindow* w) {
+    const std::string& form = w->formName();
+    if (auto it = places_.find(form); it != places_.end()) {
+        w->move(it->second);  // where it was last time: the student may have put it there
+        return;
+    }
+    const QScreen* screen = nullptr;
+    if (const FormWindow* c = shownConsole(*this)) screen = c->screen();
+    if (!screen) screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QSize outer = outerRect(w).size();
+
+    if (form == "Form1" || form == "Form31") {
+        // The console opens at the free area's top left (the switch console where the router
+        // console stood), leaving the rest of the screen to the lab windows.
+        QPoint at = available.topLeft();
+        if (form == "Form31") {
+            if (auto main = places_.find("Form1"); main != places_.end()) at = main->second;
+            else if (const FormWindow* m = window("Form1")) at = m->pos();
+        }
+        w->move(keptInside(at, outer, available));
+        return;
+    }
+    if (!isLabWindow(w)) return;
+
+    DeskRequest request;
+    request.available = available;
+    request.keepClear = consoleScreenArea();
+    request.console = consoleWindowArea();
+    request.size = outer;
+    request.given = w->testAttribute(Qt::WA_Moved) ? w->pos()
+                                                   : available.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    const bool checklist = findChecklistWindow(form) != nullptr;
+    if (checklist) request.slot = Slot::Checklist;
+    else if (HostDialogs::isHostDialog(form)) {
+        if (const FormWindow* topology = window("Form33"); topology && topology->isVisible()) {
+            request.slot = Slot::Over;
+            request.near = outerRect(topology);
+        }
+    } else if (form == "Form16") {
+        if (const FormWindow* list = window(tasks::bgp::kForm); list && list->isVisible()) {
+            request.slot = Slot::Beside;
+            request.near = outerRect(list);
+        }
+    }
+    for (const auto& [other, p] : live_) {
+        if (!p || p == w || !p->isVisible() || !isLabWindow(p)) continue;
+        if (checklist && findChecklistWindow(other)) continue;  // one slot: the newest in front
+        if (request.slot == Slot::Over && other == "Form33") continue;
+        request.others.push_back(outerRect(p));
+    }
+    w->move(placeOnDesk(request));
+}
+
+void WindowHost::clearSwitchConsole() {
+    const FormWindow* sw = window("Form31");
+    if (!sw || !sw->isVisible() || !sw->screen()) return;
+    const QRect keep = outerRect(sw);
+    std::vector<FormWindow*> shown;
+    for (const auto& [form, p] : live_)
+        if (p && p->isVisible() && isLabWindow(p)) shown.push_back(p);
+    for (FormWindow* w : shown) {
+        if (!outerRect(w).intersects(keep)) continue;
+        DeskRequest request;
+        request.available = sw->screen()->availableGeometry();
+        request.keepClear = keep;
+        request.console = keep;
+        request.size = outerRect(w).size();
+        request.given = w->pos();
+        request.slot = findChecklistWindow(w->formName()) ? Slot::Checklist : Slot::Free;
+        for (FormWindow* o : shown)
+            if (o != w) request.others.push_back(outerRect(o));
+        w->move(placeOnDesk(request));
     }
 }
 

@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include <QMargins>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 namespace brevik {
@@ -43,6 +46,9 @@ public:
         NeverTakes,  // kept above every window, never takes the keyboard (checklists, cards, diagram)
     };
     Keyboard keyboard() const { return keyboard_; }
+    // How long after its activation a window that leaves the keyboard waits for the click
+    // that activated it to land on a text box, before it gives the keyboard back.
+    static constexpr int kActivationSettleMs = 150;
 
 protected:
     // A fixed-size window's title bar: its caption and close box, no maximise box (call first
@@ -119,6 +125,21 @@ public:
     void returnKeyboard();
     // The student brought a lab window to the front (it stays in front of the console).
     void broughtToFront(FormWindow* w);
+    // Something was done in this run that quitting would lose (a key reached a console, a
+    // text was entered); see Quit.h.
+    void noteWork() { worked_ = true; }
+    bool hasWork() const { return worked_; }
+
+    // True while one of `window`'s text boxes, clicked into by the student, has the keyboard.
+    bool typingInto(const QWidget* window) const;
+
+    // The console's screen lines and command line in global coordinates, and the console
+    // window's outer rectangle: the router console's, or the switch console's while it is
+    // shown (null rectangles while neither is shown). Lab windows open clear of the first.
+    QRect consoleScreenArea() const;
+    QRect consoleWindowArea() const;
+    // A window's outer rectangle (with its frame; estimated while it has never been shown).
+    QRect outerRect(const QWidget* w) const;
 
 protected:
     // Holds the keys and clicks meant for the windows while a pause lasts.
@@ -140,6 +161,13 @@ private:
 
     void changed(const std::string& form);
     void show(FormWindow* w);
+    // Where a window opens: its place of the last showing in this run, or, the first time,
+    // a place on the desk clear of the console (see Placement.h).
+    void placeBeforeShowing(FormWindow* w);
+    // Moves the lab windows that cover the switch console out of its way.
+    void clearSwitchConsole();
+    QMargins frameMargins() const;
+    bool isLabWindow(const FormWindow* w) const;
     void raise(FormWindow* w);  // to the front of the lab windows, above the console
     void afterEvent();  // redraw, or first wait out the pause that the event asked for
     void endPause();
@@ -149,6 +177,7 @@ private:
     std::map<std::string, QPointer<FormWindow>> live_;
     std::set<std::string> discarded_;  // closed since the last sync: their Qt window goes
     std::set<std::string> touched_;    // changed since the last sync (shown again, among others)
+    std::map<std::string, QPoint> places_;  // where each window stood when last hidden (outer top left)
     std::vector<QPointer<FormWindow>> front_;  // lab windows kept in front of the console, back to front
     bool syncQueued_ = false;
     int depth_ = 0;
@@ -156,6 +185,8 @@ private:
     bool replaying_ = false;
     bool pausing_ = false;
     std::deque<HeldEvent> held_;
+    QPointer<QWidget> clickedBox_;
+    bool worked_ = false;  // the lab text box last clicked into
 };
 
 // Registers the factories of every window built so far.

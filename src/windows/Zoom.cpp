@@ -47,6 +47,19 @@ QSize fitted(const QSize& size, const QSize& room) {
     return {static_cast<int>(std::floor(size.width() * f)), static_cast<int>(std::floor(size.height() * f))};
 }
 
+double initialScale(const QWidget* window, const QSize& given, double widthShare) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen || given.isEmpty()) return 1.0;
+    const QSize room = roomOnScreen(window);
+    constexpr double kHeightShare = 0.76;
+    const double wanted = std::min(screen->availableGeometry().height() * kHeightShare / given.height(),
+                                   room.width() * widthShare / given.width());
+    double scale = 1.0;
+    for (double step : kSteps)
+        if (step <= wanted + 1e-9 && step > scale) scale = step;
+    return scale;
+}
+
 void addZoomKeys(QWidget* window, const std::function<void(int)>& zoom) {
     const struct {
         int step;

@@ -25,6 +25,11 @@ QSize roomOnScreen(const QWidget* window);
 // `size` made smaller, keeping its shape, until it fits `room`; a size that fits stays.
 QSize fitted(const QSize& size, const QSize& room);
 
+// The scale at which a window of the given size first opens on its screen: the zoom step at
+// which it fills about three quarters of the screen's height (and at most `widthShare` of its
+// width), never below 1; fitted() makes it smaller where even that does not fit.
+double initialScale(const QWidget* window, const QSize& given, double widthShare = 0.9);
+
 // Gives `window` the zoom keys; `zoom` is called with +1 (in), -1 (out) or 0 (the given size).
 void addZoomKeys(QWidget* window, const std::function<void(int)>& zoom);
 

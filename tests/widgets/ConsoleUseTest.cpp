@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 #include "ConsoleView.h"
 #include "MainWindow.h"
 #include "Pictures.h"
+#include "Quit.h"
 #include "ScreenLine.h"
 #include "Scenario.h"
 #include "Simulator.h"
@@ -65,6 +67,8 @@ private slots:
 
     void zoomChangesTheTextAndTheWindow();
     void resizedWindowKeepsThePanelAndGrowsTheConsole();
+    void oddShapesKeepTheProportions_data();
+    void oddShapesKeepTheProportions();
     void smallScreenGetsASmallerWindow();
     void sizeIsRememberedBetweenRuns();
     void maximisedWindowZoomsTheTextWithinItsLines();
@@ -81,7 +85,8 @@ private slots:
     void routerAreasAreButtonsAndAltDigitsClickThem_data();
     void routerAreasAreButtonsAndAltDigitsClickThem();
     void aboutWindowIsTransientCentredAndClosesWithEscape();
-    void ctrlQQuits();
+    // The last: once the program was told to end, no event loop runs again.
+    void ctrlQQuitsAfterAskingOnceWorkWasDone();
 
 private:
     FormWindow* window(const char* form) const { return host->window(form); }
@@ -273,8 +278,11 @@ void ConsoleUseTest::answersAreReadableAtTheGivenSize() {
         line(l);
         // Every page of a paged answer.
         for (int page = 0; page < 12 && sim->router.pagerState.active; ++page) QTest::keyClick(commandLine(), Qt::Key_Space);
+        // (The lab's rejection message is a little wider than a screen line: it is cut, never
+        // condensed, and its tooltip shows it whole.)
         for (int i = 0; i < 25; ++i)
-            QVERIFY2(!screen(i)->isCut(), qPrintable(QStringLiteral("cut: |%1|").arg(screen(i)->line())));
+            QVERIFY2(!screen(i)->isCut() || screen(i)->line() == QLatin1String(brevik::kRejection),
+                     qPrintable(QStringLiteral("cut: |%1|").arg(screen(i)->line())));
     }
     QCOMPARE(screen(0)->font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(screen(0)->font().pixelSize(), brevik::windows::kConsoleTextPixels);
@@ -384,6 +392,31 @@ void ConsoleUseTest::zoomChangesTheTextAndTheWindow() {
     QCOMPARE(console->textPixels(), 10);
     // The zoom keys are the window's: the engine never saw them.
     QCOMPARE(sim->router.commandLine.text(), std::string(brevik::kGreetingPressReturn));
+}
+
+// A tall and narrow or a wide and short window: the lines keep their spacing (the extra
+// height is a margin, not gaps between lines), the console is not stretched far out of its
+// shape, and every control of the panel stays inside the window.
+void ConsoleUseTest::oddShapesKeepTheProportions_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("tall and narrow") << QSize(500, 900);
+    QTest::newRow("wide and short") << QSize(1800, 420);
+    QTest::newRow("the smallest") << QSize(396, 286);  // half the given size
+}
+
+void ConsoleUseTest::oddShapesKeepTheProportions() {
+    QFETCH(QSize, size);
+    form1()->resize(size);
+    QTRY_COMPARE(form1()->size(), size);
+    const double s = form1()->scale();
+    const int step = screen(1)->y() - screen(0)->y();
+    QVERIFY2(std::abs(step - 16 * s) <= 1, qPrintable(QStringLiteral("step %1 at scale %2").arg(step).arg(s)));
+    QVERIFY(screen(0)->width() <= std::lround((492 + 557 * 0.75) * s) + 1);  // at most 3/4 of the console wider
+    for (QWidget* w : form1()->findChildren<QWidget*>()) {
+        // (The frame's click area is larger than the window at any size, as it always was.)
+        if (!w->isVisible() || w->parentWidget() != form1() || w->objectName() == QLatin1String("Commandframe")) continue;
+        QVERIFY2(form1()->rect().contains(w->geometry()), qPrintable(w->objectName()));
+    }
 }
 
 void ConsoleUseTest::resizedWindowKeepsThePanelAndGrowsTheConsole() {
@@ -591,6 +624,9 @@ void ConsoleUseTest::screenLinesAreSelectedAndCopied() {
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(commandLine(), Qt::Key_Insert, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), top.mid(3) + QLatin1Char('\n') + bottom);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(commandLine(), Qt::Key_C, Qt::ControlModifier);  // as terminals copy
+    QCOMPARE(QGuiApplication::clipboard()->text(), top.mid(3) + QLatin1Char('\n') + bottom);
     const std::string text = sim->router.commandLine.text();
     QCOMPARE(text, std::string("Router# "));  // copying typed nothing
 
@@ -693,10 +729,40 @@ void ConsoleUseTest::aboutWindowIsTransientCentredAndClosesWithEscape() {
     QCOMPARE(sim->router.commandLine.caret(), static_cast<int>(before.size()));  // its key-down ran
 }
 
-void ConsoleUseTest::ctrlQQuits() {
+// Once something was done, Ctrl+Q and the main window's close box ask first and say what
+// would be lost; keeping on working loses nothing. (Without anything done they end the program
+// at once: see the main window's test.)
+void ConsoleUseTest::ctrlQQuitsAfterAskingOnceWorkWasDone() {
     click(control<QPushButton>("Form1", QStringLiteral("Command21")));  // with a lab window open
+    QVERIFY(!host->hasWork());
+    line(QStringLiteral("sh ver"));
+    QVERIFY(host->hasWork());
+    auto question = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+    for (bool byKey : {true, false}) {
+        QEventLoop program;
+        QTimer::singleShot(0, form1(), [this, byKey] {
+            if (byKey) QTest::keyClick(commandLine(), Qt::Key_Q, Qt::ControlModifier);
+            else form1()->close();
+        });
+        // The question is open: Keep Working goes on with the lab as it was.
+        QTimer::singleShot(200, &program, [&program, &question] {
+            QMessageBox* box = question();
+            if (!box) return program.exit(2);
+            QCOMPARE(box->text(), brevik::windows::quitQuestion().text);
+            box->findChild<QPushButton*>(QStringLiteral("keepWorking"))->click();
+            QTimer::singleShot(200, &program, [&program] { program.exit(3); });
+        });
+        QTimer::singleShot(5000, &program, [&program] { program.exit(1); });
+        QCOMPARE(program.exec(), 3);
+        QVERIFY(form1()->isVisible());
+        QTRY_VERIFY(!question());
+        expectTypingReaches(sim->router);
+    }
     QEventLoop program;
     QTimer::singleShot(0, form1(), [this] { QTest::keyClick(commandLine(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(200, &program, [&program, &question] {
+        if (QMessageBox* box = question()) box->findChild<QPushButton*>(QStringLiteral("quit"))->click();
+    });
     QTimer::singleShot(5000, &program, [&program] { program.exit(1); });
     QCOMPARE(program.exec(), 0);
 }

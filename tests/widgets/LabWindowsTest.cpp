@@ -42,6 +42,7 @@ private slots:
     void gatewayTicksAtTheNextReturn_data();
     void gatewayTicksAtTheNextReturn();
     void topologyLabelsAreEditable();
+    void activatingTheTopologyGivesTheKeyboardBack();
     void bgpChecklistCloseHidesTheDiagram();
 
 private:
@@ -123,7 +124,10 @@ void LabWindowsTest::checklistsShowTheirTasks() {
     // The catalogue's place and size (15 twips a pixel); taller only if a text needed it.
     QCOMPARE(w->width(), (list.width + 7) / 15);
     QVERIFY(w->height() >= (list.height + 7) / 15);
-    if (name != "Form40") QCOMPARE(w->pos(), QPoint((list.x + 7) / 15, (list.y + 7) / 15));
+    // Inside the screen, clear of the console's screen lines where the screen has room beside them.
+    const QRect outer = host->outerRect(w), keep = host->consoleScreenArea(), area = w->screen()->availableGeometry();
+    QVERIFY(area.contains(outer));
+    if (area.right() - keep.right() >= outer.width()) QVERIFY(!outer.intersects(keep));
 
     const QColor desktop = brevik::windows::ChecklistForm::kDesktop;
     QCOMPARE(w->palette().color(QPalette::Window), desktop);
@@ -401,6 +405,30 @@ void LabWindowsTest::gatewayTicksAtTheNextReturn() {
         show("Form10");
         QVERIFY(control<QCheckBox>("Form10", QStringLiteral("Check2"))->isChecked());
     }
+}
+
+// The window manager activates the topology window when its title bar or frame is clicked
+// (to drag it): the keyboard comes back to the console, unless the click went into one of its
+// label text boxes, which then keeps it while typed into.
+void LabWindowsTest::activatingTheTopologyGivesTheKeyboardBack() {
+    openTopology();
+    FormWindow* topology = window("Form33");
+    topology->activateWindow();
+    QTRY_VERIFY(topology->isActiveWindow() || window("Form1")->isActiveWindow());
+    expectConsoleKeepsTheKeyboard();
+
+    auto* label = control<QLineEdit>("Form33", QStringLiteral("Text1(2)"));
+    topology->activateWindow();
+    QTest::mouseClick(label, Qt::LeftButton);
+    QTRY_VERIFY(topology->isActiveWindow());
+    QTest::qWait(FormWindow::kActivationSettleMs * 2);
+    QVERIFY(topology->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(label));
+    QTest::keyClick(label, Qt::Key_End);
+    QTest::keyClicks(label, QStringLiteral("x"));
+    QCOMPARE(sim->topology.loadedLabels()->at(2), std::string("Set Network IPx"));
+    QTest::keyClick(label, Qt::Key_Return);
+    expectConsoleKeepsTheKeyboard();
 }
 
 void LabWindowsTest::topologyLabelsAreEditable() {

@@ -47,6 +47,8 @@ private slots:
     void tenThousandCharacterLines();
     void pastedLineBreaks_data();
     void pastedLineBreaks();
+    void pasteStopsAtALineNotTaken_data();
+    void pasteStopsAtALineNotTaken();
     void routerClickAreasSelectRouters_data();
     void routerClickAreasSelectRouters();
     void aboutButtonShowsTheAboutWindow();
@@ -274,11 +276,11 @@ void MainWindowTest::tenThousandCharacterLines() {
 
     QTest::keyClick(commandLine(), Qt::Key_Return);
     expectConsoleShows(*sim);
-    // The rejection message, a little wider than the line, is drawn narrowed to fit it whole.
+    // The rejection message, a little wider than the line at the given size, is drawn at its
+    // own width and cut at the edge (never condensed); its tooltip shows it whole.
     QCOMPARE(screenLine(24).toStdString(), std::string(brevik::kRejection));
-    QVERIFY(!screen(24)->isCut());
-    QVERIFY(screen(24)->narrowing() < 1.0);
-    QVERIFY(screen(24)->toolTip().isEmpty());
+    QVERIFY(screen(24)->isCut());
+    QVERIFY(screen(24)->toolTip().contains(QString::fromLatin1(brevik::kRejection)));
 }
 
 void MainWindowTest::pastedLineBreaks_data() {
@@ -286,8 +288,8 @@ void MainWindowTest::pastedLineBreaks_data() {
     QTest::addColumn<QStringList>("entered");  // lines entered with Return, in order
     QTest::addColumn<QString>("left");         // what stays in the command line
     QTest::newRow("line feed") << "sh ver\n" << QStringList{"sh ver"} << "";
-    QTest::newRow("carriage return and line feed") << "a\r\nb" << QStringList{"a"} << "b";
-    QTest::newRow("lone carriage return") << "a\rb" << QStringList{"a"} << "b";
+    QTest::newRow("carriage return and line feed") << "sh ver\r\nb" << QStringList{"sh ver"} << "b";
+    QTest::newRow("lone carriage return") << "sh ver\rb" << QStringList{"sh ver"} << "b";
     QTest::newRow("no break") << "show ip route" << QStringList{} << "show ip route";
     QTest::newRow("empty lines") << "\n\r\nx" << QStringList{"", ""} << "x";
     QTest::newRow("tab") << "a\tb" << QStringList{} << "a\tb";
@@ -323,6 +325,52 @@ void MainWindowTest::pastedLineBreaks() {
     QCOMPARE(sim->router.commandLine.text(), script.router.commandLine.text());
     QTest::keyClick(commandLine(), Qt::Key_Return);
     script.press(KeyPress::returnKey());
+    expectConsoleShows(script);
+}
+
+// A paste goes on only while the console takes its lines as finished commands: after a line
+// offered again (router configuration) or rejected, the rest is not typed, so that no line is
+// glued onto the one offered again.
+void MainWindowTest::pasteStopsAtALineNotTaken_data() {
+    QTest::addColumn<QStringList>("before");  // typed first, one by one
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("taken");  // lines of the paste entered before it stops
+    const QString password = QString::fromLatin1(brevik::scenario::kEnablePassword);
+    const QStringList started{""};  // past "Press RETURN to get started!"
+    const QStringList config{"", "enable", password, "conf t", "router rip"};
+    QTest::newRow("offered again") << config << "entacos\nconf t\nnetwork 10.0.0.0\n" << 1;
+    QTest::newRow("offered again, last") << config << "network 10.0.0.0\nentacos\n" << 2;
+    QTest::newRow("rejected") << started << "sh ver\nnonsense\nsh ver\n" << 2;
+    QTest::newRow("all taken") << config << "network 10.0.0.0\nend\nsh ver\n" << 3;
+    QTest::newRow("control characters") << started << "sh\x01 ver\nsh ver\n" << 1;
+    QTest::newRow("one long line") << started << QString(100000, QLatin1Char('x')) + "\nsh ver\n" << 1;
+    QStringList many;
+    for (int i = 0; i < 10000; ++i) many << (i == 5000 ? "nonsense" : "sh ver");
+    QTest::newRow("10,000 lines") << started << many.join('\n') + "\n" << 5001;
+}
+
+void MainWindowTest::pasteStopsAtALineNotTaken() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, clipboard);
+    QFETCH(int, taken);
+    Simulator script;
+    for (const QString& line : before) {
+        QTest::keyClicks(commandLine(), line);
+        QTest::keyClick(commandLine(), Qt::Key_Return);
+        script.type(line.toStdString());
+        script.press(KeyPress::returnKey());
+    }
+    QGuiApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(commandLine(), Qt::Key_Insert, Qt::ShiftModifier);
+    // The same lines, up to the one that stops the paste, entered one by one.
+    script.press({45, 1, KeyPress::Effect::Nothing, {}});
+    const QStringList lines = clipboard.split(QLatin1Char('\n'));
+    for (int i = 0; i < taken; ++i) {
+        script.press(KeyPress::paste(lines[i].toStdString()));
+        script.press(KeyPress::returnKey());
+    }
+    QCOMPARE(sim->router.commandLine.text(), script.router.commandLine.text());
+    QCOMPARE(sim->router.screen, script.router.screen);
     expectConsoleShows(script);
 }
 

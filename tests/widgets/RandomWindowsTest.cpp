@@ -135,8 +135,16 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
     };
     static const char* const kHostForms[] = {"Form3", "Form6", "Form34", "Form35"};
 
-    std::mt19937 random(20261213);
-    const int events = 3000;
+    // BREVIK_RANDOM_SEED and BREVIK_RANDOM_EVENTS replay a walk or make it longer.
+    constexpr unsigned kUsualSeed = 20261213u;
+    const unsigned seed = qEnvironmentVariableIsSet("BREVIK_RANDOM_SEED")
+                              ? qEnvironmentVariable("BREVIK_RANDOM_SEED").toUInt()
+                              : kUsualSeed;
+    const int events = qEnvironmentVariableIsSet("BREVIK_RANDOM_EVENTS")
+                           ? std::max(1, qEnvironmentVariableIntValue("BREVIK_RANDOM_EVENTS"))
+                           : 3000;
+    qInfo("seed %u, %d events", seed, events);
+    std::mt19937 random(seed);
     std::set<std::string> seen;  // the windows the walk has shown
     std::set<int> modes;         // the router console's modes it has reached
     for (int event = 0; event < events; ++event) {
@@ -187,13 +195,20 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
             twin->focusCommandLine();
             QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
             QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
-            // Each line arrives as pasted text (no key-down), then Return; the rest stays.
+            // Each line arrives as pasted text (no key-down), then Return; the rest stays. A line
+            // that the console offers again or rejects ends the paste.
             std::string_view rest = text;
             while (!rest.empty()) {
                 const auto end = rest.find_first_of("\r\n");
                 if (end != 0) twin->press(KeyPress::paste(std::string(rest.substr(0, end))));
                 if (end == std::string_view::npos) break;
+                const brevik::Console& console = twin->switchHasKeyboard()
+                                                     ? static_cast<const brevik::Console&>(twin->switchConsole)
+                                                     : static_cast<const brevik::Console&>(twin->router);
+                const std::string before = console.commandLine.text();
+                const long long steps = console.outputSteps;
                 twin->press(KeyPress::returnKey());
+                if (!brevik::windows::lineTaken(console, before, steps)) break;
                 rest.remove_prefix(end + (rest.compare(end, 2, "\r\n") == 0 ? 2 : 1));
             }
         } else if (kind < 93) {  // a click on a control that is showing
@@ -201,7 +216,12 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
             if (targets.empty()) continue;
             const Target& t = targets[random() % targets.size()];
             QTest::mouseClick(t.widget, Qt::LeftButton, {}, t.widget->rect().center());
-            QVERIFY2(twin->click(t.name), t.name.c_str());
+            // During a pause the click is held and comes after the keys held before it, which
+            // the twin has had already: the window may be gone by then, for both alike (the
+            // states are compared below).
+            const bool clicked = twin->click(t.name);
+            if (!clicked && !host->pausing()) QFAIL(t.name.c_str());
+            if (!clicked) continue;
             // The challenge list: a click on one of its entries.
             if (t.name == "Form1.Command20" && random() % 2 == 0) {
                 QTRY_VERIFY_WITH_TIMEOUT(!host->pausing(), 5000);
@@ -218,7 +238,9 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
             auto* box = w->findChild<QLineEdit*>(QStringLiteral("Text3"));
             QVERIFY(box);
             const QString text = random() % 2 ? QStringLiteral("10.10.20.250") : QStringLiteral("10.10.20.1");
-            box->selectAll();
+            // Selected with the keys, so that the selection is held in order with the typing
+            // while a pause lasts.
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box, text);
             QVERIFY(twin->setText(std::string(form) + ".Text3", text.toStdString()));
         } else {  // the title-bar close of a window other than the main window
@@ -233,11 +255,14 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
         if (event % 20 == 0 || event == events - 1) compare(event);
         if (QTest::currentTestFailed()) return;
     }
-    // The walk went where the faults would be: the switch, the lab windows, the deeper modes.
-    for (const char* form : {"Form31", "Form33", "Form10", "Form23", "Form2", "Form3"})
-        QVERIFY2(seen.count(form), form);
-    for (int mode : {brevik::UserExec, brevik::PrivilegedExec, brevik::GlobalConfig, brevik::InterfaceConfig})
-        QVERIFY(modes.count(mode));
+    // The walk went where the faults would be: the switch, the lab windows, the deeper modes
+    // (the walk of the usual seed, chosen for that; other seeds may go elsewhere).
+    if (seed == kUsualSeed && events >= 3000) {
+        for (const char* form : {"Form31", "Form33", "Form10", "Form23", "Form2", "Form3"})
+            QVERIFY2(seen.count(form), form);
+        for (int mode : {brevik::UserExec, brevik::PrivilegedExec, brevik::GlobalConfig, brevik::InterfaceConfig})
+            QVERIFY(modes.count(mode));
+    }
 
     // The recording holds every call the windows made, the got-focus events that the twin is
     // not told among them: played headless, it ends in exactly the windows' state.

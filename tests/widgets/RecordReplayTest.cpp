@@ -374,11 +374,22 @@ void RecordReplayTest::replayInTheWindowsEndsInTheRecordedState() {
     driver.start();
     QVERIFY(host->inputLocked());
     QVERIFY(driver.bar()->isVisible());
+    const int barHeight = driver.bar()->height();
     QTRY_VERIFY_WITH_TIMEOUT(driver.isFinished(), 60000);
+    // The bar kept its height through every caption; its one button now closes it.
+    QCOMPARE(driver.bar()->height(), barHeight);
+    auto* close = driver.bar()->findChild<QPushButton*>(QStringLiteral("playPause"));
+    QVERIFY(close->isEnabled());
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+    QVERIFY(!driver.bar()->findChild<QPushButton*>(QStringLiteral("skip"))->isVisible());
     QCOMPARE(finished.count(), 1);
     QCOMPARE(brevik::dumpJson(*sim), headlessState(answer.text));
     // The narration of the last step shows; the windows are the watcher's again.
-    QVERIFY(driver.bar()->findChild<QLabel*>(QStringLiteral("narration"))->text().startsWith(lastNarration));
+    const QString narration = driver.bar()->findChild<QLabel*>(QStringLiteral("narration"))->text();
+    QVERIFY(narration.startsWith(lastNarration));
+    QVERIFY(!narration.contains(QStringLiteral("  ")));  // runs of blanks read as one
+    close->click();
+    QVERIFY(!driver.bar()->isVisible());
     QVERIFY(!host->inputLocked());
     const std::string before = brevik::dumpJson(*sim);
     QTest::keyClick(commandLine(), Qt::Key_Up);

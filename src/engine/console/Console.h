@@ -97,6 +97,7 @@ public:
         prompt(PrivilegedExec);
         cliMode = PrivilegedExec;
     }
+    const std::string& rejection() const { return rejection_; }  // the rejection message
     void rejectionStep();  // the rejection message replaces the line; CliMode negated
     void reject();         // an interpreter's rejection: minus its mode, then the rejection step
     // Runs the word splitter on a line; the pending line becomes the line when it holds a blank.

@@ -1,0 +1,233 @@
+// The desk as a whole on screens of several sizes: the console window opens large enough to
+// read, and every lab window opens inside the screen's free area and clear of the console's
+// screen lines and command line wherever the screen has room for that.
+//
+// The screen is given by BREVIK_TEST_SCREEN ("1366x768", "2560x1440@2"; 1920x1080 when unset):
+// each size runs as a test of its own, since a process has one set of screens.
+#include <cstdlib>
+#include <memory>
+
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ChecklistForm.h"
+#include "ConsoleView.h"
+#include "MainWindow.h"
+#include "Placement.h"
+#include "Scenario.h"
+#include "Simulator.h"
+#include "StartedWindows.h"
+#include "Twips.h"
+#include "SwitchWindow.h"
+#include "WindowHost.h"
+
+using brevik::Simulator;
+using brevik::windows::FormWindow;
+using brevik::windows::WindowHost;
+
+namespace {
+
+struct TestScreen {
+    int width = 1920, height = 1080;
+    double ratio = 1.0;
+};
+
+TestScreen testScreen() {
+    TestScreen s;
+    const QString spec = qEnvironmentVariable("BREVIK_TEST_SCREEN");
+    if (spec.isEmpty()) return s;
+    const QStringList parts = spec.split(QLatin1Char('@'));
+    const QStringList size = parts.first().split(QLatin1Char('x'));
+    if (size.size() == 2) {
+        s.width = size[0].toInt();
+        s.height = size[1].toInt();
+    }
+    if (parts.size() > 1) s.ratio = parts[1].toDouble();
+    return s;
+}
+
+// Whether a window of `size` fits somewhere in `area` clear of `keep`.
+bool roomBeside(const QRect& area, const QRect& keep, const QSize& size) {
+    return keep.left() - area.left() >= size.width() || area.right() - keep.right() >= size.width() ||
+           keep.top() - area.top() >= size.height() || area.bottom() - keep.bottom() >= size.height();
+}
+
+}  // namespace
+
+class DeskTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void consoleOpensLargeEnoughToRead();
+    void labWindowsKeepTheConsoleClear_data();
+    void labWindowsKeepTheConsoleClear();
+    void placementFallsBackInsideTheScreen_data();
+    void placementFallsBackInsideTheScreen();
+    void windowsKeepTheirPlaces();
+
+private:
+    FormWindow* window(const std::string& form) const { return host->window(form); }
+    void show(const std::string& form) {
+        host->act([&] { sim->windows.show(form); });
+    }
+    // Every shown window inside the free area; the lab windows clear of the console's screen
+    // where the screen has room beside it.
+    void expectTiled(const char* step);
+
+    std::unique_ptr<Simulator> sim;
+    std::unique_ptr<WindowHost> host;
+};
+
+void DeskTest::init() {
+    brevik::windows::test::startWindows(sim, host);
+    QVERIFY(window("Form1"));
+    QTRY_VERIFY(window("Form1")->isVisible());
+}
+
+void DeskTest::cleanup() { brevik::windows::test::stopWindows(sim, host); }
+
+void DeskTest::expectTiled(const char* step) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect keep = host->consoleScreenArea();
+    QVERIFY2(!keep.isNull(), step);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<FormWindow*>(w);
+        if (!form || !form->isVisible()) continue;
+        const QRect outer = host->outerRect(form);
+        const QByteArray what = QByteArray(step) + ": " + form->formName().c_str() + " at " +
+                                QByteArray::number(outer.x()) + "," + QByteArray::number(outer.y()) + " " +
+                                QByteArray::number(outer.width()) + "x" + QByteArray::number(outer.height());
+        QVERIFY2(area.contains(outer), what.constData());
+        if (form->formName() == "Form1" || form->formName() == "Form31" || form->formName() == "Form7") continue;
+        if (roomBeside(area, keep, outer.size())) QVERIFY2(!outer.intersects(keep), what.constData());
+    }
+}
+
+void DeskTest::consoleOpensLargeEnoughToRead() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const TestScreen screen = testScreen();
+    QCOMPARE(area.size(), QSize(static_cast<int>(screen.width / screen.ratio), static_cast<int>(screen.height / screen.ratio)));
+    auto* main = static_cast<brevik::windows::MainWindow*>(window("Form1"));
+    // Scaled as a whole: the panel, the console and its text together.
+    QVERIFY(main->height() >= std::min(572.0, area.height() * 0.6));
+    QVERIFY(main->height() <= area.height() * 0.85 || main->size() == brevik::windows::MainWindow::kGivenSize);
+    QCOMPARE(main->console()->textPixels(),
+             static_cast<int>(std::lround(brevik::windows::kConsoleTextPixels * main->scale())));
+    QVERIFY(area.contains(host->outerRect(main)));
+    qInfo("main window %dx%d at scale %.2f on %dx%d", main->width(), main->height(), main->scale(), area.width(), area.height());
+}
+
+void DeskTest::labWindowsKeepTheConsoleClear_data() {
+    QTest::addColumn<int>("entry");
+    for (int i = 0; i < static_cast<int>(Simulator::challengeEntries().size()); ++i)
+        QTest::newRow(Simulator::challengeEntries()[static_cast<std::size_t>(i)]) << i;
+}
+
+void DeskTest::labWindowsKeepTheConsoleClear() {
+    QFETCH(int, entry);
+    host->act([&] { sim->choose(entry); });
+    expectTiled("after the set-up");
+    // Every window of the lab, one after another, as the student opens them.
+    std::vector<std::string> forms{"Form33"};
+    for (const std::string& card : brevik::AddressCards::forms()) forms.push_back(card);
+    for (const auto& dialog : brevik::scenario::kHostDialogs) forms.push_back(dialog.form);
+    for (const auto& list : brevik::checklistWindows()) forms.push_back(list.form);
+    forms.push_back("Form16");
+    for (const std::string& form : forms) {
+        if (sim->windows.isVisible("Form31") && form != "Form23") continue;  // the switch lab has its own
+        show(form);
+        expectTiled(form.c_str());
+    }
+}
+
+void DeskTest::placementFallsBackInsideTheScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("keepClear");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("given");
+    QTest::addColumn<QPoint>("expected");
+    // No room beside the console: the given place, moved inside the free area.
+    QTest::newRow("small screen") << QRect(0, 0, 1024, 600) << QRect(10, 80, 500, 460) << QSize(760, 550)
+                                  << QPoint(900, 500) << QPoint(264, 50);
+    QTest::newRow("larger than the screen") << QRect(0, 30, 640, 480) << QRect(0, 30, 600, 400) << QSize(800, 600)
+                                            << QPoint(-200, -50) << QPoint(0, 30);
+    QTest::newRow("off a second screen") << QRect(1366, 0, 1920, 1080) << QRect() << QSize(300, 500)
+                                         << QPoint(100, 2000) << QPoint(1366, 580);
+    // Room on the right: beside the console, at its top.
+    QTest::newRow("beside") << QRect(0, 0, 1920, 1080) << QRect(40, 100, 700, 650) << QSize(280, 500) << QPoint(500, 30)
+                            << QPoint(744, 100);
+}
+
+void DeskTest::placementFallsBackInsideTheScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, keepClear);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, given);
+    QFETCH(QPoint, expected);
+    brevik::windows::DeskRequest request;
+    request.available = available;
+    request.keepClear = keepClear;
+    request.console = keepClear;
+    request.size = size;
+    request.given = given;
+    request.slot = brevik::windows::Slot::Checklist;
+    const QPoint at = brevik::windows::placeOnDesk(request);
+    QVERIFY(available.contains(QRect(at, size)) || size.width() > available.width() || size.height() > available.height());
+    if (!expected.isNull()) QCOMPARE(at, expected);
+}
+
+// A window the student moved opens where it was put when it is shown again; so does the main
+// window after the switch console.
+void DeskTest::windowsKeepTheirPlaces() {
+    show("Form33");
+    FormWindow* topology = window("Form33");
+    QVERIFY(topology && topology->isVisible());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint put = area.topLeft() + QPoint(3, 5);
+    topology->move(put);
+    host->act([&] { sim->windows.hide("Form33"); });
+    QVERIFY(!topology->isVisible());
+    show("Form33");
+    QCOMPARE(window("Form33")->pos(), put);
+
+    FormWindow* main = window("Form1");
+    const QPoint mainAt = main->pos();
+    host->act([&] { sim->choose(5); });  // the switch lab: the switch console instead of the routers
+    if (sim->windows.isVisible("Form31")) {
+        QVERIFY(!main->isVisible());
+        host->act([&] { sim->click("Form31.Image1"); });
+        QVERIFY(main->isVisible());
+        QCOMPARE(main->pos(), mainAt);
+    }
+}
+
+int main(int argc, char* argv[]) {
+    // The screen of this run, through the offscreen platform's configuration.
+    QTemporaryDir dir;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen")) {
+        const TestScreen s = testScreen();
+        const QString path = dir.filePath(QStringLiteral("screens.json"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return 2;
+        file.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "desk", "x": 0, "y": 0,
+            "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %3}]})")
+                       .arg(s.width)
+                       .arg(s.height)
+                       .arg(s.ratio)
+                       .toUtf8());
+        file.close();
+        // The scale factor as a desktop sets it for a dense screen.
+        if (s.ratio != 1.0) qputenv("QT_SCALE_FACTOR", QByteArray::number(s.ratio));
+        qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(path).toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    DeskTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DeskTest.moc"
