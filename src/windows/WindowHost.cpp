@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QTimer>
 
+#include "KeyboardCycle.h"
 #include "Simulator.h"
 #include "Twips.h"
 
@@ -68,7 +69,9 @@ void FormWindow::changeEvent(QEvent* event) {
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
     if (keyboard_ == Keyboard::Leaves) host_.broughtToFront(this);
     // A platform that activates a window in spite of its flags: the keyboard goes back.
-    if (keyboard_ == Keyboard::NeverTakes) QTimer::singleShot(0, this, [this] { host_.returnKeyboard(); });
+    // (Unless the keyboard was lent to it on purpose: see KeyboardCycle.)
+    if (keyboard_ == Keyboard::NeverTakes && !property("keyboardLent").toBool())
+        QTimer::singleShot(0, this, [this] { host_.returnKeyboard(); });
 }
 
 WindowHost::WindowHost(Simulator& sim) : sim_(sim) {
@@ -78,6 +81,7 @@ WindowHost::WindowHost(Simulator& sim) : sim_(sim) {
     if (qApp) QApplication::setFont(sansFont(8.25));
     sim_.windows.onChanged = [this](const std::string& form) { changed(form); };
     if (qApp) qApp->installEventFilter(this);
+    new KeyboardCycle(*this);  // F6, Escape, the panel's keys
 }
 
 WindowHost::~WindowHost() {
