@@ -80,8 +80,8 @@ void AddressCardWindow::refresh() {
         }
         box->setToolTip(shown);
         // Its colour says whether the interface is configured; assistive technology is told in words.
-        box->setAccessibleName(shown + (b.color == kGreen ? QStringLiteral(", configured")
-                                                                         : QStringLiteral(", not configured")));
+        const QString name = shown + (b.color == kGreen ? QStringLiteral(", configured") : QStringLiteral(", not configured"));
+        if (box->accessibleName() != name) box->setAccessibleName(name);  // told only when it changes
         setPaletteColor(box, QPalette::Base, QColor::fromRgb(b.color));
         setPaletteColor(box, QPalette::Text, text);
     }

@@ -106,6 +106,8 @@ ChecklistForm::ChecklistForm(WindowHost& host, const ChecklistWindow& list) : Fo
 }
 
 void ChecklistForm::refresh() {
+    // A hidden list says nothing to assistive technology: its boxes catch up when it is shown.
+    if (!isVisible()) return;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const bool ticked = sim().checklists.value(list_.form, list_.tasks[i].control) == 1;
         if (ticked == boxes_[i]->isChecked()) continue;
@@ -113,6 +115,12 @@ void ChecklistForm::refresh() {
         // A tick is told once, while the list is shown.
         if (ticked) announce(this, QStringLiteral("ticked: ") + QString::fromStdString(list_.tasks[i].text));
     }
+}
+
+void ChecklistForm::showEvent(QShowEvent* event) {
+    FormWindow::showEvent(event);
+    for (std::size_t i = 0; i < boxes_.size(); ++i)  // silently: what was ticked meanwhile is no news
+        boxes_[i]->setChecked(sim().checklists.value(list_.form, list_.tasks[i].control) == 1);
 }
 
 }  // namespace brevik::windows

@@ -24,6 +24,9 @@ public:
     // The system desktop colour, the face of every checklist.
     static const QColor kDesktop;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     const ChecklistWindow& list_;
     std::vector<QCheckBox*> boxes_;  // in the catalogue's order

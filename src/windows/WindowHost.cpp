@@ -192,8 +192,10 @@ void WindowHost::sync() {
         }
         if (!loaded) continue;
         if (!w) w = factory(*this);
-        w->refresh();
         const bool visible = sim_.windows.isVisible(form);
+        // A hidden window is redrawn when it is shown again: meanwhile it tells assistive
+        // technology nothing.
+        if (visible) w->refresh();
         if (visible && !w->isVisible()) {
             show(w);
         } else if (!visible && w->isVisible()) {

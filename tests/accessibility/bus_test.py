@@ -92,6 +92,7 @@ inserted = []   # (console name, text) of the consoles
 edits = []      # (kind, text) of the command line
 announced = []  # texts of notifications shown
 focused = []    # (role, name) of every object that took the focus
+hidden = []     # (event, role, name) of what hidden objects told
 
 
 def on_event(event):
@@ -100,6 +101,11 @@ def on_event(event):
         role = source.get_role_name()
         name = source.get_name() or ""
         kind = event.type
+        # (A window built hidden names its controls once: not counted.)
+        if kind.split(":")[1] == "text-changed" or kind.startswith("object:state-changed:checked") or \
+                (kind.startswith("object:property-change") and not kind.endswith("accessible-name")):
+            if not source.get_state_set().contains(Atspi.StateType.SHOWING):
+                hidden.append((kind, role, name))
         if kind.startswith("object:text-changed:"):
             text = event.any_data if isinstance(event.any_data, str) else ""
             if role == "terminal" and kind.endswith("insert"):
@@ -116,7 +122,7 @@ def on_event(event):
 
 listener = Atspi.EventListener.new(on_event)
 for kind in ("object:text-changed:insert", "object:text-changed:delete", "object:state-changed:showing",
-             "object:state-changed:focused"):
+             "object:state-changed:focused", "object:state-changed:checked", "object:property-change"):
     listener.register(kind)
 
 
@@ -284,11 +290,16 @@ try:
     # Log in and configure FA 0/0: its tick is announced.
     keys("Escape") if last_focus()[1] and "command line" not in last_focus()[1] else None
     announced.clear()
+    hidden.clear()  # (the windows built hidden at start tell their first texts once)
     for command in ("", "en", "Tacos", "conf t", "int fa0/0", "ip address 10.10.20.250 255.255.255.0"):
         inserted.clear()
         before = snapshot()
         type_line(command, wait=1.5)
         expect_lines_told(f"the line {command!r}", before)
+    # The hidden checklists, cards and dialogs said nothing while the student typed.
+    if hidden:
+        import collections
+        fail(f"hidden objects told {len(hidden)} events: {collections.Counter(hidden).most_common(12)!r}")
     for task in ("ticked: Default Gateway is configured", "ticked: FA 0/0 is Configured"):
         count = sum(1 for a in announced if a.startswith(task))
         if count != 1:

@@ -183,7 +183,8 @@ void LabWindowsTest::checklistTicksWhileTheConsoleKeepsTheKeyboard() {
     QCOMPARE(sim->checklists.value("Form10", "Check1"), 1);
     FormWindow* list = window("Form10");
     QVERIFY(list && !list->isVisible());
-    QVERIFY(control<QCheckBox>("Form10", QStringLiteral("Check1"))->isChecked());
+    // Hidden, it tells nothing: its box catches up when it is shown.
+    QVERIFY(!control<QCheckBox>("Form10", QStringLiteral("Check1"))->isChecked());
 
     show("Form10");
     QVERIFY(list->isVisible());
@@ -408,7 +409,7 @@ void LabWindowsTest::gatewayTicksAtTheNextReturn() {
     if (ticked) {
         FormWindow* list = window("Form10");  // loaded, hidden, ticked
         QVERIFY(list && !list->isVisible());
-        QVERIFY(control<QCheckBox>("Form10", QStringLiteral("Check2"))->isChecked());
+        QVERIFY(!control<QCheckBox>("Form10", QStringLiteral("Check2"))->isChecked());  // silent while hidden
         show("Form10");
         QVERIFY(control<QCheckBox>("Form10", QStringLiteral("Check2"))->isChecked());
     }
