@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-14-dev
+  xvfb openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

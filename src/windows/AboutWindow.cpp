@@ -1,10 +1,12 @@
 #include "AboutWindow.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 
 #include "Licence.h"
 #include "Pictures.h"
+#include "Twips.h"
 
 namespace brevik::windows {
 
@@ -19,6 +21,22 @@ AboutWindow::AboutWindow(WindowHost& host) : FormWindow(host, "Form7") {
     setKeyboard(Keyboard::Leaves);
     setWindowTitle(QStringLiteral("About Brevik  Ver 3.0"));
     setFixedSize(480, 300);
+    // The keys that reach every window, below the subtitle of the picture; the picture's own
+    // text is told to assistive technology as the window's description.
+    auto* keys = new QLabel(QStringLiteral("Keyboard: F6 and Shift+F6 go round the windows, Escape closes one;\n"
+                                           "Alt+S challenges, Alt+T topology, Alt+1/2/3 routers."),
+                            this);
+    keys->setObjectName(QStringLiteral("Keys"));
+    keys->setTextFormat(Qt::PlainText);
+    keys->setGeometry(40, 192, 430, 34);
+    QFont font = sansFont(8.25);
+    keys->setFont(font);
+    QPalette colours = keys->palette();
+    colours.setColor(QPalette::WindowText, QColor(0x9f, 0xb8, 0xe6));
+    keys->setPalette(colours);
+    setAccessibleDescription(QStringLiteral("Brevik, version 3.0: router console lab simulator. Three lab routers, one "
+                                            "switch, seven challenges. For the networking course. ") +
+                             keys->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (main) {
         const QRect over = main->geometry();
         move(over.center() - QPoint(width() / 2, height() / 2));

@@ -47,7 +47,7 @@ AddressCardWindow::AddressCardWindow(WindowHost& host, const std::string& form) 
         box->setFrame(false);
         box->setTextMargins(6, 0, 6, 0);
         box->setFont(font);
-        box->setFocusPolicy(Qt::NoFocus);
+        box->setFocusPolicy(Qt::TabFocus);  // read with the keyboard once F6 brought it there
         box->setContextMenuPolicy(Qt::NoContextMenu);
         box->unsetCursor();  // the card's own pointer
         boxes_.push_back(box);
@@ -58,7 +58,7 @@ AddressCardWindow::AddressCardWindow(WindowHost& host, const std::string& form) 
     ok->setObjectName(QStringLiteral("OK"));
     ok->setGeometry((kWidth - 84) / 2, okY, 84, 26);
     ok->setFont(sansFont(8.25, true));
-    ok->setFocusPolicy(Qt::NoFocus);
+    ok->setFocusPolicy(Qt::TabFocus);
     connect(ok, &QPushButton::clicked, this, [this] { clickControl(QStringLiteral("OK")); });
 
     setFixedSize(kWidth, okY + 26 + 14);
@@ -79,6 +79,9 @@ void AddressCardWindow::refresh() {
             box->setCursorPosition(0);  // its start in view
         }
         box->setToolTip(shown);
+        // Its colour says whether the interface is configured; assistive technology is told in words.
+        const QString name = shown + (b.color == kGreen ? QStringLiteral(", configured") : QStringLiteral(", not configured"));
+        if (box->accessibleName() != name) box->setAccessibleName(name);  // told only when it changes
         setPaletteColor(box, QPalette::Base, QColor::fromRgb(b.color));
         setPaletteColor(box, QPalette::Text, text);
     }

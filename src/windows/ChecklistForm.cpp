@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Accessible.h"
 #include "Palette.h"
 #include "Simulator.h"
 #include "Twips.h"
@@ -14,6 +15,17 @@ namespace brevik::windows {
 const QColor ChecklistForm::kDesktop(58, 110, 165);
 
 namespace {
+// A task's box: ticked by the simulator only. It takes the keyboard from Tab, so that a screen
+// reader reads the tasks one by one, but neither a click nor Space changes it.
+class TaskBox : public QCheckBox {
+public:
+    explicit TaskBox(QWidget* parent) : QCheckBox(parent) {}
+
+protected:
+    void nextCheckState() override {}
+    bool hitButton(const QPoint&) const override { return false; }
+};
+
 // The face and text colours of the window, its boxes and its labels; the disabled boxes read as
 // the labels do.
 void setColors(QWidget* w, const QColor& back, const QColor& text) {
@@ -47,12 +59,13 @@ ChecklistForm::ChecklistForm(WindowHost& host, const ChecklistWindow& list) : Fo
     }
     for (const auto& task : list.tasks) {
         const QString name = QString::fromStdString(task.control);
-        auto* box = new QCheckBox(this);
+        auto* box = new TaskBox(this);
         box->setObjectName(name);
-        box->setEnabled(false);  // ticked by the simulator only
-        box->setFocusPolicy(Qt::NoFocus);
+        markAsReadOnly(box);  // ticked by the simulator only (before anything asks how to describe it)
+        box->setAccessibleName(QString::fromStdString(task.text));
+        box->setFocusPolicy(Qt::TabFocus);
         setColors(box, kDesktop, text);
-        // A tick reads clearly although the box is disabled: dark on white.
+        // A tick reads clearly: dark on white.
         setPaletteColor(box, QPalette::Base, Qt::white);
         setPaletteColor(box, QPalette::Text, QColor(16, 24, 40));
         // The task text beside it, wrapped to the column.
@@ -77,7 +90,7 @@ ChecklistForm::ChecklistForm(WindowHost& host, const ChecklistWindow& list) : Fo
         auto* close = new QPushButton(QStringLiteral("Close"), this);
         close->setObjectName(QStringLiteral("Command1"));
         close->setFont(font);
-        close->setFocusPolicy(Qt::NoFocus);
+        close->setFocusPolicy(Qt::TabFocus);
         close->setMinimumWidth(px(1215));
         connect(close, &QPushButton::clicked, this, [this] { clickControl(QStringLiteral("Command1")); });
         outer->addWidget(close, 0, Qt::AlignHCenter);
@@ -93,7 +106,20 @@ ChecklistForm::ChecklistForm(WindowHost& host, const ChecklistWindow& list) : Fo
 }
 
 void ChecklistForm::refresh() {
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
+    // A hidden list says nothing to assistive technology: its boxes catch up when it is shown.
+    if (!isVisible()) return;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const bool ticked = sim().checklists.value(list_.form, list_.tasks[i].control) == 1;
+        if (ticked == boxes_[i]->isChecked()) continue;
+        boxes_[i]->setChecked(ticked);
+        // A tick is told once, while the list is shown.
+        if (ticked) announce(this, QStringLiteral("ticked: ") + QString::fromStdString(list_.tasks[i].text));
+    }
+}
+
+void ChecklistForm::showEvent(QShowEvent* event) {
+    FormWindow::showEvent(event);
+    for (std::size_t i = 0; i < boxes_.size(); ++i)  // silently: what was ticked meanwhile is no news
         boxes_[i]->setChecked(sim().checklists.value(list_.form, list_.tasks[i].control) == 1);
 }
 

@@ -60,8 +60,32 @@ void CommandLineEdit::showTextBox(const TextBox& box) {
     }
     shownFrom_ = from;
     const QString shown = full.size() > kShownUnits ? full.mid(from, kShownUnits) : full;
-    if (shown != text()) setText(shown);
+    if (shown != text()) showEdit(shown);
     if (cursorPosition() != caret - from) setCursorPosition(caret - from);
+}
+
+// A keystroke that inserts or deletes characters is made as that edit, which assistive
+// technology is told as such; any other change replaces the whole text.
+void CommandLineEdit::showEdit(const QString& shown) {
+    const QString old = text();
+    const qsizetype common = std::min(old.size(), shown.size());
+    qsizetype head = 0;
+    while (head < common && old.at(head) == shown.at(head)) ++head;
+    qsizetype tail = 0;
+    while (tail < common - head && old.at(old.size() - 1 - tail) == shown.at(shown.size() - 1 - tail)) ++tail;
+    // Keep surrogate pairs whole.
+    while (head > 0 && old.at(head - 1).isHighSurrogate()) --head;
+    while (tail > 0 && old.at(old.size() - tail).isLowSurrogate()) --tail;
+    const bool inserted = head + tail == old.size();
+    const bool deleted = head + tail == shown.size();
+    if (inserted && !deleted) {
+        setCursorPosition(static_cast<int>(head));
+        insert(shown.mid(head, shown.size() - head - tail));
+    } else if (deleted && !inserted) {
+        setSelection(static_cast<int>(head), static_cast<int>(old.size() - head - tail));
+        del();
+    }
+    if (text() != shown) setText(shown);  // a change of another kind, or an edit refused
 }
 
 void CommandLineEdit::deliver(std::vector<KeyPress> presses) {

@@ -48,6 +48,7 @@ private:
     // answer waits out a pause, the rest follows once the pause is over, before any key
     // pressed since.
     void deliver(std::vector<KeyPress> presses);
+    void showEdit(const QString& shown);
 
     WindowHost& host_;
     int shownFrom_ = 0;

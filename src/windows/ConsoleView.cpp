@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
+#include "Accessible.h"
 #include "CommandLineEdit.h"
 #include "ScreenLine.h"
 #include "Twips.h"
@@ -23,6 +25,7 @@ namespace brevik::windows {
 
 ConsoleView::ConsoleView(WindowHost& host, const ConsoleLayout& layout, QWidget* parent)
     : QWidget(parent), host_(host), given_(layout) {
+    installAccessibleFactory();
     setObjectName(QStringLiteral("console"));
     setAccessibleName(layout.name);
     setFont(consoleFont());  // before the lines and the command line, which take it from here
@@ -118,7 +121,23 @@ QRect ConsoleView::screenArea() const {
     return area;
 }
 
+QStringList ConsoleView::shownLines() const {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(lines_.size()));
+    for (const ScreenLine* l : lines_) out.append(l->line());
+    return out;
+}
+
+void ConsoleView::setName(const QString& name) {
+    if (name == accessibleName()) return;
+    setAccessibleName(name);
+    commandLine_->setAccessibleName(name + QStringLiteral(" command line"));
+}
+
 void ConsoleView::draw(const Console& console, const ScrollBar* bar) {
+    // Assistive technology hears the lines that change (only while it listens).
+    const bool told = QAccessible::isActive();
+    const QStringList before = told ? shownLines() : QStringList();
     bool changed = false;
     for (std::size_t i = 0; i < lines_.size() && i < console.screen.size(); ++i) {
         const QString line = QString::fromStdString(console.screen[i]);
@@ -127,6 +146,7 @@ void ConsoleView::draw(const Console& console, const ScrollBar* bar) {
         lines_[i]->setLine(line);
     }
     if (changed) clearSelection();  // the text it stood on has moved
+    if (changed && told) tellConsoleChange(this, before, shownLines());
     commandLine_->showTextBox(console.commandLine);
     if (scrollBar_ && bar) {
         const QSignalBlocker block(scrollBar_);

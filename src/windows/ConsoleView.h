@@ -11,6 +11,7 @@
 // pastes.
 #include <QColor>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -58,6 +59,11 @@ public:
     CommandLineEdit* commandLine() const { return commandLine_; }
     QScrollBar* scrollBar() const { return scrollBar_; }
     ScreenLine* screenLine(int i) const { return lines_.at(static_cast<std::size_t>(i)); }
+    int lineCount() const { return static_cast<int>(lines_.size()); }
+    QStringList shownLines() const;  // the screen lines' text, top first
+    // Names the console for assistive technology ("Router B console"); its command line is
+    // named after it.
+    void setName(const QString& name);
 
     // The selected text of the screen lines, one line per screen line, joined with line feeds.
     QString selectedText() const;

@@ -46,6 +46,8 @@ HostDialogWindow::HostDialogWindow(WindowHost& host, const scenario::HostDialogT
         box->setFont(font);
         box->setTextMargins(3, 0, 3, 0);
         box->setFocusPolicy(Qt::StrongFocus);
+        static const char* const kFieldNames[] = {"IP address", "Subnet mask", "Default gateway"};
+        box->setAccessibleName(QString::fromLatin1(kFieldNames[i]));
         connect(box, &QLineEdit::textEdited, this, [this, name](const QString& text) {
             const std::string target = formName() + "." + name.toStdString();
             this->host().act([this, &target, &text] {
@@ -61,6 +63,8 @@ HostDialogWindow::HostDialogWindow(WindowHost& host, const scenario::HostDialogT
     auto* ok = new ClickArea(this);
     ok->setObjectName(closeImage);
     ok->setGeometry(picture.width - 10 - 88, picture.height - 8 - 26, 88, 26);
+    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setFocusPolicy(Qt::TabFocus);
     connect(ok, &ClickArea::clicked, this, [this, closeImage] { clickControl(closeImage); });
     refresh();
 }

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "CommandLineEdit.h"
+#include "Accessible.h"
 #include "ConsoleView.h"
 #include "Palette.h"
 #include "Pictures.h"
@@ -59,7 +60,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, doub
     auto* b = new QPushButton(QString::fromLatin1(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(sansFont(points, true));
-    b->setFocusPolicy(Qt::NoFocus);  // the command line keeps the keyboard
+    b->setFocusPolicy(Qt::TabFocus);  // a click leaves the keyboard with the command line; F6 reaches it
     // One family of buttons in the panel's blues.
     b->setStyleSheet(QStringLiteral(
         "QPushButton { color: #0d2350; border: 1px solid #8fb0ea; border-radius: 6px; padding: 2px;"
@@ -149,6 +150,7 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
     for (const auto& r : routers) {
         auto* picture = new PictureBox(QStringLiteral(":/router.svg"), this);
         picture->setObjectName(QString::fromLatin1(r.picture));
+        picture->setAccessibleName(QStringLiteral("%1 picture").arg(QString::fromLatin1(r.caption)));
         addToPanel(picture, twipsRect(r.pictureX, 4440, 750, 750));
         // Centred under its picture.
         auto* caption = label(this, r.captionName, QString::fromLatin1(r.caption), sansFont(9.75, true));
@@ -167,6 +169,9 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
         const QString caption = QString::fromLatin1(routers[d].caption);
         area->setToolTip(QStringLiteral("%1 (Alt+%2)").arg(caption).arg(d + 1));
         area->setAccessibleName(caption);
+        area->setAccessibleDescription(QStringLiteral("Selects the router the console is connected to (Alt+%1)").arg(d + 1));
+        area->setFocusPolicy(Qt::TabFocus);
+        markAsChoice(area);
         const char* name = routers[d].area;
         connect(area, &ClickArea::clicked, this, [this, name] { click(name); });
         addToPanel(area, twipsRect(routers[d].areaX, routers[d].areaY, 975, 855));
@@ -286,7 +291,10 @@ QListWidget* MainWindow::challengeList() {
     challenge_ = new QListWidget(this);
     challenge_->setObjectName(QStringLiteral("Challenge"));
     challenge_->setFont(sansFont(8.25));
-    challenge_->setFocusPolicy(Qt::NoFocus);  // choosing leaves the keyboard with the command line
+    // A click chooses and leaves the keyboard with the command line; Alt+S or F6 and Tab reach
+    // it, the arrows move in it and Return chooses.
+    challenge_->setFocusPolicy(Qt::TabFocus);
+    challenge_->setAccessibleName(QStringLiteral("Challenges"));
     for (const char* entry : Simulator::challengeEntries()) challenge_->addItem(QString::fromUtf8(entry));
     connect(challenge_, &QListWidget::clicked, this, [this](const QModelIndex& index) {
         const int entry = index.row();
@@ -306,6 +314,7 @@ void MainWindow::click(const char* control) {
 void MainWindow::refresh() {
     const RouterConsole& console = sim().router;
     consoleView_->draw(console, &console.scrollBar);
+    consoleView_->setName(QStringLiteral("Router %1 console").arg(QChar(u'A' + std::clamp(console.deviceIndex, 0, 2))));
     for (int d = 0; d < 3; ++d) routerAreas_[d]->setBordered(sim().panel.highlight[d] == 1);
     if (sim().panel.challengeListVisible || challenge_) {
         QListWidget* list = challengeList();

@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include <QAccessible>
+
 #include <cmath>
 
 #include <QHash>
@@ -166,14 +168,25 @@ void ClickArea::setBordered(bool on) {
     if (on == bordered_) return;
     bordered_ = on;
     update();
+    // The selected one is the checked one of its group.
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ClickArea::paintEvent(QPaintEvent*) {
-    if (!bordered_) return;
+    if (!bordered_ && !hasFocus()) return;
     QPainter painter(this);
-    painter.setPen(QPen(QColor(255, 226, 120), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (bordered_) {
+        painter.setPen(QPen(QColor(255, 226, 120), 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (hasFocus()) {  // reached with the keyboard (F6, Tab)
+        painter.setPen(QPen(QColor(255, 226, 120), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
 }
 
 void ClickArea::mousePressEvent(QMouseEvent* event) {

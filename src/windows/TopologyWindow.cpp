@@ -27,6 +27,12 @@ constexpr std::array<QRect, 7> kPlates{{
     {450, 219, 120, 24},  // Text1(6): Router B to Router C, right of centre
 }};
 
+// What each network label stands for, by label index.
+constexpr std::array<const char*, 7> kPlateNames{{
+    "between Router A and Router C", "LAN 1", "LAN 2", "LAN 3", "LAN 4",
+    "between Router A and Router B", "between Router B and Router C",
+}};
+
 // The routers (symbol and name) under their click areas.
 constexpr struct {
     const char* area;
@@ -60,7 +66,8 @@ TopologyWindow::TopologyWindow(WindowHost& host) : FormWindow(host, "Form33") {
         label->setFrame(false);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(font);
-        label->setFocusPolicy(Qt::ClickFocus);
+        label->setFocusPolicy(Qt::StrongFocus);
+        label->setAccessibleName(QStringLiteral("Network %1").arg(kPlateNames[i]));
         setPaletteColor(label, QPalette::Base, Qt::transparent);  // the plate shows through
         setPaletteColor(label, QPalette::Text, kLabelText);
         connect(label, &QLineEdit::textEdited, this, [this, name](const QString& text) {
@@ -81,6 +88,9 @@ TopologyWindow::TopologyWindow(WindowHost& host) : FormWindow(host, "Form33") {
         area->setGeometry(r.place);
         area->setCursor(Qt::WhatsThisCursor);
         area->setToolTip(QString::fromLatin1(r.name));
+        area->setAccessibleName(QString::fromLatin1(r.name));
+        area->setAccessibleDescription(QStringLiteral("Opens the router's address card"));
+        area->setFocusPolicy(Qt::TabFocus);
         const QString control = QString::fromLatin1(r.area);
         connect(area, &ClickArea::clicked, this, [this, control] { clickControl(control); });
     }
@@ -91,6 +101,9 @@ TopologyWindow::TopologyWindow(WindowHost& host) : FormWindow(host, "Form33") {
         area->setGeometry(kHostCentres[i] - kHostWidth / 2, kHostTop, kHostWidth, kHostHeight);
         area->setCursor(Qt::PointingHandCursor);
         area->setToolTip(QStringLiteral("Host %1").arg(i + 1));
+        area->setAccessibleName(QStringLiteral("Host %1").arg(i + 1));
+        area->setAccessibleDescription(QStringLiteral("Opens the host's TCP/IP properties"));
+        area->setFocusPolicy(Qt::TabFocus);
         connect(area, &ClickArea::clicked, this, [this, control] { clickControl(control); });
     }
     refresh();

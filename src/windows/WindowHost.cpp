@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "ConsoleView.h"
+#include "KeyboardCycle.h"
 #include "Placement.h"
 #include "Quit.h"
 #include "Simulator.h"
@@ -77,13 +78,17 @@ void FormWindow::changeEvent(QEvent* event) {
     if (keyboard_ == Keyboard::Leaves) {
         host_.broughtToFront(this);
         // Activated by a click on its title bar or frame (dragged, perhaps): the keyboard goes
-        // back to the console, unless the click went to one of its text boxes.
+        // back to the console, unless the click went to one of its text boxes or the keyboard
+        // was sent to it on purpose (F6, a panel key).
         QTimer::singleShot(kActivationSettleMs, this, [this] {
-            if (isActiveWindow() && !host_.typingInto(this)) host_.returnKeyboard();
+            if (isActiveWindow() && !host_.typingInto(this) && !property("keyboardLent").toBool())
+                host_.returnKeyboard();
         });
     }
     // A platform that activates a window in spite of its flags: the keyboard goes back.
-    if (keyboard_ == Keyboard::NeverTakes) QTimer::singleShot(0, this, [this] { host_.returnKeyboard(); });
+    // (Unless the keyboard was lent to it on purpose: see KeyboardCycle.)
+    if (keyboard_ == Keyboard::NeverTakes && !property("keyboardLent").toBool())
+        QTimer::singleShot(0, this, [this] { host_.returnKeyboard(); });
 }
 
 WindowHost::WindowHost(Simulator& sim) : sim_(sim) {
@@ -93,6 +98,7 @@ WindowHost::WindowHost(Simulator& sim) : sim_(sim) {
     if (qApp) QApplication::setFont(sansFont(8.25));
     sim_.windows.onChanged = [this](const std::string& form) { changed(form); };
     if (qApp) qApp->installEventFilter(this);
+    new KeyboardCycle(*this);  // F6, Escape, the panel's keys
 }
 
 WindowHost::~WindowHost() {
@@ -220,8 +226,10 @@ void WindowHost::sync() {
         }
         if (!loaded) continue;
         if (!w) w = factory(*this);
-        w->refresh();
         const bool visible = sim_.windows.isVisible(form);
+        // A hidden window is redrawn when it is shown again: meanwhile it tells assistive
+        // technology nothing.
+        if (visible) w->refresh();
         if (visible && !w->isVisible()) {
             show(w);
         } else if (!visible && w->isVisible()) {

@@ -4,6 +4,7 @@
 // console must keep the keyboard through every click on these windows.
 #include <memory>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,8 +140,17 @@ void LabWindowsTest::checklistsShowTheirTasks() {
         QVERIFY2(box, qPrintable(control));
         auto* label = w->findChild<QLabel*>(control + QStringLiteral("Label"));
         QVERIFY2(label, qPrintable(control));
-        QVERIFY(!box->isEnabled());
-        QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        // Read-only, not disabled: Tab reaches it (never a click), it is named by its task, and
+        // neither a click nor Space ticks it.
+        QVERIFY(box->isEnabled());
+        QCOMPARE(box->focusPolicy(), Qt::TabFocus);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(box->accessibleName().toStdString(), task.text);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(a->role(), QAccessible::CheckBox);
+        QVERIFY(a->state().readOnly && !a->state().disabled);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_Space);
         QVERIFY(!box->isChecked());
         // The task text blank for blank, beside its box, wrapped and never cut.
         QCOMPARE(label->text().toStdString(), task.text);
@@ -164,7 +174,7 @@ void LabWindowsTest::checklistsShowTheirTasks() {
     QCOMPARE(close != nullptr, list.closeButton);
     if (close) {
         QCOMPARE(close->text(), QStringLiteral("Close"));
-        QCOMPARE(close->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(close->focusPolicy(), Qt::TabFocus);  // Tab reaches it, a click leaves the keyboard alone
         QVERIFY(close->geometry().top() > std::max(lastBottom[0], lastBottom[1]));
         QVERIFY(close->geometry().bottom() < w->height());
     }
@@ -177,7 +187,8 @@ void LabWindowsTest::checklistTicksWhileTheConsoleKeepsTheKeyboard() {
     QCOMPARE(sim->checklists.value("Form10", "Check1"), 1);
     FormWindow* list = window("Form10");
     QVERIFY(list && !list->isVisible());
-    QVERIFY(control<QCheckBox>("Form10", QStringLiteral("Check1"))->isChecked());
+    // Hidden, it tells nothing: its box catches up when it is shown.
+    QVERIFY(!control<QCheckBox>("Form10", QStringLiteral("Check1"))->isChecked());
 
     show("Form10");
     QVERIFY(list->isVisible());
@@ -271,7 +282,8 @@ void LabWindowsTest::topologyToCardToOk() {
         QCOMPARE(box->objectName().toStdString(), engine[i].control);
         QCOMPARE(box->text(), texts[i]);
         QVERIFY(box->isReadOnly());
-        QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(box->focusPolicy(), Qt::TabFocus);  // read from the keyboard, never taken by a click
+        QCOMPARE(box->accessibleName(), texts[i] + QStringLiteral(", not configured"));
         QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 0, 0));
         QCOMPARE(box->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Base));
         // The whole text fits in the box.
@@ -401,7 +413,7 @@ void LabWindowsTest::gatewayTicksAtTheNextReturn() {
     if (ticked) {
         FormWindow* list = window("Form10");  // loaded, hidden, ticked
         QVERIFY(list && !list->isVisible());
-        QVERIFY(control<QCheckBox>("Form10", QStringLiteral("Check2"))->isChecked());
+        QVERIFY(!control<QCheckBox>("Form10", QStringLiteral("Check2"))->isChecked());  // silent while hidden
         show("Form10");
         QVERIFY(control<QCheckBox>("Form10", QStringLiteral("Check2"))->isChecked());
     }

@@ -1,0 +1,329 @@
+// The windows as assistive technology and a keyboard-only student meet them: the console is one
+// text whose new lines are told as they arrive, the command line tells each keystroke as one
+// inserted or deleted character, F6 and Shift+F6 go round the console, the panel and the lab
+// windows, the panel's keys, the challenge list's arrows and Return, Escape, and the names of
+// every control that takes the keyboard.
+#include <memory>
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Accessible.h"
+#include "ChecklistForm.h"
+#include "CommandLineEdit.h"
+#include "ConsoleView.h"
+#include "MainWindow.h"
+#include "Pictures.h"
+#include "Simulator.h"
+#include "StartedWindows.h"
+#include "WindowHost.h"
+
+using namespace brevik::windows;
+
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void consoleIsOneTextWhoseNewLinesAreTold();
+    void commandLineTellsOneCharacterPerKeystroke();
+    void consoleIsNamedAfterItsRouter();
+    void f6GoesRoundConsolePanelAndLabWindows();
+    void challengeListIsChosenWithArrowsAndReturn();
+    void checklistIsReadByKeyboardAndATickIsToldOnce();
+    void topologyAndCardWorkFromTheKeyboard();
+    void everyControlThatTakesTheKeyboardIsNamed();
+
+private:
+    FormWindow* window(const char* form) const { return host->window(form); }
+    MainWindow* form1() const { return static_cast<MainWindow*>(host->window("Form1")); }
+    CommandLineEdit* commandLine() const { return form1()->console()->commandLine(); }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        QWidget* to = focus() ? focus() : QApplication::activeWindow();
+        QVERIFY(to);
+        QTest::keyClick(to, k, mods);
+        QTRY_VERIFY_WITH_TIMEOUT(!host->pausing(), 5000);
+    }
+    void line(const QString& text) {
+        QTest::keyClicks(commandLine(), text);
+        QTest::keyClick(commandLine(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!host->pausing(), 5000);
+    }
+    void expectConsoleHasKeyboard() {
+        QTRY_VERIFY(form1()->isActiveWindow());
+        QTRY_COMPARE(focus(), static_cast<QWidget*>(commandLine()));
+    }
+    FormWindow* shownChecklist() const {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<ChecklistForm*>(top); c && c->isVisible()) return c;
+        return nullptr;
+    }
+
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<brevik::Simulator> sim;
+    std::unique_ptr<WindowHost> host;
+};
+
+void AccessibilityTest::initTestCase() {
+    QVERIFY(settingsDir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    QSettings::setDefaultFormat(QSettings::NativeFormat);
+    QCoreApplication::setOrganizationName(QStringLiteral("BrevikTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("accessibility"));
+}
+
+void AccessibilityTest::init() {
+    QSettings().clear();
+    test::startWindows(sim, host);
+    QTRY_VERIFY(form1()->isActiveWindow());
+}
+
+void AccessibilityTest::cleanup() { test::stopWindows(sim, host); }
+
+void AccessibilityTest::consoleIsOneTextWhoseNewLinesAreTold() {
+    ConsoleView* console = form1()->console();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(console);
+    QCOMPARE(a->role(), QAccessible::Terminal);
+    QVERIFY(a->state().readOnly && a->state().multiLine);
+    QAccessibleTextInterface* text = a->textInterface();
+    QVERIFY(text);
+    // Its children are the command line and the scroll bar, not the screen lines.
+    QCOMPARE(a->childCount(), 2);
+
+    // (The events themselves reach only a real accessibility bus: see the accessibility bus
+    // test. Here the changes they are made of.)
+    for (const QString& command : {QString(), QStringLiteral("en"), QStringLiteral("sh ver"), QStringLiteral("sh clock")}) {
+        const QStringList beforeLines = console->shownLines();
+        const QString before = text->text(0, text->characterCount());
+        line(command);
+        const QString after = text->text(0, text->characterCount());
+        QCOMPARE(after, console->shownLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        // Played on the text as it was, the changes make the text as it is: nothing is lost
+        // and nothing is told twice; the new lines arrive one change each, at the end.
+        QString replayed = before;
+        QStringList inserted;
+        for (const TextChange& t : consoleChanges(beforeLines, console->shownLines())) {
+            if (!t.inserted) {
+                QCOMPARE(replayed.mid(t.position, t.text.size()), t.text);
+                replayed.remove(t.position, t.text.size());
+            } else {
+                QCOMPARE(t.text.count(QLatin1Char('\n')), 1);
+                QVERIFY(t.text.endsWith(QLatin1Char('\n')));
+                replayed.insert(t.position, t.text);
+                inserted << t.text.chopped(1);
+            }
+        }
+        QCOMPARE(replayed, after);
+        QVERIFY(!inserted.isEmpty());
+        QCOMPARE(inserted.last(), console->shownLines().last());
+    }
+    // A screen scrolled by three lines: three removed at the top, three inserted at the end.
+    const QStringList was{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QString(), QStringLiteral("e")};
+    const QStringList is{QString(), QStringLiteral("e"), QStringLiteral("f"), QString(), QStringLiteral("h")};
+    const std::vector<TextChange> scrolled = consoleChanges(was, is);
+    QCOMPARE(scrolled.size(), std::size_t(4));
+    QCOMPARE(scrolled[0].text, QStringLiteral("a\nb\nc\n"));
+    QCOMPARE(scrolled[1].position, 3);
+    QCOMPARE(scrolled[1].text, QStringLiteral("f\n"));
+    QCOMPARE(scrolled[3].text, QStringLiteral("h\n"));
+    QVERIFY(consoleChanges(was, was).empty());
+
+    // Read line by line, as a screen reader's review keys do.
+    int from = 0, to = 0;
+    const QStringList lines = console->shownLines();
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &from, &to), lines[0] + QLatin1Char('\n'));
+    QCOMPARE(from, 0);
+    QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &from, &to), lines[1] + QLatin1Char('\n'));
+    QCOMPARE(text->textBeforeOffset(from, QAccessible::LineBoundary, &from, &to), lines[0] + QLatin1Char('\n'));
+    const int last = text->characterCount() - 1;
+    QCOMPARE(text->textAtOffset(last, QAccessible::LineBoundary, &from, &to), lines.last() + QLatin1Char('\n'));
+    QCOMPARE(text->textAfterOffset(last, QAccessible::LineBoundary, &from, &to), QString());
+}
+
+void AccessibilityTest::commandLineTellsOneCharacterPerKeystroke() {
+    // A keystroke is made as the one edit it is (the bus test hears it); the line shown stays
+    // the engine's, caret included, whatever the edit.
+    line(QString());
+    const Qt::Key keys[] = {Qt::Key_S, Qt::Key_H, Qt::Key_Left, Qt::Key_X, Qt::Key_Backspace, Qt::Key_Delete,
+                            Qt::Key_Home, Qt::Key_Y, Qt::Key_End, Qt::Key_Backspace};
+    for (Qt::Key k : keys) {
+        QTest::keyClick(commandLine(), k);
+        QCOMPARE(commandLine()->text().toStdString(), sim->router.commandLine.text());
+        QCOMPARE(commandLine()->cursorPosition(), sim->router.commandLine.caret());
+    }
+}
+
+void AccessibilityTest::consoleIsNamedAfterItsRouter() {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form1()->console());
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Router A console"));
+    QTest::keyClick(commandLine(), Qt::Key_2, Qt::AltModifier);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Router B console"));
+    QCOMPARE(commandLine()->accessibleName(), QStringLiteral("Router B console command line"));
+    // The router areas are a group of choices: the selected one is checked.
+    auto* b = form1()->findChild<ClickArea*>(QStringLiteral("Image24"));
+    auto* c = form1()->findChild<ClickArea*>(QStringLiteral("Image26"));
+    QVERIFY(QAccessible::queryAccessibleInterface(b)->state().checkable);
+    QVERIFY(QAccessible::queryAccessibleInterface(b)->state().checked);
+    QVERIFY(!QAccessible::queryAccessibleInterface(c)->state().checked);
+    // The window is a window, named by its title.
+    QAccessibleInterface* w = QAccessible::queryAccessibleInterface(form1());
+    QCOMPARE(w->role(), QAccessible::Window);
+    QCOMPARE(w->text(QAccessible::Name), QStringLiteral("Brevik"));
+}
+
+void AccessibilityTest::f6GoesRoundConsolePanelAndLabWindows() {
+    // The topology and the About window open; the console keeps the keyboard after the clicks.
+    QTest::mouseClick(form1()->findChild<QPushButton*>(QStringLiteral("Command21")), Qt::LeftButton);
+    QTest::mouseClick(form1()->findChild<QPushButton*>(QStringLiteral("Command9")), Qt::LeftButton);
+    expectConsoleHasKeyboard();
+    QWidget* panelFirst = form1()->findChild<QPushButton*>(QStringLiteral("Command9"));
+
+    key(Qt::Key_F6);  // the panel, on its first control
+    QTRY_COMPARE(focus(), panelFirst);
+    key(Qt::Key_Tab);
+    QCOMPARE(focus()->objectName(), QStringLiteral("Command21"));
+    key(Qt::Key_Backtab);
+    key(Qt::Key_Backtab);  // round the panel, never into the console
+    QCOMPARE(focus()->objectName(), QStringLiteral("Image26"));
+    key(Qt::Key_F6);  // the lab windows in the order of their forms: About (Form7), topology (Form33)
+    QTRY_VERIFY(window("Form7")->isActiveWindow());
+    key(Qt::Key_F6);
+    QTRY_VERIFY(window("Form33")->isActiveWindow());
+    QCOMPARE(focus()->window(), window("Form33"));
+    key(Qt::Key_F6);  // and round to the console
+    expectConsoleHasKeyboard();
+    key(Qt::Key_F6, Qt::ShiftModifier);  // backwards: the last lab window
+    QTRY_VERIFY(window("Form33")->isActiveWindow());
+    key(Qt::Key_F6, Qt::ShiftModifier);
+    QTRY_VERIFY(window("Form7")->isActiveWindow());
+    key(Qt::Key_F6, Qt::ShiftModifier);
+    QTRY_COMPARE(focus(), static_cast<QWidget*>(form1()->findChild<ClickArea*>(QStringLiteral("Image26"))));  // where it was
+
+    // Escape leaves the panel for the console; in a lab window it closes the window.
+    key(Qt::Key_Escape);
+    expectConsoleHasKeyboard();
+    QVERIFY(sim->windows.isVisible("Form33"));
+    key(Qt::Key_F6, Qt::ShiftModifier);
+    QTRY_VERIFY(window("Form33")->isActiveWindow());
+    key(Qt::Key_Escape);
+    QVERIFY(!sim->windows.isVisible("Form33"));
+    expectConsoleHasKeyboard();
+    // F6 typed nothing into the console.
+    QCOMPARE(sim->router.commandLine.text(), std::string(brevik::kGreetingPressReturn));
+}
+
+void AccessibilityTest::challengeListIsChosenWithArrowsAndReturn() {
+    key(Qt::Key_S, Qt::AltModifier);
+    auto* list = form1()->findChild<QListWidget*>(QStringLiteral("Challenge"));
+    QVERIFY(list && list->isVisible());
+    QTRY_COMPARE(focus(), static_cast<QWidget*>(list));
+    QCOMPARE(list->accessibleName(), QStringLiteral("Challenges"));
+    QCOMPARE(list->currentRow(), 0);
+    key(Qt::Key_Down);
+    QCOMPARE(sim->panel.challengeSelected, -1);  // moving chooses nothing
+    key(Qt::Key_Return);
+    QCOMPARE(sim->panel.challengeSelected, 1);
+    QVERIFY(shownChecklist());
+    expectConsoleHasKeyboard();
+}
+
+void AccessibilityTest::checklistIsReadByKeyboardAndATickIsToldOnce() {
+    key(Qt::Key_S, Qt::AltModifier);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);  // Static Routes
+    FormWindow* list = shownChecklist();
+    QVERIFY(list);
+    QTest::keyClick(commandLine(), Qt::Key_1, Qt::AltModifier);  // Router A selected: a tick
+    auto* note = list->findChild<QLabel*>(QStringLiteral("announcement"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(note)->role(), QAccessible::Notification);
+    QCOMPARE(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name), QStringLiteral("ticked: Router A Selected"));
+
+    // F6 lends the checklist the keyboard: Tab reads its boxes, Return on Close closes it.
+    key(Qt::Key_F6);
+    key(Qt::Key_F6);
+    QTRY_VERIFY(list->isActiveWindow());
+    auto* box = qobject_cast<QCheckBox*>(focus());
+    QVERIFY(box);
+    QCOMPARE(box->accessibleName(), QStringLiteral("Router A Selected"));
+    QVERIFY(box->isChecked());
+    key(Qt::Key_Space);
+    QVERIFY(box->isChecked());  // read-only
+    QWidget* close = list->findChild<QPushButton*>(QStringLiteral("Command1"));
+    if (close) {
+        for (int i = 0; i < 40 && focus() != close; ++i) key(Qt::Key_Tab);
+        QCOMPARE(focus(), close);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible() || !sim->windows.isVisible(list->formName()));
+        expectConsoleHasKeyboard();
+    }
+}
+
+void AccessibilityTest::topologyAndCardWorkFromTheKeyboard() {
+    key(Qt::Key_T, Qt::AltModifier);
+    FormWindow* topology = window("Form33");
+    QVERIFY(topology);
+    QTRY_VERIFY(topology->isActiveWindow());
+    // Tab to Router B's area; Return opens its card.
+    for (int i = 0; i < 30 && !(focus() && focus()->objectName() == QStringLiteral("Command5")); ++i) key(Qt::Key_Tab);
+    QCOMPARE(focus()->objectName(), QStringLiteral("Command5"));
+    QCOMPARE(focus()->accessibleName(), QStringLiteral("Router B"));
+    key(Qt::Key_Return);
+    QTRY_VERIFY(window("Form4") && window("Form4")->isVisible());
+    // The card is a lab window F6 reaches; its fields are named with their state, OK closes it.
+    FormWindow* card = window("Form4");
+    for (int i = 0; i < 6 && !card->isActiveWindow(); ++i) {
+        key(Qt::Key_F6);
+        (void)QTest::qWaitFor([card] { return card->isActiveWindow(); }, 300);
+    }
+    QTRY_VERIFY(card->isActiveWindow());
+    QVERIFY(focus()->accessibleName().endsWith(QStringLiteral(", not configured")));
+    for (int i = 0; i < 10 && focus()->objectName() != QStringLiteral("OK"); ++i) key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    QVERIFY(!sim->windows.isVisible("Form4"));
+    expectConsoleHasKeyboard();
+}
+
+void AccessibilityTest::everyControlThatTakesTheKeyboardIsNamed() {
+    // Every window the lab can open, at once.
+    key(Qt::Key_S, Qt::AltModifier);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    key(Qt::Key_T, Qt::AltModifier);
+    auto* topology = window("Form33");
+    for (const char* area : {"Command2", "Command5", "Command6", "Command4"})
+        topology->findChild<ClickArea*>(QString::fromLatin1(area))->click();
+    key(Qt::Key_A, Qt::AltModifier);
+    key(Qt::Key_S, Qt::AltModifier);
+    int checked = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* w = qobject_cast<FormWindow*>(top);
+        if (!w || !w->isVisible()) continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(!a->text(QAccessible::Name).isEmpty(), w->formName().c_str());
+        QVERIFY(a->role() == QAccessible::Window || a->role() == QAccessible::Dialog);
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!(c->focusPolicy() & Qt::TabFocus) || !c->isVisibleTo(w)) continue;
+            QAccessibleInterface* ca = QAccessible::queryAccessibleInterface(c);
+            QVERIFY2(ca && !ca->text(QAccessible::Name).isEmpty(),
+                     qPrintable(QStringLiteral("%1.%2").arg(QString::fromStdString(w->formName()), c->objectName())));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 20);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
