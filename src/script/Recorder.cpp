@@ -1,5 +1,6 @@
 #include "Recorder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -36,10 +37,10 @@ Recorder::Clock Recorder::steadyClock() {
     };
 }
 
-Recorder::Recorder(std::ostream& out, Clock clock, std::string_view description)
+Recorder::Recorder(std::ostream& out, Clock clock, std::string_view description, bool header)
     : out_(out), clock_(std::move(clock)) {
     lastEvent_ = clock_();
-    out_ << kRecordingMark << kRecordingFormat << '\n';
+    if (header) out_ << kRecordingMark << kRecordingFormat << '\n';
     comment(description);
 }
 
@@ -95,21 +96,23 @@ void Recorder::typed(std::string_view character) {
     const std::int64_t now = clock_();
     if (!typing_ || now - lastTyped_ > kTypingPause) {
         endTyping();
-        if (now > lastEvent_) out_ << "wait " << now - lastEvent_ << '\n';
+        waitLines(now);
         out_ << "type ";
         typing_ = true;
         lastEvent_ = now;
     }
     out_ << character;
     lastTyped_ = now;
+    wroteEvents_ = true;
     wrote();
 }
 
 void Recorder::event(std::string_view line) {
     const std::int64_t now = clock_();
     endTyping();
-    if (now > lastEvent_) out_ << "wait " << now - lastEvent_ << '\n';
+    waitLines(now);
     lastEvent_ = now;
+    wroteEvents_ = true;
     // A line break would end the line early and let the rest pass for another event.
     if (line.find_first_of("\r\n") != std::string_view::npos) {
         out_ << "# not recorded, it holds a line break: " << echoed(line) << '\n';
@@ -117,6 +120,12 @@ void Recorder::event(std::string_view line) {
         out_ << line << '\n';
     }
     wrote();
+}
+
+// A pause longer than a `wait` line reads (a laptop asleep for a month) is written as several.
+void Recorder::waitLines(std::int64_t now) {
+    for (std::int64_t left = now - lastEvent_; left > 0; left -= kLongestWait)
+        out_ << "wait " << std::min(left, kLongestWait) << '\n';
 }
 
 void Recorder::endTyping() {
@@ -165,6 +174,24 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const std::string& path, Reco
     return file;
 }
 
+std::unique_ptr<RecordingFile> RecordingFile::append(const std::string& path, Recorder::Clock clock,
+                                                     std::string_view description, std::string& error) {
+    std::unique_ptr<RecordingFile> file(new RecordingFile);
+    file->path_ = path;
+    errno = 0;
+    file->file_.open(path, std::ios::binary | std::ios::app);
+    if (!file->file_) {
+        error = "cannot record to " + echoed(path) + ": " + (errno ? std::strerror(errno) : "it cannot be opened");
+        return nullptr;
+    }
+    file->recorder_ = std::make_unique<Recorder>(file->file_, std::move(clock), description, false);
+    if (!file->recorder_->good()) {
+        error = "cannot record to " + echoed(path) + ": " + (errno ? std::strerror(errno) : "it cannot be written");
+        return nullptr;
+    }
+    return file;
+}
+
 RecordingFile::~RecordingFile() = default;
 
 void RecordingFile::discard() {
@@ -174,13 +201,13 @@ void RecordingFile::discard() {
     if (madeHere_) std::filesystem::remove(path_, ec);
 }
 
-std::string recordingDescription() {
+std::string recordingDescription(bool continued) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char when[40];
     std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%S%z", &local);
-    return std::string("Recorded by brevik ") + BREVIK_VERSION + ", started " + when;
+    return std::string(continued ? "Continued" : "Recorded") + " by brevik " + BREVIK_VERSION + ", started " + when;
 }
 
 }  // namespace brevik

@@ -29,7 +29,8 @@ public:
 
     // Writes the header at once: the format line, then `description` as a comment (the
     // program's version and the start time). The time before the first event counts from here.
-    Recorder(std::ostream& out, Clock clock, std::string_view description);
+    // A recorder that goes on with a recording (`header` false) writes only the comment.
+    Recorder(std::ostream& out, Clock clock, std::string_view description, bool header = true);
     ~Recorder() override;  // ends the line being typed
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -40,6 +41,11 @@ public:
     // False once a write failed; `onFailure` is called once, at the first failed write.
     bool good() const { return good_; }
     std::function<void()> onFailure;
+    // An event (or a typed character) was written since the header.
+    bool wroteEvents() const { return wroteEvents_; }
+
+    // The longest wait one `wait` line holds; a longer pause is written as several.
+    static constexpr std::int64_t kLongestWait = 2147483647;
 
     void pressed(const KeyPress& key) override;
     void focused() override;
@@ -53,6 +59,7 @@ private:
     void typed(std::string_view character);
     void event(std::string_view line);  // ends a typed line, writes the wait and the line
     void endTyping();
+    void waitLines(std::int64_t now);   // the wait since the last event, if any
     void wrote();                       // flushes, and notices a failed write
 
     std::ostream& out_;
@@ -61,6 +68,7 @@ private:
     bool typing_ = false;         // a `type` line is open
     std::int64_t lastTyped_ = 0;  // when its last character came
     bool good_ = true;
+    bool wroteEvents_ = false;
 };
 
 // A recording on disk: the file and the recorder that writes it.
@@ -71,6 +79,10 @@ public:
     // that an earlier session is never overwritten.
     static std::unique_ptr<RecordingFile> open(const std::string& path, Recorder::Clock clock,
                                                std::string_view description, std::string& error);
+    // Opens `path`, a recording that goes on, for appending: writes `description` as a comment
+    // and records after it (the caller has checked that the file ends with a whole line).
+    static std::unique_ptr<RecordingFile> append(const std::string& path, Recorder::Clock clock,
+                                                 std::string_view description, std::string& error);
     ~RecordingFile();
     Recorder& recorder() { return *recorder_; }
     // Drops the recording: the file goes again when this recording made it.
@@ -85,7 +97,8 @@ private:
     std::unique_ptr<Recorder> recorder_;
 };
 
-// "Recorded by brevik VERSION, started YYYY-MM-DDTHH:MM:SS+hhmm" for the current local time.
-std::string recordingDescription();
+// "Recorded by brevik VERSION, started YYYY-MM-DDTHH:MM:SS+hhmm" for the current local time;
+// with `continued`, "Continued by brevik VERSION, started ...".
+std::string recordingDescription(bool continued = false);
 
 }  // namespace brevik

@@ -74,6 +74,11 @@ void writeOne(std::ostream& out, const FileGrade& g) {
         return;
     }
     if (!g.description.empty()) out << g.description << " (" << duration(g.recordedMs) << " recorded)\n";
+    if (g.runs.size() > 1) {
+        out << "Continued " << g.runs.size() - 1 << (g.runs.size() == 2 ? " time" : " times") << ", runs started";
+        for (std::size_t i = 0; i < g.runs.size(); ++i) out << (i ? ", " : " ") << g.runs[i];
+        out << "\n";
+    }
     if (g.checklists.empty()) out << "No checklist was loaded.\n";
     for (const ChecklistGrade& c : g.checklists) {
         out << "\n" << c.caption << ": " << c.done() << " of " << c.tasks.size() << " tasks";
@@ -153,6 +158,14 @@ FileGrade gradeScript(std::istream& in, const std::string& file) {
     sim.setObserver(nullptr);
     grade.description = outcome.description;
     grade.recordedMs = player.waited();
+    auto startOf = [](const std::string& header) {
+        const auto at = header.rfind(", started ");
+        return at == std::string::npos ? std::string() : header.substr(at + 10);
+    };
+    if (!outcome.description.empty() || !outcome.continued.empty()) {
+        grade.runs.push_back(startOf(outcome.description));
+        for (const std::string& run : outcome.continued) grade.runs.push_back(startOf(run));
+    }
     if (!outcome.played()) {
         grade.errorLine = outcome.readFailed ? 0 : outcome.line;
         grade.error = outcome.message;
@@ -208,6 +221,9 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades) {
         ++graded;
         j.key("description").value(g.description);
         j.key("recordedMs").value(g.recordedMs);
+        j.key("runs").beginArray();
+        for (const std::string& run : g.runs) j.value(run);
+        j.endArray();
         j.key("checklists").beginArray();
         for (const ChecklistGrade& c : g.checklists) {
             j.beginObject();

@@ -32,6 +32,9 @@ struct FileGrade {
     std::string error;        // what is wrong, when not played
     std::string description;  // the recording's header comment: version and start time
     std::int64_t recordedMs = 0;  // the session's length: the sum of its waits
+    // When each run of the session started: the recording's own start, then each time it was
+    // continued (as the header comments say, "2026-12-13T14:32:05+0100"; empty when unknown).
+    std::vector<std::string> runs;
     std::vector<ChecklistGrade> checklists;  // in the order of the challenge list
 };
 

@@ -109,7 +109,17 @@ Options parseOptions(int argc, char* argv[]) {
     const QCommandLineOption speed(QStringLiteral("speed"),
                                    QStringLiteral("With --replay: plays X times faster (0.5 is half as fast)."),
                                    QStringLiteral("X"));
-    parser.addOptions({record, replay, speed});
+    const QCommandLineOption noKeep(
+        QStringLiteral("no-keep"),
+        QStringLiteral("Does not keep this session (every session is kept in the data folder unless keepSessions=false "
+                       "stands in the settings file)."));
+    const QCommandLineOption continueOption(
+        QStringLiteral("continue"),
+        QStringLiteral("Continues the session FILE where it stopped, recording on into the same file (a copy when it "
+                       "cannot be written); without FILE, the newest kept session."));
+    parser.addOptions({record, replay, speed, noKeep, continueOption});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("With --continue: the session to continue."),
+                                 QStringLiteral("[FILE]"));
 
     Options options;
     auto refuse = [](const QString& message) {
@@ -117,8 +127,9 @@ Options parseOptions(int argc, char* argv[]) {
         return Options::exitWith(2);
     };
     if (!parser.parse(ours)) return refuse(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > (parser.isSet(continueOption) ? 1 : 0))
+        return refuse(QStringLiteral("unexpected argument '%1'").arg(positional.last()));
     if (parser.isSet(help)) {
         print(stdout, parser.helpText());
         return Options::exitWith(0);
@@ -131,6 +142,15 @@ Options parseOptions(int argc, char* argv[]) {
         if (parser.values(*file).size() > 1)
             return refuse(QStringLiteral("--%1 is given more than once").arg(file->names().first()));
     if (parser.isSet(record) && parser.isSet(replay)) return refuse(QStringLiteral("--record and --replay cannot be used together"));
+    for (const QCommandLineOption* other : {&record, &replay})
+        if (parser.isSet(continueOption) && parser.isSet(*other))
+            return refuse(QStringLiteral("--continue and --%1 cannot be used together").arg(other->names().first()));
+    options.noKeep = parser.isSet(noKeep);
+    options.continueSession = parser.isSet(continueOption);
+    if (!positional.isEmpty()) {
+        options.continueFile = positional.first().toLocal8Bit().toStdString();
+        if (options.continueFile.empty()) return refuse(QStringLiteral("the FILE of --continue is empty"));
+    }
     if (parser.isSet(speed)) {
         if (!parser.isSet(replay)) return refuse(QStringLiteral("--speed goes with --replay"));
         bool ok = false;
