@@ -3,13 +3,17 @@
 // same file: the continued windows hold exactly what a headless play of the file gives, and the
 // file plays as one session. At start, the newest kept session that holds work is offered once,
 // named by what it holds; Continue records on into the same file; a session that does not play
-// is named with what is wrong and never offered as Continue.
+// is named with what is wrong and never offered as Continue. A disk that fills stops keeping,
+// once, and damages nothing written.
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <sstream>
+
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QListWidget>
@@ -110,6 +114,43 @@ int workUntilKilled(const std::string& file, unsigned seed) {
     }
 }
 
+// The child process of a disk that fills: files may grow to `limit` bytes only (writes beyond
+// fail as on a full disk); it continues FILE, types the lines of kDiskLines through the
+// windows, and prints the windows' state and whether the recording stopped.
+const char* const kDiskLines[] = {"", "en", "Tacos", "conf t", "int fa0/0", "ip address 10.10.10.1 255.255.255.0",
+                                  "no shut", "exit", "hostname Bergen", "end", "sh ip int brief"};
+constexpr int kDiskRounds = 12;
+
+int typeOnAFullDisk(const std::string& file, long limit) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    int argc = 1;
+    char name[] = "kept_session_child";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    SessionKeeper keeper(continueOptions(file));
+    std::string error;
+    if (!keeper.prepare(error)) qFatal("%s", error.c_str());
+    keeper.begin();
+    if (!keeper.recording()) qFatal("not recording");
+    const rlimit small{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+    setrlimit(RLIMIT_FSIZE, &small);
+    int failures = 0;
+    keeper.recording()->recorder().onFailure = [&] { ++failures; };
+    WindowHost host(keeper.sim());
+    brevik::windows::registerWindows(host);
+    keeper.sim().setObserver(&keeper.recording()->recorder());
+    host.sync();
+    for (int round = 0; round < kDiskRounds; ++round)
+        for (const char* text : kDiskLines) {
+            QTest::keyClicks(commandLine(host), QString::fromLatin1(text));
+            QTest::keyClick(commandLine(host), Qt::Key_Return);
+            waitOutPauses(host);
+        }
+    keeper.sim().setObserver(nullptr);
+    std::printf("%d\n%s\n", failures, brevik::dumpJson(keeper.sim()).c_str());
+    return 0;
+}
+
 }  // namespace
 
 class KeptSessionTest : public QObject {
@@ -122,6 +163,7 @@ private slots:
     void theNewestSessionWithWorkIsOfferedOnceAndContinuedInTheSameFile();
     void aSessionThatDoesNotPlayIsNamedWithWhatIsWrong();
     void theQuestionIsOneSmallWindowWithContinueAndStartAfresh();
+    void aDiskThatFillsStopsKeepingAndDamagesNothing();
 
 private:
     fs::path sessions() const { return fs::path(dataHome.path().toStdString()) / "brevik" / "sessions"; }
@@ -296,7 +338,42 @@ void KeptSessionTest::theQuestionIsOneSmallWindowWithContinueAndStartAfresh() {
     QVERIFY(onlyAfresh);
 }
 
+void KeptSessionTest::aDiskThatFillsStopsKeepingAndDamagesNothing() {
+    QTemporaryDir dir;
+    const fs::path file = fs::path(dir.path().toStdString()) / "session.brevik";
+    std::ofstream(file) << "# brevik-recording 1\n# Recorded by the test\n";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--fill"), QString::fromStdString(file.string()), QStringLiteral("1500")});
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.exitCode(), 0);
+    const QList<QByteArray> out = child.readAllStandardOutput().split('\n');
+    QVERIFY(out.size() >= 2);
+    QCOMPARE(out[0], QByteArray("1"));  // told once
+
+    // The student's work went on in the windows.
+    std::string all;
+    for (int round = 0; round < kDiskRounds; ++round)
+        for (const char* text : kDiskLines) all += "line " + std::string(text) + "\n";
+    QCOMPARE(out[1].toStdString(), headlessState(all));
+
+    // What was written continues: the events before the disk filled, whole.
+    const std::string written = readFile(file);
+    QVERIFY(written.size() <= 1500);
+    brevik::Simulator sim;
+    brevik::ContinuedRecording recording;
+    std::string error;
+    QVERIFY2(brevik::playToContinue(file.string(), sim, recording, error), error.c_str());
+    QCOMPARE(brevik::dumpJson(sim), headlessState(written.substr(0, recording.wholeBytes)));
+    QVERIFY(brevik::dumpJson(sim) != out[1].toStdString());
+}
+
 int main(int argc, char* argv[]) {
+    if (argc == 4 && std::string(argv[1]) == "--fill") return typeOnAFullDisk(argv[2], std::stol(argv[3]));
     if (argc == 4 && std::string(argv[1]) == "--work") return workUntilKilled(argv[2], static_cast<unsigned>(std::stoul(argv[3])));
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("BrevikKeptSessionTest"));  // its own settings file
