@@ -115,6 +115,11 @@ if [ -n "$brevik" ]; then
   sleep 2
   expect 2 'cannot continue .*cut.brevik: another copy of Brevik is recording into it' env QT_QPA_PLATFORM=offscreen "$brevik" --continue "$tmp/cut.brevik"
   wait "$running"
+  QT_QPA_PLATFORM=offscreen timeout 4 "$brevik" --record "$tmp/recorded.brevik" 2>/dev/null &
+  running=$!
+  sleep 2
+  expect 2 'cannot continue .*recorded.brevik: another copy of Brevik is recording into it' env QT_QPA_PLATFORM=offscreen "$brevik" --continue "$tmp/recorded.brevik"
+  wait "$running"
   grep -q 'the last line of .*cut.brevik was cut off' "$tmp/cut.err" || { echo "FAIL: no note of the cut line" >&2; failures=$((failures + 1)); }
   grep -q '^# Continued by brevik ' "$tmp/cut.brevik" || { echo "FAIL: the continued run is not in the same file" >&2; failures=$((failures + 1)); }
   expect 0 'Continued 1 time' "$script" --report "$tmp/cut.brevik"

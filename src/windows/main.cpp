@@ -44,11 +44,14 @@ int main(int argc, char* argv[]) {
     // A file that cannot be recorded to, or a recording that does not play, is refused before
     // any window opens.
     std::unique_ptr<brevik::RecordingFile> recording;
+    std::unique_ptr<brevik::SessionLock> recordLock;
     if (!options.recordFile.empty()) {
         std::string error;
         recording = brevik::RecordingFile::open(options.recordFile, brevik::Recorder::steadyClock(),
                                                 brevik::recordingDescription(), error);
         if (!recording) return refuse(error);
+        // Another copy of the program cannot continue the file meanwhile.
+        recordLock = brevik::SessionLock::take(options.recordFile, error);
     }
     std::optional<brevik::windows::ReplayScript> replay;
     if (!options.replayFile.empty()) {
