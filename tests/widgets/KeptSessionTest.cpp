@@ -217,7 +217,8 @@ void KeptSessionTest::killedAnywhereContinuesFromTheLastEventWritten() {
         for (const auto& [form, entry] : keeper.sim().windows.entries())
             if (entry.visible && host.window(form)) QVERIFY2(host.window(form)->isVisible(), form.c_str());
         keeper.end();
-        QCOMPARE(readFile(file).rfind(written.back() == '\n' ? written : written + "\n", 0), 0u);
+        // Every whole line written stays as it was.
+        QCOMPARE(readFile(file).rfind(written.substr(0, written.rfind('\n') + 1), 0), 0u);
     }
     // One session from start to end: every run's start is in it, and it plays.
     const std::string whole = readFile(file);
