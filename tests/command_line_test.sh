@@ -123,6 +123,51 @@ if [ -n "$brevik" ]; then
   expect 2 '--record and --replay cannot be used together' "${nodisplay[@]}" "$brevik" --record "$tmp/r.brevik" --replay "$tmp/bad.brevik"
   expect 2 'Missing value after .--record' "${nodisplay[@]}" "$brevik" --record
   expect 0 '--record <FILE>' "${nodisplay[@]}" "$brevik" --help
+
+  # Kept sessions: a session that cannot be continued is refused with the reason before any
+  # window opens, and left as it is; nothing is kept when no display opens.
+  export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config"
+  : >"$tmp/empty.brevik"
+  mkfifo "$tmp/fifo.brevik"
+  cp "$tmp/bad.brevik" "$tmp/bad.before"
+  expect 2 'cannot continue .*/missing.brevik: there is no such file' "${nodisplay[@]}" "$brevik" --continue "$tmp/missing.brevik"
+  expect 2 'cannot continue .*: it is a directory' "${nodisplay[@]}" "$brevik" --continue "$tmp"
+  expect 2 'cannot continue .*fifo.brevik: it is not a regular file' "${nodisplay[@]}" timeout 10 "$brevik" --continue "$tmp/fifo.brevik"
+  expect 2 'cannot continue .*empty.brevik: it is empty' "${nodisplay[@]}" "$brevik" --continue "$tmp/empty.brevik"
+  expect 2 "cannot continue .*bad.brevik: line 3: unknown event 'frob'" "${nodisplay[@]}" "$brevik" --continue "$tmp/bad.brevik"
+  expect 2 'later version of Brevik' "${nodisplay[@]}" "$brevik" --continue "$tmp/later.brevik"
+  cmp -s "$tmp/bad.brevik" "$tmp/bad.before" || { echo "FAIL: a session that cannot be continued was changed" >&2; failures=$((failures + 1)); }
+  expect 2 'there is no kept session to continue in .*/data/brevik/sessions' "${nodisplay[@]}" "$brevik" --continue
+  expect 2 "unexpected argument 'b'" "${nodisplay[@]}" "$brevik" --continue a b
+  expect 2 "unexpected argument 'a'" "${nodisplay[@]}" "$brevik" a
+  expect 2 '--continue and --record cannot be used together' "${nodisplay[@]}" "$brevik" --continue a --record b
+  expect 2 '--continue and --replay cannot be used together' "${nodisplay[@]}" "$brevik" --continue a --replay b
+  expect 1 '^brevik: no display to open' "${nodisplay[@]}" "$brevik"
+  [ ! -e "$tmp/data/brevik/sessions" ] || [ -z "$(ls -A "$tmp/data/brevik/sessions")" ] ||
+    { echo "FAIL: a session was kept without a display" >&2; failures=$((failures + 1)); }
+
+  # Offscreen: a session cut by a power cut goes on after its last whole event, with a note, in
+  # the same file; a second copy of the program cannot continue it meanwhile.
+  printf '# brevik-recording 1\n# Recorded by test\nline\nline en\nclick Form1.Comm' >"$tmp/cut.brevik"
+  QT_QPA_PLATFORM=offscreen timeout 4 "$brevik" --continue "$tmp/cut.brevik" 2>"$tmp/cut.err" &
+  running=$!
+  sleep 2
+  expect 2 'cannot continue .*cut.brevik: another copy of Brevik is recording into it' env QT_QPA_PLATFORM=offscreen "$brevik" --continue "$tmp/cut.brevik"
+  wait "$running"
+  QT_QPA_PLATFORM=offscreen timeout 4 "$brevik" --record "$tmp/recorded.brevik" 2>/dev/null &
+  running=$!
+  sleep 2
+  expect 2 'cannot continue .*recorded.brevik: another copy of Brevik is recording into it' env QT_QPA_PLATFORM=offscreen "$brevik" --continue "$tmp/recorded.brevik"
+  wait "$running"
+  grep -q 'the last line of .*cut.brevik was cut off' "$tmp/cut.err" || { echo "FAIL: no note of the cut line" >&2; failures=$((failures + 1)); }
+  grep -q '^# Continued by brevik ' "$tmp/cut.brevik" || { echo "FAIL: the continued run is not in the same file" >&2; failures=$((failures + 1)); }
+  expect 0 'Continued 1 time' "$script" --report "$tmp/cut.brevik"
+  # --no-keep keeps nothing; the run recorded into the sessions folder otherwise.
+  QT_QPA_PLATFORM=offscreen timeout 2 "$brevik" --no-keep 2>/dev/null
+  [ ! -e "$tmp/data/brevik/sessions" ] || [ -z "$(ls -A "$tmp/data/brevik/sessions")" ] ||
+    { echo "FAIL: --no-keep kept a session" >&2; failures=$((failures + 1)); }
+  QT_QPA_PLATFORM=offscreen timeout 2 "$brevik" 2>/dev/null
+  ls "$tmp/data/brevik/sessions/"*.brevik >/dev/null 2>&1 || { echo "FAIL: the session was not kept" >&2; failures=$((failures + 1)); }
 fi
 
 echo "$failures failed"

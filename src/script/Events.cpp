@@ -278,8 +278,11 @@ bool parseEvent(std::string_view line, ScriptEvent& e, std::string& error) {
         if (!w.hasRest || !parseInt(w.rest, e.number)) return error = "scroll needs a whole number", false;
         e.kind = Kind::Scroll;
     } else if (w.word == "wait") {
-        if (!w.hasRest || !parseInt(w.rest, e.number) || e.number < 0)
+        // A pause longer than the longest number held (a session continued weeks later) is
+        // read as that longest pause rather than refused.
+        if (!w.hasRest || w.rest.empty() || w.rest.find_first_not_of("0123456789") != std::string_view::npos)
             return error = "wait needs a number of milliseconds (0 or more)", false;
+        if (!parseInt(w.rest, e.number)) e.number = std::numeric_limits<int>::max();
         e.kind = Kind::Wait;
     } else if (w.word == "dump") {
         return nothingAfter(Kind::Dump, "dump");

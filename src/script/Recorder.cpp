@@ -1,5 +1,6 @@
 #include "Recorder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -42,10 +43,10 @@ Recorder::Clock Recorder::steadyClock() {
     };
 }
 
-Recorder::Recorder(std::ostream& out, Clock clock, std::string_view description)
+Recorder::Recorder(std::ostream& out, Clock clock, std::string_view description, bool header)
     : out_(out), clock_(std::move(clock)) {
     lastEvent_ = clock_();
-    put(std::string(kRecordingMark) + std::to_string(kRecordingFormat) + '\n');
+    if (header) put(std::string(kRecordingMark) + std::to_string(kRecordingFormat) + '\n');
     comment(description);
 }
 
@@ -108,7 +109,7 @@ void Recorder::typed(std::string_view character) {
     if (!typing_ || now - lastTyped_ > kTypingPause) {
         if (typing_) text += '\n';
         typing_ = false;
-        if (now > lastEvent_) text += "wait " + std::to_string(now - lastEvent_) + '\n';
+        text += waitLines(now);
         text += "type ";
         typing_ = true;
         lastEvent_ = now;
@@ -116,6 +117,7 @@ void Recorder::typed(std::string_view character) {
     text += character;
     put(text);
     lastTyped_ = now;
+    wroteEvents_ = true;
     wrote();
 }
 
@@ -124,8 +126,9 @@ void Recorder::event(std::string_view line) {
     std::string text;
     if (typing_) text += '\n';
     typing_ = false;
-    if (now > lastEvent_) text += "wait " + std::to_string(now - lastEvent_) + '\n';
+    text += waitLines(now);
     lastEvent_ = now;
+    wroteEvents_ = true;
     // A line break would end the line early and let the rest pass for another event.
     if (line.find_first_of("\r\n") != std::string_view::npos) {
         text += "# not recorded, it holds a line break: " + echoed(line) + '\n';
@@ -135,6 +138,14 @@ void Recorder::event(std::string_view line) {
     }
     put(text);
     wrote();
+}
+
+// A pause longer than a `wait` line reads (a laptop asleep for a month) is written as several.
+std::string Recorder::waitLines(std::int64_t now) const {
+    std::string out;
+    for (std::int64_t left = now - lastEvent_; left > 0; left -= kLongestWait)
+        out += "wait " + std::to_string(std::min(left, kLongestWait)) + '\n';
+    return out;
 }
 
 void Recorder::endTyping() {
@@ -224,6 +235,24 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const std::string& path, Reco
     return file;
 }
 
+std::unique_ptr<RecordingFile> RecordingFile::append(const std::string& path, Recorder::Clock clock,
+                                                     std::string_view description, std::string& error) {
+    std::unique_ptr<RecordingFile> file(new RecordingFile);
+    file->path_ = path;
+    errno = 0;
+    file->file_.open(path, std::ios::binary | std::ios::app);
+    if (!file->file_) {
+        error = "cannot record to " + echoed(path) + ": " + (errno ? std::strerror(errno) : "it cannot be opened");
+        return nullptr;
+    }
+    file->recorder_ = std::make_unique<Recorder>(file->file_, std::move(clock), description, false);
+    if (!file->recorder_->good()) {
+        error = "cannot record to " + echoed(path) + ": " + (errno ? std::strerror(errno) : "it cannot be written");
+        return nullptr;
+    }
+    return file;
+}
+
 RecordingFile::~RecordingFile() = default;
 
 void RecordingFile::discard() {
@@ -277,8 +306,10 @@ RecordingIdentity currentIdentity() {
     return who;
 }
 
-std::string recordingDescription() {
+std::string recordingDescription(bool continued) {
     const RecordingIdentity who = currentIdentity();
+    // A continued run's line stands among the events: the fields belong to the header only.
+    if (continued) return std::string("Continued by brevik ") + BREVIK_VERSION + ", started " + who.started;
     return std::string("Recorded by brevik ") + BREVIK_VERSION + ", started " + who.started + recordingHeaderFields(who);
 }
 

@@ -29,7 +29,8 @@ public:
 
     // Writes the header at once: the format line, then `description` as a comment (the
     // program's version and the start time). The time before the first event counts from here.
-    Recorder(std::ostream& out, Clock clock, std::string_view description);
+    // A recorder that goes on with a recording (`header` false) writes only the comment.
+    Recorder(std::ostream& out, Clock clock, std::string_view description, bool header = true);
     ~Recorder() override;  // ends the line being typed
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -42,6 +43,12 @@ public:
     // takes it), and nothing more is written.
     bool good() const { return good_; }
     std::function<void()> onFailure;
+    // An event (or a typed character) was written since the header.
+    bool wroteEvents() const { return wroteEvents_; }
+
+    // The longest wait one `wait` line holds; a longer pause is written as several.
+    static constexpr std::int64_t kLongestWait = 2147483647;
+
     // Set by the file that holds the recording: cuts the file back to `size` bytes, so that a
     // write that failed half-way leaves no broken line behind; false when it cannot.
     std::function<bool(std::streamoff size)> cutBack;
@@ -58,6 +65,7 @@ private:
     void typed(std::string_view character);
     void event(std::string_view line);  // ends a typed line, writes the wait and the line
     void endTyping();
+    std::string waitLines(std::int64_t now) const;  // the wait since the last event, if any
     void put(std::string_view text);    // writes, and keeps the reason of a failed write
     void wrote();                       // flushes, and notices a failed write
     void stopped(const char* reason);   // the last line, after a failed write
@@ -71,6 +79,7 @@ private:
     int failure_ = 0;              // errno of the write that failed
     std::streamoff safeEnd_ = -1;  // where the output last ended whole (-1: not known)
     bool safeEndsLine_ = true;     // and whether it ended a line there
+    bool wroteEvents_ = false;
 };
 
 // A recording on disk: the file and the recorder that writes it.
@@ -81,6 +90,10 @@ public:
     // that an earlier session is never overwritten.
     static std::unique_ptr<RecordingFile> open(const std::string& path, Recorder::Clock clock,
                                                std::string_view description, std::string& error);
+    // Opens `path`, a recording that goes on, for appending: writes `description` as a comment
+    // and records after it (the caller has checked that the file ends with a whole line).
+    static std::unique_ptr<RecordingFile> append(const std::string& path, Recorder::Clock clock,
+                                                 std::string_view description, std::string& error);
     ~RecordingFile();
     Recorder& recorder() { return *recorder_; }
     // Drops the recording: the file goes again when this recording made it.
@@ -107,7 +120,8 @@ RecordingIdentity currentIdentity();
 std::string recordingHeaderFields(const RecordingIdentity& who);
 
 // "Recorded by brevik VERSION, started YYYY-MM-DDTHH:MM:SS+hhmm" for the current local time,
-// followed by the header fields of the current account and host.
-std::string recordingDescription();
+// followed by the header fields of the current account and host; with `continued`, the one line
+// "Continued by brevik VERSION, started ..." that each continued run starts with.
+std::string recordingDescription(bool continued = false);
 
 }  // namespace brevik

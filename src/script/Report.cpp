@@ -244,6 +244,7 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
             grade.started = grade.description.substr(at + 10);
     }
 
+    std::vector<std::string> continuedRuns;
     Simulator sim;
     ProgressWatch watch;
     std::vector<bool> chosen(labs().size(), false);
@@ -259,7 +260,14 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
     const bool lastLineCut = !lastLineWhole && format > 0 && isEventLine(lines.back()) && !lines.back().starts_with("type ");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
-        if (!isEventLine(line)) continue;
+        if (!isEventLine(line)) {
+            // Each continued run of a kept session begins with a line saying when it started.
+            if (line.starts_with("# Continued by brevik ")) {
+                const auto at = line.rfind(", started ");
+                continuedRuns.emplace_back(at == std::string_view::npos ? std::string_view() : line.substr(at + 10));
+            }
+            continue;
+        }
         ScriptEvent event;
         std::string error;
         bool ok = !(lastLineCut && i + 1 == lines.size()) && parseEvent(line, event, error);
@@ -294,6 +302,11 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
     }
     grade.played = true;
     grade.recordedMs = now;
+    // When each run started: the recording's own start, then each continued run's.
+    if (!grade.started.empty() || !continuedRuns.empty()) {
+        grade.runs.push_back(grade.started);
+        grade.runs.insert(grade.runs.end(), continuedRuns.begin(), continuedRuns.end());
+    }
     grade.evenPace = grade.waits >= 3 && firstWait >= 0;
 
     for (std::size_t l = 0; l < labs().size(); ++l) {

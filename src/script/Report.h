@@ -57,6 +57,9 @@ struct FileGrade {
     int events = 0;               // event lines played, waits included
     bool evenPace = false;        // three or more waits, all equal
     std::vector<Flag> flags;
+    // When each run of the session started: the recording's own start, then each time it was
+    // continued (as the header comments say, "2026-12-13T14:32:05+0100"; empty when unknown).
+    std::vector<std::string> runs;
     std::vector<ChecklistGrade> checklists;  // in the order of the challenge list
 
     // The end: the start plus the recorded time ("" without a start).

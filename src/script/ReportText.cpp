@@ -71,6 +71,11 @@ void writeOne(std::ostream& out, const FileGrade& g, const ReportOptions& option
             << duration(g.activeMs) << "\n";
     else
         out << "Active " << duration(g.activeMs) << " of " << duration(g.recordedMs) << " recorded\n";
+    if (g.runs.size() > 1) {
+        out << "Continued " << g.runs.size() - 1 << (g.runs.size() == 2 ? " time" : " times") << ", runs started";
+        for (std::size_t i = 0; i < g.runs.size(); ++i) out << (i ? ", " : " ") << quoted(g.runs[i], 40);
+        out << "\n";
+    }
     for (const Flag& f : g.flags) out << "Flag: " << f.text << "\n";
     const auto lists = reportedChecklists(g, options);
     std::string background;  // the labs never chosen, on one line
@@ -175,6 +180,9 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         ++graded;
         j.key("description").value(g.description);
         j.key("recordedMs").value(g.recordedMs);
+        j.key("runs").beginArray();
+        for (const std::string& run : g.runs) j.value(run);
+        j.endArray();
         j.key("login").value(g.login);
         j.key("name").value(g.name);
         j.key("host").value(g.host);

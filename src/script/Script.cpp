@@ -318,6 +318,7 @@ PlayOutcome playLines(std::istream& in, ScriptPlayer& player, std::ostream* out)
             if (outcome.format > kRecordingFormat && !checkLaterFormat(in, outcome.format, held, outcome)) return outcome;
         }
         if (number == 2 && outcome.format > 0 && line.starts_with("# ")) outcome.description = line.substr(2);
+        if (outcome.format > 0 && line.starts_with("# Continued by ")) outcome.continued.push_back(line.substr(2));
         std::string error;
         const bool played = player.play(line, out, error);
         if (out && !*out) {

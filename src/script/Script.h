@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brevik {
 
@@ -55,6 +56,7 @@ struct PlayOutcome {
     bool readFailed = false;  // the input could not be read on (the message says after which line)
     int format = 0;           // the recording format its first line declares; 0 for a plain script
     std::string description;  // a recording's second line, without its "# "
+    std::vector<std::string> continued;  // "Continued by ..." comments of a continued recording, without "# "
     bool played() const { return line == 0 && !readFailed; }
 };
 

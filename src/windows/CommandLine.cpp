@@ -130,7 +130,17 @@ Options parseOptions(int argc, char* argv[]) {
                                        .arg(kSlowest)
                                        .arg(kFastest),
                                    QStringLiteral("X"));
-    parser.addOptions({record, replay, speed});
+    const QCommandLineOption noKeep(
+        QStringLiteral("no-keep"),
+        QStringLiteral("Does not keep this session (every session is kept in the data folder unless keepSessions=false "
+                       "stands in the settings file)."));
+    const QCommandLineOption continueOption(
+        QStringLiteral("continue"),
+        QStringLiteral("Continues the session FILE where it stopped, recording on into the same file (a copy when it "
+                       "cannot be written); without FILE, the newest kept session."));
+    parser.addOptions({record, replay, speed, noKeep, continueOption});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("With --continue: the session to continue."),
+                                 QStringLiteral("[FILE]"));
 
     Options options;
     auto refuse = [](const QString& message) {
@@ -138,8 +148,9 @@ Options parseOptions(int argc, char* argv[]) {
         return Options::exitWith(2);
     };
     if (!parser.parse(ours)) return refuse(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > (parser.isSet(continueOption) ? 1 : 0))
+        return refuse(QStringLiteral("unexpected argument '%1'").arg(positional.last()));
     // An option given twice is refused rather than one of its values taken silently.
     const QStringList given = parser.optionNames();
     for (const QString& name : given)
@@ -164,6 +175,15 @@ Options parseOptions(int argc, char* argv[]) {
         return Options::exitWith(0);
     }
     if (parser.isSet(record) && parser.isSet(replay)) return refuse(QStringLiteral("--record and --replay cannot be used together"));
+    for (const QCommandLineOption* other : {&record, &replay})
+        if (parser.isSet(continueOption) && parser.isSet(*other))
+            return refuse(QStringLiteral("--continue and --%1 cannot be used together").arg(other->names().first()));
+    options.noKeep = parser.isSet(noKeep);
+    options.continueSession = parser.isSet(continueOption);
+    if (!positional.isEmpty()) {
+        options.continueFile = positional.first().toLocal8Bit().toStdString();
+        if (options.continueFile.empty()) return refuse(QStringLiteral("the FILE of --continue is empty"));
+    }
     if (parser.isSet(speed)) {
         if (!parser.isSet(replay)) return refuse(QStringLiteral("--speed goes with --replay"));
         bool ok = false;

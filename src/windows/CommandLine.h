@@ -13,6 +13,9 @@ struct Options {
     std::string recordFile;  // --record FILE: the session is recorded there
     std::string replayFile;  // --replay FILE: the recording is played in the windows
     double speed = 1.0;      // --speed X: the replay runs X times faster
+    bool noKeep = false;     // --no-keep: this run's session is not kept
+    bool continueSession = false;  // --continue [FILE]: a kept session (the newest) goes on
+    std::string continueFile;      // its FILE, empty for the newest
 
     // The command line was answered or refused: the program ends with `status`.
     static Options exitWith(int status) {

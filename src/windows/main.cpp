@@ -11,6 +11,7 @@
 #include "Pictures.h"
 #include "Recorder.h"
 #include "Replay.h"
+#include "SessionKeeper.h"
 #include "Simulator.h"
 #include "WindowHost.h"
 
@@ -50,11 +51,14 @@ int main(int argc, char* argv[]) {
     // A file that cannot be recorded to, or a recording that does not play, is refused before
     // any window opens.
     std::unique_ptr<brevik::RecordingFile> recording;
+    std::unique_ptr<brevik::SessionLock> recordLock;
     if (!options.recordFile.empty()) {
         std::string error;
         recording = brevik::RecordingFile::open(options.recordFile, brevik::Recorder::steadyClock(),
                                                 brevik::recordingDescription(), error);
         if (!recording) return refuse(error);
+        // Another copy of the program cannot continue the file meanwhile.
+        recordLock = brevik::SessionLock::take(options.recordFile, error);
     }
     std::optional<brevik::windows::ReplayScript> replay;
     if (!options.replayFile.empty()) {
@@ -63,6 +67,10 @@ int main(int argc, char* argv[]) {
         if (!brevik::windows::loadReplay(options.replayFile, *replay, error))
             return refuse("cannot replay " + options.replayFile + ": " + error);
     }
+
+    // A session to continue is read and played before any window opens.
+    brevik::windows::SessionKeeper keeper(options);
+    if (std::string error; !keeper.prepare(error)) return refuse(error);
 
     // Without a display the recording just begun goes again.
     brevik::windows::watchStartUp([&recording] {
@@ -74,13 +82,14 @@ int main(int argc, char* argv[]) {
     // The main window's close box ends the program; hiding it (for the switch console) does not.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    brevik::Simulator sim;
+    keeper.begin();  // may ask whether to continue the last session
+    brevik::Simulator& sim = keeper.sim();
     brevik::windows::WindowHost host(sim);  // also brings in the pictures
     QApplication::setWindowIcon(brevik::windows::pictureIcon(QStringLiteral(":/router.svg")));  // every window's icon
     brevik::windows::registerWindows(host);
-    if (recording) {
-        recording->recorder().onFailure = [path = options.recordFile] { recordingFailed(path); };
-        sim.setObserver(&recording->recorder());
+    if (brevik::RecordingFile* file = recording ? recording.get() : keeper.recording()) {
+        file->recorder().onFailure = [path = file->path()] { recordingFailed(path); };
+        sim.setObserver(&file->recorder());
     }
     host.sync();
     std::unique_ptr<brevik::windows::ReplayDriver> driver;
@@ -91,5 +100,6 @@ int main(int argc, char* argv[]) {
     const int status = QApplication::exec();
     driver.reset();
     sim.setObserver(nullptr);
+    keeper.end();
     return status;
 }

@@ -1,0 +1,336 @@
+#include "KeptSessions.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Echo.h"
+#include "Events.h"
+#include "Script.h"
+#include "Simulator.h"
+#include "challenges/ChallengeSetup.h"
+#include "challenges/Checklists.h"
+
+namespace brevik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The length of `text` without a UTF-8 sequence that its end cuts short.
+std::size_t wholeCharacters(std::string_view text) {
+    const std::size_t n = text.size();
+    for (std::size_t back = 1; back <= std::min<std::size_t>(n, 4); ++back) {
+        const auto c = static_cast<unsigned char>(text[n - back]);
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+        const std::size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        return length > back ? n - back : n;
+    }
+    return n;
+}
+
+constexpr int kScratchRow = 200;
+
+std::string reason(const char* fallback) { return errno ? std::strerror(errno) : fallback; }
+
+}  // namespace
+
+std::string ContinuedRecording::note() const {
+    if (cutOff.empty()) return {};
+    return "the last line of " + echoed(path, 400) + " was cut off (" + echoed(cutOff, 40) +
+           "): the session goes on from its last whole event";
+}
+
+bool playToContinue(const std::string& path, Simulator& sim, ContinuedRecording& rec, std::string& error) {
+    rec = ContinuedRecording{};
+    rec.path = path;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) return error = "there is no such file", false;
+    if (fs::is_directory(status)) return error = "it is a directory", false;
+    // A FIFO or a device is never opened: reading one could wait for ever.
+    if (!fs::is_regular_file(status)) return error = "it is not a regular file", false;
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return error = "it cannot be read: " + reason("it cannot be opened"), false;
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    if (in.bad()) return error = "it cannot be read", false;
+    const std::string text = whole.str();
+    rec.size = text.size();
+    if (text.empty()) return error = "it is empty", false;
+
+    int format = 0;
+    int number = 0;
+    auto play = [&](std::string line) {
+        ++number;
+        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number == 1) format = declaredFormat(line);
+        if (number == 2 && format > 0 && line.starts_with("# ")) rec.description = line.substr(2);
+        if (!isEventLine(line)) return true;
+        ScriptEvent event;
+        std::string why;
+        if (!parseEvent(line, event, why) || !playEvent(sim, event, nullptr, why)) {
+            error = "line " + std::to_string(number) + ": " + why;
+            if (format > kRecordingFormat)
+                error += " (it was recorded by a later version of Brevik, recording format " + std::to_string(format) + ")";
+            return false;
+        }
+        rec.hasEvents = true;
+        return true;
+    };
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        if (!play(text.substr(start, end - start))) return false;
+    rec.wholeBytes = start;
+
+    // The last line has no line end. The recorder ends every line at once except a `type`
+    // line, which grows by one whole character at a time: such a line is kept up to its last
+    // whole character. Any other line of a recording was cut off mid-line and is left out;
+    // in a script written by hand, the last line simply lacks its line end.
+    const std::string_view tail = std::string_view(text).substr(start);
+    if (tail.empty()) return true;
+    std::size_t kept = 0;
+    if (tail.starts_with("type ")) kept = wholeCharacters(tail) > 5 ? wholeCharacters(tail) : 0;
+    else if (format == 0 && number > 0) kept = tail.size();
+    else if (format == 0) kept = wholeCharacters(tail);  // a one-line script
+    if (kept > 0 && !play(std::string(tail.substr(0, kept)))) return false;
+    rec.typedLineOpen = kept > 0;
+    rec.wholeBytes = start + kept;
+    rec.cutOff = std::string(tail.substr(kept));
+    return true;
+}
+
+bool endWithWholeEvent(const ContinuedRecording& rec, std::string& error) {
+    if (!rec.typedLineOpen && rec.cutOff.empty()) return true;
+    std::error_code ec;
+    if (fs::file_size(rec.path, ec) != rec.size || ec) return error = "it changed while it was read", false;
+    if (!rec.cutOff.empty()) {
+        fs::resize_file(rec.path, rec.wholeBytes, ec);
+        if (ec) return error = "it cannot be written: " + ec.message(), false;
+    }
+    errno = 0;
+    std::ofstream out(rec.path, std::ios::binary | std::ios::app);
+    if (rec.typedLineOpen) out << '\n';
+    if (!rec.cutOff.empty())
+        out << "# the last line was cut off here (the program or the machine stopped while it was written) and is "
+               "not played: "
+            << echoed(rec.cutOff, 400) << '\n';
+    out.flush();
+    if (!out) return error = "it cannot be written: " + reason("a write failed"), false;
+    return true;
+}
+
+SessionWork sessionWork(const Simulator& sim) {
+    SessionWork work;
+    Simulator fresh;  // its host dialogs and labels load with their first texts when asked
+    const auto& catalogue = challengeCatalogue();
+    auto entryOf = [&](const std::string& form) -> std::string {
+        for (const auto& c : catalogue)
+            for (const char* shown : c.windowsShown)
+                if (form == shown) {
+                    const std::string entry = c.entry;
+                    const auto dash = entry.find(" - ");
+                    return dash == std::string::npos ? entry : entry.substr(dash + 3);
+                }
+        return form;
+    };
+    auto chosen = [&](const std::string& form) {
+        const int selected = sim.panel.challengeSelected;
+        if (selected < 0 || selected >= static_cast<int>(catalogue.size())) return false;
+        for (const char* shown : catalogue[static_cast<std::size_t>(selected)].windowsShown)
+            if (form == shown) return true;
+        return false;
+    };
+    // The checklists of the challenge chosen last; without one, how many were ticked in the
+    // background.
+    std::vector<std::string> parts;
+    int ticked = 0;
+    for (const ChecklistWindow& w : checklistWindows()) {
+        if (!sim.windows.isLoaded(w.form)) continue;
+        int done = 0;
+        for (const ChecklistTask& t : w.tasks) done += sim.checklists.value(w.form, t.control) == 1;
+        ticked += done > 0;
+        if (chosen(w.form))
+            parts.push_back(entryOf(w.form) + ": " + std::to_string(done) + " of " + std::to_string(w.tasks.size()) + " tasks");
+    }
+    work.any = ticked > 0;
+    if (parts.empty() && ticked > 0)
+        parts.push_back("tasks ticked in " + std::to_string(ticked) + (ticked == 1 ? " checklist" : " checklists"));
+    // A router's table as its first greeting leaves it, for each router.
+    static const ConfigTable greeted = [] {
+        Simulator g;
+        for (const char* router : {"Form1.Command10", "Form1.Image24", "Form1.Image26"}) {
+            g.click(router);
+            g.press(KeyPress::returnKey());
+        }
+        return g.router.table;
+    }();
+    bool routers = false;
+    for (int d = 0; d < kRouterCount && !routers; ++d) {
+        if (sim.router.table.get(d, HostnameRow).empty()) continue;  // never greeted
+        for (int r = 0; r < ConfigTable::kRows && !routers; ++r)
+            // The saved mode and a scratch row change by merely looking around.
+            routers = r != SavedModeRow && r != kScratchRow && sim.router.table.get(d, r) != greeted.get(d, r);
+        for (int r = 0; r < AddressTable::kRows && !routers; ++r)
+            routers = sim.router.addresses.get(d, r) != fresh.router.addresses.get(d, r);
+    }
+    const bool switchConfigured = sim.windows.isLoaded("Form31") &&
+                                  (sim.switchConsole.flags.VlanState != 0 || sim.switchConsole.flags.AccessModeSet != 0 ||
+                                   (sim.switchConsole.hostnameRow != "Switch" && sim.switchConsole.hostnameRow != "Password"));
+    bool texts = false;
+    for (const char* form : {"Form3", "Form6", "Form34", "Form35", "Form36", "Form37", "Form38", "Form39"})
+        if (const auto* t = sim.hosts.loadedTexts(form)) texts = texts || *t != fresh.hosts.texts(form);
+    if (const auto* labels = sim.topology.loadedLabels()) texts = texts || *labels != fresh.topology.labels();
+    work.any = work.any || routers || switchConfigured || texts;
+    if (parts.empty()) {
+        if (routers) parts.push_back("configuration typed at the routers");
+        if (switchConfigured) parts.push_back("configuration typed at the switch");
+        if (texts) parts.push_back("texts typed into the lab windows");
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) work.summary += (i ? "; " : "") + parts[i];
+    return work;
+}
+
+std::string whenSaid(std::time_t when, std::time_t now) {
+    std::tm w{}, n{};
+    localtime_r(&when, &w);
+    localtime_r(&now, &n);
+    std::tm y = n;
+    y.tm_mday -= 1;
+    y.tm_isdst = -1;
+    const std::time_t yesterday = std::mktime(&y);
+    localtime_r(&yesterday, &y);
+    char clock[8];
+    std::strftime(clock, sizeof clock, "%H:%M", &w);
+    auto sameDay = [&](const std::tm& a) { return a.tm_year == w.tm_year && a.tm_yday == w.tm_yday; };
+    if (sameDay(n)) return std::string("today ") + clock;
+    if (sameDay(y)) return std::string("yesterday ") + clock;
+    char date[40];
+    std::strftime(date, sizeof date, w.tm_year == n.tm_year ? "%a %-d %b %H:%M" : "%a %-d %b %Y %H:%M", &w);
+    return date;
+}
+
+std::unique_ptr<SessionLock> SessionLock::take(const std::string& path, std::string& error) {
+    errno = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = reason("it cannot be opened");
+        return nullptr;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error = errno == EWOULDBLOCK ? "another copy of Brevik is recording into it" : reason("it cannot be locked");
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<SessionLock>(new SessionLock(fd));
+}
+
+SessionLock::~SessionLock() { ::close(fd_); }
+
+bool SessionLock::heldElsewhere(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+std::string SessionFolder::create(std::time_t start, std::unique_ptr<SessionLock>& lock, std::string& error) const {
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    if (ec) {
+        error = "cannot make the folder " + echoed(dir_.string(), 400) + ": " + ec.message();
+        return {};
+    }
+    std::tm local{};
+    localtime_r(&start, &local);
+    char stamp[40];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+    for (int n = 1; n < 1000; ++n) {
+        const fs::path path = dir_ / (std::string(stamp) + (n > 1 ? "-" + std::to_string(n) : "") + ".brevik");
+        errno = 0;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) {
+            error = "cannot make " + echoed(path.string(), 400) + ": " + reason("it cannot be made");
+            return {};
+        }
+        ::close(fd);
+        lock = SessionLock::take(path.string(), error);
+        if (!lock) {
+            error = "cannot lock " + echoed(path.string(), 400) + ": " + error;
+            return {};
+        }
+        return path.string();
+    }
+    error = "cannot make a new session file in " + echoed(dir_.string(), 400);
+    return {};
+}
+
+std::vector<SessionFolder::Entry> SessionFolder::sessions() const {
+    std::vector<Entry> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".brevik") continue;
+        Entry e;
+        e.path = it->path();
+        std::error_code ignored;
+        e.regular = fs::is_regular_file(fs::symlink_status(e.path, ignored));
+        e.written = fs::last_write_time(e.path, ignored);
+        if (e.regular) e.size = fs::file_size(e.path, ignored);
+        out.push_back(std::move(e));
+    }
+    std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
+        return a.written != b.written ? a.written > b.written : a.path.filename() > b.path.filename();
+    });
+    return out;
+}
+
+bool holdsEvents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (isEventLine(line)) return true;
+    }
+    return false;
+}
+
+std::string SessionFolder::newestWithEvents() const {
+    for (const Entry& e : sessions())
+        if (e.regular && !SessionLock::heldElsewhere(e.path.string()) && holdsEvents(e.path)) return e.path.string();
+    return {};
+}
+
+std::vector<fs::path> SessionFolder::prune(const Budget& budget, const std::set<fs::path>& keep) const {
+    std::vector<Entry> all = sessions();
+    std::size_t files = 0;
+    std::uintmax_t bytes = 0;
+    for (const Entry& e : all)
+        if (e.regular) ++files, bytes += e.size;
+    std::set<fs::path> kept;
+    std::error_code ec;
+    for (const fs::path& k : keep) kept.insert(fs::weakly_canonical(k, ec));
+    std::vector<fs::path> removed;
+    for (std::size_t i = all.size(); i-- > budget.newestKept;) {
+        if (files <= budget.files && bytes <= budget.bytes) break;
+        const Entry& e = all[i];
+        if (!e.regular || kept.count(fs::weakly_canonical(e.path, ec)) || SessionLock::heldElsewhere(e.path.string()))
+            continue;
+        if (!fs::remove(e.path, ec) || ec) continue;
+        --files;
+        bytes -= e.size;
+        removed.push_back(e.path);
+    }
+    return removed;
+}
+
+}  // namespace brevik

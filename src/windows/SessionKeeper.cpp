@@ -1,0 +1,187 @@
+#include "SessionKeeper.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "Echo.h"
+
+namespace brevik::windows {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kDeclined = QStringLiteral("sessions/declined");  // "NAME|SIZE" of the session not continued
+
+std::time_t writtenAt(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mtime : 0;
+}
+
+QString declinedMark(const std::string& path) {
+    std::error_code ec;
+    return QString::fromStdString(fs::path(path).filename().string()) + QLatin1Char('|') +
+           QString::number(static_cast<qulonglong>(fs::file_size(path, ec)));
+}
+
+}  // namespace
+
+QString sessionsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/brevik/sessions");
+}
+
+bool keepingWanted() { return QSettings().value(QStringLiteral("keepSessions"), true).toBool(); }
+
+bool askToContinue(const QString& holds, const QString& problem) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Brevik"),
+                    problem.isEmpty() ? QStringLiteral("Continue where you stopped?")
+                                      : QStringLiteral("The last session cannot be continued."));
+    box.setObjectName(QStringLiteral("ContinuePrompt"));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(problem.isEmpty() ? holds : holds + QStringLiteral("\n") + problem);
+    QPushButton* go = nullptr;
+    if (problem.isEmpty()) {
+        go = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+        go->setObjectName(QStringLiteral("continue"));
+    }
+    QPushButton* afresh = box.addButton(QStringLiteral("Start afresh"), QMessageBox::RejectRole);
+    afresh->setObjectName(QStringLiteral("startAfresh"));
+    box.setDefaultButton(go ? go : afresh);
+    box.setEscapeButton(afresh);
+    box.exec();
+    return go && box.clickedButton() == go;
+}
+
+SessionKeeper::SessionKeeper(const Options& options)
+    : options_(options), folder_(sessionsFolder().toStdString()), sim_(std::make_unique<Simulator>()) {}
+
+SessionKeeper::~SessionKeeper() = default;
+
+bool SessionKeeper::keeping() const {
+    return !options_.noKeep && options_.recordFile.empty() && options_.replayFile.empty() && keepingWanted();
+}
+
+bool SessionKeeper::prepare(std::string& error) {
+    if (!options_.continueSession) return true;
+    std::string path = options_.continueFile;
+    if (path.empty()) {
+        path = folder_.newestWithEvents();
+        if (path.empty()) {
+            error = "there is no kept session to continue in " + echoed(folder_.dir().string(), 400);
+            return false;
+        }
+    }
+    auto refuse = [&](const std::string& why) {
+        error = "cannot continue " + echoed(path, 400) + ": " + why;
+        return false;
+    };
+    // Two copies of the program never write into one file.
+    if (SessionLock::heldElsewhere(path)) return refuse("another copy of Brevik is recording into it");
+    std::string why;
+    if (!playToContinue(path, *sim_, continued_, why)) return refuse(why);
+    continuing_ = true;
+    if (keeping() && ::access(path.c_str(), W_OK) == 0) {
+        lock_ = SessionLock::take(path, why);
+        if (!lock_) return refuse(why);
+    }
+    if (const std::string note = continued_.note(); !note.empty()) std::fprintf(stderr, "brevik: %s\n", note.c_str());
+    return true;
+}
+
+void SessionKeeper::begin() {
+    if (!keeping()) return;
+    if (!continuing_) offerNewest();
+    startRecording();
+}
+
+void SessionKeeper::offerNewest() {
+    const std::string path = folder_.newestWithEvents();
+    if (path.empty()) return;
+    QSettings settings;
+    const QString mark = declinedMark(path);
+    if (settings.value(kDeclined).toString() == mark) return;  // asked once already
+
+    auto candidate = std::make_unique<Simulator>();
+    ContinuedRecording recording;
+    std::string why;
+    const bool plays = playToContinue(path, *candidate, recording, why);
+    const SessionWork work = plays ? sessionWork(*candidate) : SessionWork{};
+    if (plays && !work.any) return;  // nothing to lose by starting afresh
+
+    const std::time_t current = now ? now : std::time(nullptr);
+    const QString when = QString::fromStdString(whenSaid(writtenAt(path), current));
+    QString holds = plays ? QString::fromStdString(work.summary) + QStringLiteral(", ") + when
+                          : QString::fromStdString(fs::path(path).filename().string()) + QStringLiteral(", ") + when;
+    if (plays && !recording.note().empty()) holds += QStringLiteral("\n") + QString::fromStdString(recording.note());
+    const QString problem = plays ? QString()
+                                  : QString::fromStdString(echoed(why, 200)) +
+                                        QStringLiteral("\nThe file is kept as it is: ") + QString::fromStdString(path);
+    if (!ask(holds, problem) || !plays) {
+        settings.setValue(kDeclined, mark);
+        return;
+    }
+    if (::access(path.c_str(), W_OK) == 0) {
+        lock_ = SessionLock::take(path, why);
+        if (!lock_) return warn("cannot continue " + echoed(path, 400) + ": " + why + "; a new session begins");
+    }
+    sim_ = std::move(candidate);
+    continued_ = std::move(recording);
+    continuing_ = true;
+}
+
+void SessionKeeper::startRecording() {
+    std::string error;
+    const std::time_t start = now ? now : std::time(nullptr);
+    if (continuing_) {
+        if (!lock_) {
+            // A file that cannot be written (one handed out read-only) goes on as a copy.
+            const std::string copy = folder_.create(start, lock_, error);
+            if (copy.empty()) return warn(error);
+            std::error_code ec;
+            fs::copy_file(continued_.path, copy, fs::copy_options::overwrite_existing, ec);
+            if (ec) return warn("cannot copy " + echoed(continued_.path, 400) + " to " + echoed(copy, 400) + ": " + ec.message());
+            continued_.path = copy;
+        }
+        if (!endWithWholeEvent(continued_, error)) return warn("cannot record on into " + echoed(continued_.path, 400) + ": " + error);
+        recording_ = RecordingFile::append(continued_.path, Recorder::steadyClock(), recordingDescription(true), error);
+        if (!recording_) return warn(error);
+        path_ = continued_.path;
+    } else {
+        const std::string path = folder_.create(start, lock_, error);
+        if (path.empty()) return warn(error);
+        recording_ = RecordingFile::open(path, Recorder::steadyClock(), recordingDescription(), error);
+        if (!recording_) return warn(error);
+        path_ = path;
+        madeNew_ = true;
+    }
+    folder_.prune(budget, {fs::path(path_)});
+}
+
+void SessionKeeper::end() {
+    const bool nothingHappened = recording_ && madeNew_ && !recording_->recorder().wroteEvents();
+    recording_.reset();
+    if (nothingHappened) {
+        std::error_code ec;
+        fs::remove(path_, ec);
+    }
+    lock_.reset();
+}
+
+void SessionKeeper::warn(const std::string& message) {
+    const std::string text = "This session is not kept: " + message + ".";
+    std::fprintf(stderr, "brevik: %s\n", text.c_str());
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brevik"), QString::fromStdString(text));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+}  // namespace brevik::windows

@@ -1,0 +1,78 @@
+#pragma once
+// Every session is kept: each run records into the folder of kept sessions
+// ($XDG_DATA_HOME/brevik/sessions), one file per run named by its start time. At start, when
+// the newest kept session holds work, one small window asks whether to continue it; --continue
+// [FILE] continues without asking. A continued session is played headless to its state and
+// recorded on into the same file (a copy in the folder when the file cannot be written), so
+// that the file stays one session from start to end. --no-keep, or keepSessions=false in the
+// settings file, turns keeping off.
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include <QString>
+
+#include "CommandLine.h"
+#include "KeptSessions.h"
+#include "Recorder.h"
+#include "Simulator.h"
+
+class QWidget;
+
+namespace brevik::windows {
+
+// The folder of kept sessions.
+QString sessionsFolder();
+// False when keepSessions=false stands in the settings file.
+bool keepingWanted();
+
+// The question at start: true for Continue. `holds` says what the session holds and when it
+// was last worked on; `problem`, when not empty, says why it cannot be continued, and the
+// window then offers only Start afresh.
+bool askToContinue(const QString& holds, const QString& problem);
+
+class SessionKeeper {
+public:
+    explicit SessionKeeper(const Options& options);
+    ~SessionKeeper();
+    SessionKeeper(const SessionKeeper&) = delete;
+    SessionKeeper& operator=(const SessionKeeper&) = delete;
+
+    // Before any window opens: the session that --continue names is read, played and
+    // locked. False, with the message, when it cannot be continued.
+    bool prepare(std::string& error);
+    // Once the window system is open, before the lab windows: asks whether to continue the
+    // newest kept session (unless --continue said so), then starts keeping this run. What
+    // goes wrong with keeping is told in a warning; the run goes on without it.
+    void begin();
+    // At the end: a new session in which nothing happened is not kept.
+    void end();
+
+    Simulator& sim() { return *sim_; }
+    RecordingFile* recording() { return recording_.get(); }
+    // The file this run records into (empty when none).
+    const std::string& path() const { return path_; }
+
+    // For tests: the question at start (askToContinue by default), the clock, the budget.
+    std::function<bool(const QString& holds, const QString& problem)> ask = askToContinue;
+    std::time_t now = 0;  // 0: the real time
+    SessionFolder::Budget budget;
+
+private:
+    bool keeping() const;
+    void offerNewest();
+    void startRecording();
+    void warn(const std::string& message);
+
+    Options options_;
+    SessionFolder folder_;
+    std::unique_ptr<Simulator> sim_;
+    bool continuing_ = false;
+    ContinuedRecording continued_;
+    std::unique_ptr<SessionLock> lock_;
+    std::unique_ptr<RecordingFile> recording_;
+    std::string path_;
+    bool madeNew_ = false;
+};
+
+}  // namespace brevik::windows

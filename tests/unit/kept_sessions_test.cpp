@@ -1,0 +1,306 @@
+// Kept sessions: a recording read to be continued (a line cut by a power cut left out with a
+// note, a typed line cut anywhere kept to its last whole character), files that cannot be
+// continued refused and left as they are, recording on into the same file so that it plays as
+// one session, a pause of any length, the folder's names, locks and pruning, and what a session
+// holds for the question at start.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "KeptSessions.h"
+#include "Recorder.h"
+#include "Report.h"
+#include "Script.h"
+#include "Simulator.h"
+
+namespace brevik {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeAll(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// The state a script ends in, played by the scripted driver.
+std::string headless(const std::string& script) {
+    ScriptPlayer player;
+    std::istringstream in(script);
+    const PlayOutcome outcome = playLines(in, player, nullptr);
+    EXPECT_TRUE(outcome.played()) << outcome.line << ": " << outcome.message;
+    return dumpJson(player.simulator());
+}
+
+class KeptSessionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("brevik-kept-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+constexpr const char* kHeader = "# brevik-recording 1\n# Recorded by brevik 3.0, started 2026-12-01T09:00:00+0100\n";
+
+TEST_F(KeptSessionsTest, ACutFileGoesOnFromItsLastWholeEventAndPlaysAsOneSession) {
+    const std::string events = "line\nline en\nline Tacos\nwait 120\n";
+    struct Case {
+        const char* name;
+        std::string text;      // the file as the program or the machine left it
+        std::string played;    // what continuing it plays
+        bool cut;              // a note says that a line was cut
+    } cases[] = {
+        {"whole", kHeader + events + "line conf t\n", events + "line conf t\n", false},
+        {"killed while typing", kHeader + events + "type conf", events + "type conf\n", false},
+        {"cut in a character", kHeader + events + "type h\xC3\xA9llo w\xE2\x82", events + "type h\xC3\xA9llo w\n", true},
+        {"cut in an event", kHeader + events + "click Form1.Comm", events, true},
+        {"cut in a wait", kHeader + events + "line conf t\nwai", events + "line conf t\n", true},
+        {"cut in the type word", kHeader + events + "typ", events, true},
+        {"script without a last line end", "line\nline en", "line\nline en\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / "s.brevik";
+        writeAll(file, c.text);
+        Simulator sim;
+        ContinuedRecording recording;
+        std::string error;
+        ASSERT_TRUE(playToContinue(file.string(), sim, recording, error)) << error;
+        EXPECT_EQ(dumpJson(sim), headless(c.played));
+        EXPECT_EQ(!recording.note().empty(), c.cut) << recording.note();
+
+        // Recording on: the file plays as one session, to the state the continued run ends in.
+        ASSERT_TRUE(endWithWholeEvent(recording, error)) << error;
+        {
+            auto more = RecordingFile::append(file.string(), [] { return std::int64_t{0}; }, "Continued by test", error);
+            ASSERT_TRUE(more) << error;
+            sim.setObserver(&more->recorder());
+            sim.type("sh ver");
+            sim.press(KeyPress::returnKey());
+            sim.setObserver(nullptr);
+        }
+        const std::string after = readAll(file);
+        EXPECT_EQ(headless(after), dumpJson(sim)) << after;
+        EXPECT_NE(after.find("\n# Continued by test\n"), std::string::npos) << after;
+        if (c.cut) {
+            EXPECT_NE(after.find("# the last line was cut off here"), std::string::npos) << after;
+        }
+        EXPECT_EQ(after.rfind(c.text.substr(0, recording.wholeBytes), 0), 0u) << "the whole events were changed";
+    }
+}
+
+TEST_F(KeptSessionsTest, AFileThatCannotBeContinuedIsRefusedWithTheReasonAndLeftAsItIs) {
+    writeAll(dir / "empty.brevik", "");
+    const char random[] = "\x8f\x01\xfe garbage\n\x00\x7f";
+    writeAll(dir / "random.brevik", std::string(random, sizeof random - 1));
+    writeAll(dir / "later.brevik", "# brevik-recording 9\n# later\nline\nhover Form1\n");
+    writeAll(dir / "edited.brevik", std::string(kHeader) + "line\nclick Form7.Command1\n");
+    fs::create_directory(dir / "folder.brevik");
+    ASSERT_EQ(::mkfifo((dir / "fifo.brevik").c_str(), 0600), 0);
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"missing.brevik", "there is no such file"},
+        {"empty.brevik", "it is empty"},
+        {"random.brevik", "line 1: unknown event"},
+        {"later.brevik", "line 4: unknown event 'hover' (it was recorded by a later version of Brevik, recording format 9)"},
+        {"edited.brevik", "line 4: "},
+        {"folder.brevik", "it is a directory"},
+        {"fifo.brevik", "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path file = dir / c.file;
+        const std::string before = fs::is_regular_file(file) ? readAll(file) : "";
+        Simulator sim;
+        ContinuedRecording recording;
+        std::string error;
+        EXPECT_FALSE(playToContinue(file.string(), sim, recording, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        if (fs::is_regular_file(file)) {
+            EXPECT_EQ(readAll(file), before);
+        }
+    }
+    if (::geteuid() != 0) {  // the superuser reads every file
+        writeAll(dir / "unreadable.brevik", "line\n");
+        fs::permissions(dir / "unreadable.brevik", fs::perms::none);
+        Simulator sim;
+        ContinuedRecording recording;
+        std::string error;
+        EXPECT_FALSE(playToContinue((dir / "unreadable.brevik").string(), sim, recording, error));
+        EXPECT_NE(error.find("it cannot be read"), std::string::npos) << error;
+    }
+}
+
+// A laptop asleep for two months between two events: the pause is written as waits that
+// read back, and a recording of a released version with one huge wait still plays.
+TEST_F(KeptSessionsTest, APauseOfAnyLengthKeepsTheFilePlayable) {
+    std::ostringstream out;
+    std::int64_t now = 0;
+    {
+        Simulator sim;
+        Recorder recorder(out, [&] { return now; }, "test");
+        sim.setObserver(&recorder);
+        sim.press(KeyPress::returnKey());
+        now = 61LL * 24 * 3600 * 1000;
+        sim.type("en");
+        now += 5000000000LL;
+        sim.press(KeyPress::returnKey());
+        sim.setObserver(nullptr);
+    }
+    ScriptPlayer player;
+    std::istringstream in(out.str());
+    const PlayOutcome outcome = playLines(in, player, nullptr);
+    ASSERT_TRUE(outcome.played()) << outcome.message << "\n" << out.str();
+    EXPECT_EQ(player.waited(), now);
+    EXPECT_EQ(headless("line\nline en\n"), dumpJson(player.simulator()));
+    EXPECT_EQ(headless("wait 99999999999999999999\nline\n"), headless("line\n"));
+}
+
+TEST_F(KeptSessionsTest, SessionFilesAreNamedByTheirStartAndNeverShared) {
+    const SessionFolder folder(dir / "sessions");
+    std::tm t{};
+    t.tm_year = 126, t.tm_mon = 11, t.tm_mday = 13, t.tm_hour = 14, t.tm_min = 32, t.tm_sec = 5, t.tm_isdst = -1;
+    const std::time_t start = std::mktime(&t);
+    std::unique_ptr<SessionLock> first, second;
+    std::string error;
+    const std::string a = folder.create(start, first, error);
+    const std::string b = folder.create(start, second, error);
+    ASSERT_FALSE(a.empty()) << error;
+    EXPECT_EQ(fs::path(a).filename(), "2026-12-13_14-32-05.brevik");
+    EXPECT_EQ(fs::path(b).filename(), "2026-12-13_14-32-05-2.brevik");
+    // A second copy of the program cannot take a session that one holds.
+    EXPECT_TRUE(SessionLock::heldElsewhere(a));
+    EXPECT_FALSE(SessionLock::take(a, error));
+    EXPECT_NE(error.find("another copy of Brevik is recording into it"), std::string::npos);
+    first.reset();
+    EXPECT_FALSE(SessionLock::heldElsewhere(a));
+    EXPECT_TRUE(SessionLock::take(a, error));
+}
+
+TEST_F(KeptSessionsTest, TheNewestSessionWithEventsIsOfferedAndPruningSparesTheNewestAndTheHeld) {
+    const SessionFolder folder(dir);
+    const auto base = fs::file_time_type::clock::now() - std::chrono::hours(100);
+    // Oldest first: s0 .. s7, each a little larger than 100 bytes.
+    for (int i = 0; i < 8; ++i) {
+        const fs::path file = dir / ("s" + std::to_string(i) + ".brevik");
+        writeAll(file, std::string(kHeader) + (i == 7 ? "" : "line en\n") + std::string(40, '#') + "\n");
+        fs::last_write_time(file, base + std::chrono::hours(i));
+    }
+    fs::create_directory(dir / "odd.brevik");  // a directory in a session's place
+    fs::last_write_time(dir / "odd.brevik", base - std::chrono::hours(1));
+    // The newest holds only its header (a run in which nothing happened): s6 is offered.
+    EXPECT_EQ(fs::path(folder.newestWithEvents()).filename(), "s6.brevik");
+    std::string error;
+    auto held = SessionLock::take((dir / "s6.brevik").string(), error);
+    EXPECT_EQ(fs::path(folder.newestWithEvents()).filename(), "s5.brevik");
+
+    auto removed = folder.prune({.files = 4, .bytes = 1u << 30, .newestKept = 2}, {dir / "s0.brevik"});
+    std::vector<std::string> names;
+    for (const auto& p : removed) names.push_back(p.filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"s1.brevik", "s2.brevik", "s3.brevik", "s4.brevik"}));
+    EXPECT_TRUE(fs::is_directory(dir / "odd.brevik"));
+    EXPECT_TRUE(fs::exists(dir / "s0.brevik"));
+
+    // By size: the held one and the two newest stay, whatever the budget.
+    removed = folder.prune({.files = 200, .bytes = 10, .newestKept = 2}, {});
+    names.clear();
+    for (const auto& p : removed) names.push_back(p.filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"s0.brevik", "s5.brevik"}));
+    EXPECT_TRUE(fs::exists(dir / "s6.brevik"));
+    EXPECT_TRUE(fs::exists(dir / "s7.brevik"));
+}
+
+TEST(SessionWork, WhatASessionHoldsIsNamedForTheQuestionAtStart) {
+    Simulator fresh;
+    EXPECT_FALSE(sessionWork(fresh).any);
+
+    Simulator greeted;  // looking around is no work to lose
+    greeted.press(KeyPress::returnKey());
+    greeted.click("Form1.Image24");
+    greeted.press(KeyPress::returnKey());
+    EXPECT_FALSE(sessionWork(greeted).any) << sessionWork(greeted).summary;
+
+    Simulator loggedIn;  // logging in ticks tasks of the checklists in the background
+    for (const char* line : {"", "en", "Tacos"}) {
+        loggedIn.type(line);
+        loggedIn.press(KeyPress::returnKey());
+    }
+    EXPECT_TRUE(sessionWork(loggedIn).any);
+    EXPECT_EQ(sessionWork(loggedIn).summary.find("tasks ticked in "), 0u) << sessionWork(loggedIn).summary;
+
+    ScriptPlayer player;
+    std::ifstream lab(std::string(BREVIK_SCRIPTS_DIR) + "/lab_static_routes.script");
+    std::string line, error;
+    int ticks = 0;
+    while (std::getline(lab, line) && ticks < 3) {
+        ASSERT_TRUE(player.play(line, nullptr, error)) << error;
+        const SessionWork work = sessionWork(player.simulator());
+        if (work.summary.find("Static Routes: ") == 0 && work.summary.find("Static Routes: 0 of") != 0) ++ticks;
+    }
+    const SessionWork work = sessionWork(player.simulator());
+    EXPECT_TRUE(work.any);
+    EXPECT_NE(work.summary.find(" of 12 tasks"), std::string::npos) << work.summary;
+
+    Simulator typedAddress;
+    ASSERT_TRUE(typedAddress.click("Form1.Command21"));
+    ASSERT_TRUE(typedAddress.click("Form33.Command4"));
+    EXPECT_FALSE(sessionWork(typedAddress).any);
+    ASSERT_TRUE(typedAddress.setText("Form3.Text3", "10.10.20.250"));
+    EXPECT_TRUE(sessionWork(typedAddress).any);
+}
+
+TEST(SessionWork, WhenTheSessionWasLastWorkedOnIsSaidAsAPersonSaysIt) {
+    std::tm t{};
+    t.tm_year = 126, t.tm_mon = 11, t.tm_mday = 13, t.tm_hour = 9, t.tm_min = 5, t.tm_isdst = -1;
+    const std::time_t now = std::mktime(&t);
+    t.tm_hour = 8;
+    EXPECT_EQ(whenSaid(std::mktime(&t), now), "today 08:05");
+    t.tm_mday = 12, t.tm_hour = 14, t.tm_min = 32;
+    EXPECT_EQ(whenSaid(std::mktime(&t), now), "yesterday 14:32");
+    t.tm_mday = 7;
+    EXPECT_EQ(whenSaid(std::mktime(&t), now), "Mon 7 Dec 14:32");
+    t.tm_year = 125;
+    EXPECT_EQ(whenSaid(std::mktime(&t), now), "Sun 7 Dec 2025 14:32");
+}
+
+TEST_F(KeptSessionsTest, AContinuedSessionIsGradedAsOneWithTheStartOfEachRun) {
+    std::ifstream lab(std::string(BREVIK_SCRIPTS_DIR) + "/lab_static_routes.script");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(lab, line);) lines.push_back(line);
+    const std::size_t half = lines.size() / 2;
+    std::string text = kHeader;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == half) text += "# Continued by brevik 3.0, started 2026-12-02T10:00:00+0100\n";
+        text += lines[i] + "\n";
+    }
+    std::istringstream in(text);
+    const FileGrade grade = gradeScript(in, "continued.brevik");
+    ASSERT_TRUE(grade.played) << grade.error;
+    EXPECT_EQ(grade.runs, (std::vector<std::string>{"2026-12-01T09:00:00+0100", "2026-12-02T10:00:00+0100"}));
+    ASSERT_FALSE(grade.checklists.empty());
+    EXPECT_EQ(grade.checklists[0].done(), 12);
+    std::ostringstream json;
+    writeJsonReport(json, {grade});
+    EXPECT_NE(json.str().find("\"runs\":[\"2026-12-01T09:00:00+0100\",\"2026-12-02T10:00:00+0100\"]"), std::string::npos)
+        << json.str();
+}
+
+}  // namespace
+}  // namespace brevik
