@@ -128,7 +128,7 @@ if [ -n "$brevik" ]; then
   # window opens, and left as it is; nothing is kept when no display opens.
   export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config"
   : >"$tmp/empty.brevik"
-  mkfifo "$tmp/fifo.brevik"
+  [ -p "$tmp/fifo.brevik" ] || mkfifo "$tmp/fifo.brevik"
   cp "$tmp/bad.brevik" "$tmp/bad.before"
   expect 2 'cannot continue .*/missing.brevik: there is no such file' "${nodisplay[@]}" "$brevik" --continue "$tmp/missing.brevik"
   expect 2 'cannot continue .*: it is a directory' "${nodisplay[@]}" "$brevik" --continue "$tmp"

@@ -117,8 +117,8 @@ public:
         const ScreenLine* l = view()->screenLine(line);
         const QFontMetricsF metrics(l->font());
         const QString text = l->line();
-        const double x = metrics.horizontalAdvance(text.left(column)) * l->narrowing();
-        const double w = column < text.size() ? metrics.horizontalAdvance(text.at(column)) * l->narrowing() : 1.0;
+        const double x = metrics.horizontalAdvance(text.left(column));
+        const double w = column < text.size() ? metrics.horizontalAdvance(text.at(column)) : 1.0;
         const QPoint topLeft = l->mapToGlobal(QPoint(static_cast<int>(x), 0));
         return QRect(topLeft, QSize(std::max(1, static_cast<int>(w)), l->height()));
     }

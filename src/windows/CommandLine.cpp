@@ -150,7 +150,7 @@ Options parseOptions(int argc, char* argv[]) {
     if (!parser.parse(ours)) return refuse(parser.errorText());
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > (parser.isSet(continueOption) ? 1 : 0))
-        return refuse(QStringLiteral("unexpected argument '%1'").arg(positional.last()));
+        return refuse(QStringLiteral("unexpected argument '%1'").arg(positional.at(parser.isSet(continueOption) ? 1 : 0)));
     // An option given twice is refused rather than one of its values taken silently.
     const QStringList given = parser.optionNames();
     for (const QString& name : given)

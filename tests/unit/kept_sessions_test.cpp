@@ -3,6 +3,7 @@
 // continued refused and left as they are, recording on into the same file so that it plays as
 // one session, a pause of any length, the folder's names, locks and pruning, and what a session
 // holds for the question at start.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -295,7 +296,11 @@ TEST_F(KeptSessionsTest, AContinuedSessionIsGradedAsOneWithTheStartOfEachRun) {
     ASSERT_TRUE(grade.played) << grade.error;
     EXPECT_EQ(grade.runs, (std::vector<std::string>{"2026-12-01T09:00:00+0100", "2026-12-02T10:00:00+0100"}));
     ASSERT_FALSE(grade.checklists.empty());
-    EXPECT_EQ(grade.checklists[0].done(), 12);
+    const auto staticRoutes = std::find_if(grade.checklists.begin(), grade.checklists.end(),
+                                           [](const ChecklistGrade& c) { return c.caption == "Chapter 2 Static Routes"; });
+    ASSERT_NE(staticRoutes, grade.checklists.end());
+    EXPECT_EQ(staticRoutes->done(), 12);
+    EXPECT_EQ(staticRoutes->best(), 12);
     std::ostringstream json;
     writeJsonReport(json, {grade});
     EXPECT_NE(json.str().find("\"runs\":[\"2026-12-01T09:00:00+0100\",\"2026-12-02T10:00:00+0100\"]"), std::string::npos)
