@@ -81,6 +81,7 @@ void writeOne(std::ostream& out, const FileGrade& g) {
         out << "\n";
         for (const TaskGrade& t : c.tasks) out << (t.done ? "  done      " : "  not done  ") << t.text << "\n";
     }
+    writeQuizText(out, g.quizzes);
 }
 
 void writeSummary(std::ostream& out, const std::vector<FileGrade>& grades) {
@@ -166,6 +167,7 @@ FileGrade gradeScript(std::istream& in, const std::string& file) {
         for (const ChecklistTask& t : w.tasks) list.tasks.push_back({t.control, t.text, sim.checklists.value(w.form, t.control) == 1});
         grade.checklists.push_back(std::move(list));
     }
+    grade.quizzes = gradeQuizzes(sim);
     return grade;
 }
 
@@ -229,6 +231,7 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades) {
             j.endObject();
         }
         j.endArray();
+        writeQuizJson(j, g.quizzes);
         j.endObject();
     }
     j.endArray();

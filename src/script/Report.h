@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "QuizReport.h"
+
 namespace brevik {
 
 struct TaskGrade {
@@ -33,6 +35,7 @@ struct FileGrade {
     std::string description;  // the recording's header comment: version and start time
     std::int64_t recordedMs = 0;  // the session's length: the sum of its waits
     std::vector<ChecklistGrade> checklists;  // in the order of the challenge list
+    std::vector<QuizGrade> quizzes;          // the quiz rounds, in the order they were started
 };
 
 // Plays the script read from `in` (named `file` in the report) on a fresh simulator.
