@@ -109,7 +109,15 @@ Options parseOptions(int argc, char* argv[]) {
     const QCommandLineOption speed(QStringLiteral("speed"),
                                    QStringLiteral("With --replay: plays X times faster (0.5 is half as fast)."),
                                    QStringLiteral("X"));
-    parser.addOptions({record, replay, speed});
+    const QCommandLineOption quiz(QStringLiteral("quiz"),
+                                  QStringLiteral("Opens a round of a quiz at start: subnet (the Subnet Masking "
+                                                 "Challenge) or acl (the Access List Challenge)."),
+                                  QStringLiteral("QUIZ"));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("With --quiz: the round's seed, 0 to 4294967295; the same seed gives the "
+                                                 "same round everywhere."),
+                                  QStringLiteral("N"));
+    parser.addOptions({record, replay, speed, quiz, seed});
 
     Options options;
     auto refuse = [](const QString& message) {
@@ -138,6 +146,23 @@ Options parseOptions(int argc, char* argv[]) {
         if (!ok || !(x > 0) || !std::isfinite(x))
             return refuse(QStringLiteral("--speed needs a number above 0, such as 2 or 0.5, not '%1'").arg(parser.value(speed)));
         options.speed = x;
+    }
+    for (const QCommandLineOption* once : {&quiz, &seed})
+        if (parser.values(*once).size() > 1)
+            return refuse(QStringLiteral("--%1 is given more than once").arg(once->names().first()));
+    if (parser.isSet(seed) && !parser.isSet(quiz)) return refuse(QStringLiteral("--seed goes with --quiz"));
+    if (parser.isSet(quiz)) {
+        if (parser.isSet(replay)) return refuse(QStringLiteral("--quiz and --replay cannot be used together"));
+        options.quiz = quizKindOfWord(parser.value(quiz).toStdString());
+        if (!options.quiz)
+            return refuse(QStringLiteral("--quiz needs subnet or acl, not '%1'").arg(parser.value(quiz).left(40)));
+    }
+    if (parser.isSet(seed)) {
+        std::uint32_t n = 0;
+        std::string why;
+        if (!parseQuizSeed(parser.value(seed).toStdString(), n, why))
+            return refuse(QStringLiteral("--seed: %1").arg(QString::fromStdString(why)));
+        options.seed = n;
     }
     if (parser.isSet(record)) options.recordFile = parser.value(record).toLocal8Bit().toStdString();
     if (parser.isSet(replay)) options.replayFile = parser.value(replay).toLocal8Bit().toStdString();

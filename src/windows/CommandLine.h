@@ -2,8 +2,12 @@
 // The program's command line, read before any window system is opened: --help and --version
 // answer on a machine without a display, an unknown option is refused with exit status 2, and
 // a missing display is told in one line instead of an abort.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "quiz/Quiz.h"
 
 namespace brevik::windows {
 
@@ -13,6 +17,8 @@ struct Options {
     std::string recordFile;  // --record FILE: the session is recorded there
     std::string replayFile;  // --replay FILE: the recording is played in the windows
     double speed = 1.0;      // --speed X: the replay runs X times faster
+    std::optional<QuizKind> quiz;        // --quiz subnet|acl: a quiz round opens at start
+    std::optional<std::uint32_t> seed;   // --seed N: the round's seed (otherwise a random one)
 
     // The command line was answered or refused: the program ends with `status`.
     static Options exitWith(int status) {
