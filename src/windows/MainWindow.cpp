@@ -151,7 +151,7 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
         setPaletteColor(caption, QPalette::WindowText, kPanelText);
         addToPanel(caption, twipsRect(r.pictureX + 375 - 540, 5280, 1080, 255));
     }
-    // Under the lab picture: the quizzes, each a new round from a seed of its own.
+    // Between the routers and the lab picture: the quizzes, each a new round from a seed of its own.
     QPushButton* quizzes = button(this, "Quizzes", "Quizzes", 9.75);
     quizzes->setAccessibleName(QStringLiteral("Quizzes"));
     auto* quizMenu = new QMenu(quizzes);
@@ -164,7 +164,7 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
         });
     }
     quizzes->setMenu(quizMenu);
-    addToPanel(quizzes, twipsRect(8640, 8070, 3015, 330));
+    addToPanel(quizzes, twipsRect(8640, 5610, 3015, 330));
 
     auto* image1 = new PictureBox(QStringLiteral(":/image1.svg"), this);
     image1->setObjectName(QStringLiteral("Image1"));

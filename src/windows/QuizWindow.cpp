@@ -159,11 +159,13 @@ void QuizWindow::refresh() {
         for (int i = 0; i < total; ++i) {
             const QuizQuestion& q = round.questions[i];
             if (quiz.answers()[i] == q.answer) continue;
-            missed += QStringLiteral("%1. %2\nAnswer %3: %4\n%5\n\n")
+            const int given = quiz.answers()[i];
+            missed += QStringLiteral("%1. %2\nAnswer %3: %4 (%5)\n%6\n\n")
                           .arg(i + 1)
                           .arg(text(q.text))
                           .arg(q.answer + 1)
                           .arg(text(q.choices[q.answer]))
+                          .arg(given < 0 ? QStringLiteral("not answered") : QStringLiteral("you chose %1").arg(given + 1))
                           .arg(text(q.explanation));
         }
         summary_->setPlainText(missed.isEmpty() ? QStringLiteral("No question missed.") : QStringLiteral("Questions missed:\n\n") + missed.trimmed());

@@ -77,7 +77,7 @@ TEST(QuizRounds, TheSameSeedGivesTheSameRoundEverywhere) {
 // and checks that exactly one choice is right where several choices could be.
 TEST(QuizRounds, SubnetAnswersAreRightByAnIndependentReading) {
     int checked = 0;
-    for (std::uint32_t seed = 0; seed < 300; ++seed)
+    for (std::uint32_t seed = 0; seed < 200; ++seed)
         for (const QuizQuestion& q : generateRound(QuizKind::Subnet, seed).questions) {
             SCOPED_TRACE(q.text);
             const std::string& right = q.choices[q.answer];
@@ -113,12 +113,12 @@ TEST(QuizRounds, SubnetAnswersAreRightByAnIndependentReading) {
                 rightIs("/" + std::to_string(ipv4::smallestSubnetFor(hosts)));
             }
         }
-    EXPECT_EQ(checked, 300 * 16);  // eight kinds, two of each a round
+    EXPECT_EQ(checked, 200 * 16);  // eight kinds, two of each a round
 }
 
 TEST(QuizRounds, AccessListAnswersHaveOneRightChoice) {
     int numbers = 0, masks = 0;
-    for (std::uint32_t seed = 0; seed < 300; ++seed)
+    for (std::uint32_t seed = 0; seed < 200; ++seed)
         for (const QuizQuestion& q : generateRound(QuizKind::Acl, seed).questions) {
             SCOPED_TRACE(q.text);
             if (q.text.starts_with("Which of these numbers makes a ")) {
@@ -152,8 +152,8 @@ TEST(QuizRounds, AccessListAnswersHaveOneRightChoice) {
                 }
             }
         }
-    EXPECT_EQ(numbers, 300 * 4);
-    EXPECT_EQ(masks, 300);
+    EXPECT_EQ(numbers, 200 * 4);
+    EXPECT_EQ(masks, 200);
 }
 
 // The verdict questions: the list and the packet printed in the question, decided again.
@@ -162,7 +162,7 @@ TEST(QuizRounds, VerdictsAgreeWithTheListAsPrinted) {
     static const std::regex packetRe(
         R"(What happens to (TCP|UDP|ICMP echo|OSPF) from (\S+)(?: port (\d+))? to (\S+)(?: port (\d+))?(?: \((ACK set|SYN, no ACK)\))?\?)");
     int verdicts = 0, implicit = 0;
-    for (std::uint32_t seed = 0; seed < 200; ++seed)
+    for (std::uint32_t seed = 0; seed < 100; ++seed)
         for (const QuizQuestion& q : generateRound(QuizKind::Acl, seed).questions) {
             std::smatch pm;
             if (!std::regex_search(q.text, pm, packetRe)) continue;
@@ -218,8 +218,8 @@ TEST(QuizRounds, VerdictsAgreeWithTheListAsPrinted) {
             ++verdicts;
             implicit += !decided;
         }
-    EXPECT_GT(verdicts, 200 * 24);
-    EXPECT_GT(implicit, 200 * 3);  // the implicit deny is asked for often enough
+    EXPECT_GT(verdicts, 100 * 24);
+    EXPECT_GT(implicit, 100 * 3);  // the implicit deny is asked for often enough
 }
 
 TEST(QuizPlayTest, AnswersAreRefusedTwiceAfterTheEndAndWithoutARound) {

@@ -13,6 +13,7 @@
 
 #include "MainWindow.h"
 #include "QuizWindow.h"
+#include "Replay.h"
 #include "Simulator.h"
 #include "StartedWindows.h"
 #include "WindowHost.h"
@@ -35,6 +36,7 @@ private slots:
     void aRoundPlaysToTheScoreAndANewRound();
     void everyControlHasAnAccessibleName();
     void scaleTwoDoublesTheText();
+    void aRecordedRoundReplaysInTheWindow();
 
 private:
     MainWindow* main() const { return static_cast<MainWindow*>(host->window("Form1")); }
@@ -195,6 +197,28 @@ void QuizWindowTest::scaleTwoDoublesTheText() {
     QTRY_VERIFY(quiz()->isActiveWindow());
     QTest::keyClick(quiz(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(quiz()->scale(), 1.0);
+}
+
+void QuizWindowTest::aRecordedRoundReplaysInTheWindow() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("round.brevik"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# brevik-recording 1\n# test\nquiz acl 9\nwait 100\nquiz answer 2\nquiz next\nwait 100\nquiz answer 1\n");
+    file.close();
+    brevik::windows::ReplayScript script;
+    std::string error;
+    QVERIFY2(brevik::windows::loadReplay(path.toStdString(), script, error), error.c_str());
+    brevik::windows::ReplayDriver replay(*host, std::move(script), 100.0);
+    replay.start();
+    QTRY_VERIFY(replay.isFinished());
+    QVERIFY(quiz() && quiz()->isVisible());
+    QCOMPARE(quiz()->windowTitle(), QStringLiteral("Access List Challenge"));
+    QCOMPARE(label("QuizSeed"), QStringLiteral("Seed 9"));
+    QCOMPARE(label("QuizProgress"), QStringLiteral("Question 2 of 43"));
+    QVERIFY(control<QLabel>("QuizResult")->isVisible());
+    QCOMPARE(quiz()->selected(), 0);
+    QCOMPARE(sim->quiz.answers()[0], 1);
 }
 
 QTEST_MAIN(QuizWindowTest)
