@@ -97,7 +97,8 @@ std::vector<RandomWindowsTest::Target> RandomWindowsTest::clickableControls() co
         for (auto* area : w->findChildren<brevik::windows::ClickArea*>())
             if (area->isVisible()) out.push_back({area, form + "." + area->objectName().toStdString()});
         for (auto* button : w->findChildren<QAbstractButton*>())
-            if (button->isVisible() && button->isEnabled()) out.push_back({button, form + "." + button->objectName().toStdString()});
+            if (button->isVisible() && button->isEnabled() && button->objectName() != QStringLiteral("Quizzes"))  // its menu: QuizWindowTest
+                out.push_back({button, form + "." + button->objectName().toStdString()});
     }
     return out;
 }
