@@ -51,6 +51,8 @@ expect 0 '"graded":2,"notGraded":0' "$script" --report=json "$scripts/lab_bgp.sc
 expect 0 '"caption": "Chapter 3 ISIS Challenge"' sh -c "'$script' --report=json '$scripts/lab_isis.script' | python3 -m json.tool"
 expect 2 "Unknown report format 'xml' \\(text, json, csv or html\\)" "$script" --report=xml "$scripts/lab_isis.script"
 expect 2 'Standard input \(-\) can be read only once' "$script" --report - -
+expect 0 '^Subnet Masking Challenge: 23 of 28 correct \(seed 42\)$' "$script" --report "$scripts/quiz_subnet_round.script"
+expect 0 '"id":"subnet-quiz","title":"Subnet Masking Challenge","seed":42,"questions":28,"answered":28,"correct":23' "$script" --report=json "$scripts/quiz_subnet_round.script"
 expect 2 'several files need --report' "$script" "$scripts/lab_isis.script" "$scripts/lab_bgp.script"
 # The other formats, one lab, the lab ids; files that are not regular files are refused by what
 # they are without waiting on them; a file named like an option after --.
@@ -123,6 +125,16 @@ if [ -n "$brevik" ]; then
   expect 2 '--record and --replay cannot be used together' "${nodisplay[@]}" "$brevik" --record "$tmp/r.brevik" --replay "$tmp/bad.brevik"
   expect 2 'Missing value after .--record' "${nodisplay[@]}" "$brevik" --record
   expect 0 '--record <FILE>' "${nodisplay[@]}" "$brevik" --help
+  # --quiz and its seed: checked before any window opens.
+  expect 0 '--quiz <QUIZ>' "${nodisplay[@]}" "$brevik" --help
+  expect 2 '--seed goes with --quiz' "${nodisplay[@]}" "$brevik" --seed 5
+  expect 2 "--quiz needs subnet or acl, not 'dns'" "${nodisplay[@]}" "$brevik" --quiz dns
+  expect 2 "the seed 'abc' is not a number from 0 to 4294967295" "${nodisplay[@]}" "$brevik" --quiz subnet --seed abc
+  expect 2 'the seed 4294967296 is out of range' "${nodisplay[@]}" "$brevik" --quiz acl --seed 4294967296
+  expect 2 "the seed '-1' is not a number" "${nodisplay[@]}" "$brevik" --quiz acl --seed=-1
+  expect 2 'Missing value after .--seed' "${nodisplay[@]}" "$brevik" --quiz subnet --seed
+  expect 2 '--quiz and --replay cannot be used together' "${nodisplay[@]}" "$brevik" --quiz acl --replay "$tmp/bad.brevik"
+  expect 1 '^brevik: no display to open' "${nodisplay[@]}" "$brevik" --quiz subnet --seed 42
 
   # Kept sessions: a session that cannot be continued is refused with the reason before any
   # window opens, and left as it is; nothing is kept when no display opens.

@@ -118,6 +118,12 @@ def render_dump(n, d, base):
         out.append(f"host {form}: " + " ".join(f"{k}={bar(v)}" for k, v in texts.items()))
     if "topology" in d:
         out.append("topology: " + " ".join(f"{k}={bar(v)}" for k, v in d["topology"].items()))
+    if "quiz" in d:
+        q = d["quiz"]
+        at = "finished" if q["question"] >= q["questions"] else f"question {q['question'] + 1} of {q['questions']}"
+        out.append(f"quiz {q['kind']} seed {q['seed']}: {'open' if q['open'] else 'closed'}, {at}"
+                   f"{' checked' if q['checked'] else ''}, {q['correct']} correct;"
+                   f" answers {''.join(str(a) if a else '.' for a in q['answers'])}")
     if "switch" in d:
         out.extend(render_switch(d["switch"]))
     return out

@@ -3,9 +3,11 @@
 // the session recorder turns each into its script line, the grading report notes which
 // challenges were chosen. A refused call (a click on a hidden window) changed nothing and is
 // not told.
+#include <cstdint>
 #include <string_view>
 
 #include "console/Keys.h"
+#include "quiz/Quiz.h"
 
 namespace brevik {
 
@@ -19,6 +21,11 @@ public:
     virtual void chose(int /*entry*/) {}
     virtual void textSet(std::string_view /*formDotControl*/, std::string_view /*text*/) {}
     virtual void closed(std::string_view /*form*/) {}
+    // The quiz window: a round started, a choice (0 to 3) checked, the next question, closed.
+    virtual void quizStarted(QuizKind /*kind*/, std::uint32_t /*seed*/) {}
+    virtual void quizAnswered(int /*choice*/) {}
+    virtual void quizNext() {}
+    virtual void quizClosed() {}
 };
 
 }  // namespace brevik

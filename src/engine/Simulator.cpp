@@ -153,6 +153,36 @@ bool Simulator::close(std::string_view form, std::string* error) {
     return true;
 }
 
+void Simulator::startQuiz(QuizKind kind, std::uint32_t seed) {
+    EntryScope scope(*this);
+    quiz.start(kind, seed);
+    if (EntryObserver* o = scope.observer()) o->quizStarted(kind, seed);
+}
+
+bool Simulator::answerQuiz(int choice, std::string* error) {
+    EntryScope scope(*this);
+    std::string why;
+    if (!quiz.answer(choice, why)) return fail(error, why);
+    if (EntryObserver* o = scope.observer()) o->quizAnswered(choice);
+    return true;
+}
+
+bool Simulator::nextQuizQuestion(std::string* error) {
+    EntryScope scope(*this);
+    std::string why;
+    if (!quiz.next(why)) return fail(error, why);
+    if (EntryObserver* o = scope.observer()) o->quizNext();
+    return true;
+}
+
+bool Simulator::closeQuiz(std::string* error) {
+    EntryScope scope(*this);
+    if (!quiz.open()) return fail(error, "the quiz window is not open");
+    quiz.close();
+    if (EntryObserver* o = scope.observer()) o->quizClosed();
+    return true;
+}
+
 bool Simulator::gatewayConfigured() { return hosts.texts("Form3")[2] == scenario::kHostGateway; }
 
 void Simulator::gatewayCheck() {

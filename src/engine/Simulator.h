@@ -14,6 +14,7 @@
 #include "challenges/Checklists.h"
 #include "console/Keys.h"
 #include "console/RouterConsole.h"
+#include "quiz/Quiz.h"
 #include "switch/SwitchConsole.h"
 
 namespace brevik {
@@ -70,6 +71,8 @@ public:
     RouterConsole router{*this};
     SwitchConsole switchConsole{*this};  // Form31, powered on when the window is first loaded
 
+    QuizPlay quiz;  // the quiz window and its round
+
     // Pause units that the consoles asked for since the last look (Simulator::takePauseUnits).
     int pauseUnits = 0;
 
@@ -86,6 +89,13 @@ public:
     // The title-bar close box: discards the window, except the topology window, the host
     // dialogs and the address cards, which it only hides.
     bool close(std::string_view form, std::string* error = nullptr);
+
+    // The quiz window: a new round from a seed (the window opens); a choice 0 to 3 checked;
+    // the next question; the window closed. Refused, with the reason, as QuizPlay says.
+    void startQuiz(QuizKind kind, std::uint32_t seed);
+    bool answerQuiz(int choice, std::string* error = nullptr);
+    bool nextQuizQuestion(std::string* error = nullptr);
+    bool closeQuiz(std::string* error = nullptr);
 
     // The observer told of every accepted entry-point call (none by default). It must stay
     // alive while it is set.

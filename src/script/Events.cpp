@@ -146,6 +146,31 @@ int hexDigit(char c) {
     return -1;
 }
 
+// quiz subnet SEED | quiz acl SEED | quiz answer N | quiz next | quiz close
+bool parseQuiz(const Words& w, ScriptEvent& e, std::string& error) {
+    static const std::string usage = "quiz needs subnet SEED, acl SEED, answer N (1 to 4), next or close";
+    if (!w.hasRest) return error = usage, false;
+    const Words action = split(w.rest);
+    e.kind = ScriptEvent::Kind::Quiz;
+    e.quizAction = action.word;
+    if (quizKindOfWord(action.word)) {
+        if (!action.hasRest) return error = "quiz " + std::string(action.word) + " needs a seed (0 to 4294967295)", false;
+        std::string why;
+        if (!parseQuizSeed(action.rest, e.seed, why)) return error = "quiz " + std::string(action.word) + ": " + why, false;
+        return true;
+    }
+    if (action.word == "answer") {
+        if (!action.hasRest || !parseInt(action.rest, e.number) || e.number < 1 || e.number > 4)
+            return error = "quiz answer needs a choice from 1 to 4", false;
+        return true;
+    }
+    if (action.word == "next" || action.word == "close") {
+        if (action.hasRest) return error = "quiz " + std::string(action.word) + " takes nothing after it", false;
+        return true;
+    }
+    return error = usage, false;
+}
+
 }  // namespace
 
 int declaredFormat(std::string_view firstLine) {
@@ -286,6 +311,8 @@ bool parseEvent(std::string_view line, ScriptEvent& e, std::string& error) {
         e.kind = Kind::Wait;
     } else if (w.word == "dump") {
         return nothingAfter(Kind::Dump, "dump");
+    } else if (w.word == "quiz") {
+        return parseQuiz(w, e, error);
     } else {
         return error = "unknown event '" + echoed(w.word) + "'", false;
     }
@@ -310,6 +337,14 @@ bool playEvent(Simulator& sim, const ScriptEvent& e, std::ostream* out, std::str
     case Kind::Focus: sim.focusCommandLine(); return true;
     case Kind::Scroll: sim.scroll(e.number); return true;
     case Kind::Wait: return true;  // pauses take no time here
+    case Kind::Quiz:
+        if (const auto kind = quizKindOfWord(e.quizAction)) {
+            sim.startQuiz(*kind, e.seed);
+            return true;
+        }
+        if (e.quizAction == "answer") return sim.answerQuiz(e.number - 1, &error);
+        if (e.quizAction == "next") return sim.nextQuizQuestion(&error);
+        return sim.closeQuiz(&error);
     case Kind::Dump:
         if (out) {
             *out << dumpJson(sim) << '\n';

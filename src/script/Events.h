@@ -3,6 +3,7 @@
 // event on a simulator, and writing the line of a key press. Reading and writing share one
 // table of key names, so that every key press the windows send has one spelling that reads
 // back as the same key press.
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -14,12 +15,15 @@ namespace brevik {
 class Simulator;
 
 struct ScriptEvent {
-    enum class Kind { Type, Enter, Line, Key, Paste, Click, Choose, Set, Close, Focus, Scroll, Wait, Dump };
+    enum class Kind { Type, Enter, Line, Key, Paste, Click, Choose, Set, Close, Focus, Scroll, Wait, Dump, Quiz };
     Kind kind = Kind::Dump;
     std::string target;  // click, set, close: FORM.CONTROL or FORM
     std::string text;    // type, line, paste, set
     KeyPress key;        // key
-    int number = 0;      // choose (entry), scroll (value), wait (milliseconds)
+    int number = 0;      // choose (entry), scroll (value), wait (milliseconds), quiz answer (1 to 4)
+    // quiz: "subnet" or "acl" (a new round from `seed`), "answer", "next", "close"
+    std::string quizAction;
+    std::uint32_t seed = 0;
 };
 
 // The first line of a recording names the version of its format; later versions may add events.

@@ -102,6 +102,16 @@ void Recorder::textSet(std::string_view target, std::string_view text) {
 
 void Recorder::closed(std::string_view form) { event("close " + std::string(form)); }
 
+void Recorder::quizStarted(QuizKind kind, std::uint32_t seed) {
+    event("quiz " + std::string(quizWord(kind)) + " " + std::to_string(seed));
+}
+
+void Recorder::quizAnswered(int choice) { event("quiz answer " + std::to_string(choice + 1)); }
+
+void Recorder::quizNext() { event("quiz next"); }
+
+void Recorder::quizClosed() { event("quiz close"); }
+
 void Recorder::typed(std::string_view character) {
     const std::int64_t now = clock_();
     // Each event goes out in one write, so that a full disk cuts it whole or not at all.

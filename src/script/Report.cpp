@@ -330,6 +330,7 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
         grade.flags.push_back({"no-pace", "no human pace: no wait lines"});
     else if (grade.evenPace)
         grade.flags.push_back({"no-pace", "no human pace: every wait is " + std::to_string(firstWait) + " ms"});
+    grade.quizzes = gradeQuizzes(sim);
     return grade;
 }
 

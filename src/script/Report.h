@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "QuizReport.h"
+
 namespace brevik {
 
 struct TaskGrade {
@@ -61,6 +63,7 @@ struct FileGrade {
     // continued (as the header comments say, "2026-12-13T14:32:05+0100"; empty when unknown).
     std::vector<std::string> runs;
     std::vector<ChecklistGrade> checklists;  // in the order of the challenge list
+    std::vector<QuizGrade> quizzes;          // the quiz rounds, in the order they were started
 
     // The end: the start plus the recorded time ("" without a start).
     std::string ended() const;

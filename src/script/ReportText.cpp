@@ -108,6 +108,7 @@ void writeOne(std::ostream& out, const FileGrade& g, const ReportOptions& option
             out << "\n";
         }
     }
+    writeQuizText(out, g.quizzes);
 }
 
 void writeSummary(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options) {
@@ -225,6 +226,7 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
             j.endObject();
         }
         j.endArray();
+        writeQuizJson(j, g.quizzes);
         j.endObject();
     }
     j.endArray();

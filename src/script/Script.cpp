@@ -225,6 +225,22 @@ std::string dumpJson(const Simulator& sim) {
         j.endObject();
     }
 
+    if (sim.quiz.running()) {  // once a quiz round has been started
+        const QuizPlay& q = sim.quiz;
+        j.key("quiz").beginObject();
+        j.key("open").value(q.open());
+        j.key("kind").value(quizWord(q.round().kind));
+        j.key("seed").value(static_cast<std::int64_t>(q.round().seed));
+        j.key("question").value(q.current());
+        j.key("questions").value(static_cast<int>(q.round().questions.size()));
+        j.key("checked").value(q.checked());
+        j.key("answers").beginArray();
+        for (const int a : q.answers()) j.value(a < 0 ? 0 : a + 1);
+        j.endArray();
+        j.key("correct").value(q.correct());
+        j.endObject();
+    }
+
     j.endObject();
     return j.str();
 }

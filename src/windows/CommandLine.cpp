@@ -130,6 +130,14 @@ Options parseOptions(int argc, char* argv[]) {
                                        .arg(kSlowest)
                                        .arg(kFastest),
                                    QStringLiteral("X"));
+    const QCommandLineOption quiz(QStringLiteral("quiz"),
+                                  QStringLiteral("Opens a round of a quiz at start: subnet (the Subnet Masking "
+                                                 "Challenge) or acl (the Access List Challenge)."),
+                                  QStringLiteral("QUIZ"));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("With --quiz: the round's seed, 0 to 4294967295; the same seed gives the "
+                                                 "same round everywhere."),
+                                  QStringLiteral("N"));
     const QCommandLineOption noKeep(
         QStringLiteral("no-keep"),
         QStringLiteral("Does not keep this session (every session is kept in the data folder unless keepSessions=false "
@@ -138,7 +146,7 @@ Options parseOptions(int argc, char* argv[]) {
         QStringLiteral("continue"),
         QStringLiteral("Continues the session FILE where it stopped, recording on into the same file (a copy when it "
                        "cannot be written); without FILE, the newest kept session."));
-    parser.addOptions({record, replay, speed, noKeep, continueOption});
+    parser.addOptions({record, replay, speed, noKeep, continueOption, quiz, seed});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("With --continue: the session to continue."),
                                  QStringLiteral("[FILE]"));
 
@@ -194,6 +202,23 @@ Options parseOptions(int argc, char* argv[]) {
                               .arg(kFastest)
                               .arg(parser.value(speed)));
         options.speed = x;
+    }
+    for (const QCommandLineOption* once : {&quiz, &seed})
+        if (parser.values(*once).size() > 1)
+            return refuse(QStringLiteral("--%1 is given more than once").arg(once->names().first()));
+    if (parser.isSet(seed) && !parser.isSet(quiz)) return refuse(QStringLiteral("--seed goes with --quiz"));
+    if (parser.isSet(quiz)) {
+        if (parser.isSet(replay)) return refuse(QStringLiteral("--quiz and --replay cannot be used together"));
+        options.quiz = quizKindOfWord(parser.value(quiz).toStdString());
+        if (!options.quiz)
+            return refuse(QStringLiteral("--quiz needs subnet or acl, not '%1'").arg(parser.value(quiz).left(40)));
+    }
+    if (parser.isSet(seed)) {
+        std::uint32_t n = 0;
+        std::string why;
+        if (!parseQuizSeed(parser.value(seed).toStdString(), n, why))
+            return refuse(QStringLiteral("--seed: %1").arg(QString::fromStdString(why)));
+        options.seed = n;
     }
     if (parser.isSet(record)) options.recordFile = parser.value(record).toLocal8Bit().toStdString();
     if (parser.isSet(replay)) options.replayFile = parser.value(replay).toLocal8Bit().toStdString();

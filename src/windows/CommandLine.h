@@ -2,8 +2,12 @@
 // The program's command line, read before any window system is opened: --help and --version
 // answer on a machine without a display, an unknown option is refused with exit status 2, and
 // a missing display is told in one line instead of an abort.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "quiz/Quiz.h"
 
 namespace brevik::windows {
 
@@ -16,6 +20,8 @@ struct Options {
     bool noKeep = false;     // --no-keep: this run's session is not kept
     bool continueSession = false;  // --continue [FILE]: a kept session (the newest) goes on
     std::string continueFile;      // its FILE, empty for the newest
+    std::optional<QuizKind> quiz;        // --quiz subnet|acl: a quiz round opens at start
+    std::optional<std::uint32_t> seed;   // --seed N: the round's seed (otherwise a random one)
 
     // The command line was answered or refused: the program ends with `status`.
     static Options exitWith(int status) {

@@ -8,8 +8,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include "Palette.h"
 #include "Pictures.h"
 #include "Quit.h"
+#include "QuizWindow.h"
 #include "Scenario.h"
 #include "Simulator.h"
 #include "Twips.h"
@@ -158,6 +161,21 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
         setPaletteColor(caption, QPalette::WindowText, kPanelText);
         addToPanel(caption, twipsRect(r.pictureX + 375 - 540, 5280, 1080, 255));
     }
+    // Between the routers and the lab picture: the quizzes, each a new round from a seed of its own.
+    QPushButton* quizzes = button(this, "Quizzes", "Quizzes", 9.75);
+    quizzes->setAccessibleName(QStringLiteral("Quizzes"));
+    auto* quizMenu = new QMenu(quizzes);
+    quizMenu->setObjectName(QStringLiteral("QuizMenu"));
+    for (const QuizKind kind : {QuizKind::Subnet, QuizKind::Acl}) {
+        QAction* start = quizMenu->addAction(QString::fromUtf8(quizTitle(kind).data(), static_cast<qsizetype>(quizTitle(kind).size())));
+        connect(start, &QAction::triggered, this, [this, kind] {
+            const std::uint32_t seed = QRandomGenerator::global()->generate();
+            this->host().act([this, kind, seed] { sim().startQuiz(kind, seed); });
+        });
+    }
+    quizzes->setMenu(quizMenu);
+    addToPanel(quizzes, twipsRect(8640, 5610, 3015, 330));
+
     auto* image1 = new PictureBox(QStringLiteral(":/image1.svg"), this);
     image1->setObjectName(QStringLiteral("Image1"));
     addToPanel(image1, twipsRect(8640, 6000, 3015, 1995));
@@ -216,6 +234,7 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
 }
 
 MainWindow::~MainWindow() {
+    delete quiz_;
     if (rememberLater_->isActive()) rememberSize();
 }
 
@@ -324,6 +343,8 @@ void MainWindow::refresh() {
         if (list->isVisible()) list->raise();
     }
     closeAbout_->setEnabled(sim().windows.isVisible("Form7"));
+    if (sim().quiz.open() && !quiz_) quiz_ = new QuizWindow(host(), scale(), this);
+    if (quiz_) quiz_->refresh();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

@@ -22,6 +22,7 @@ namespace brevik::windows {
 
 class ClickArea;
 class ConsoleView;
+class QuizWindow;
 
 class MainWindow : public FormWindow {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     // +1: one step larger, -1: one step smaller, 0: the given size. A window that cannot change
     // its size (maximised) makes the console's text smaller or larger instead, within its lines.
     void zoom(int step);
+    // The quiz window, made when a round first starts (null before).
+    QuizWindow* quizWindow() const { return quiz_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +75,7 @@ private:
     QAction* closeAbout_ = nullptr;                  // Escape while the About window is open
     QTimer* rememberLater_ = nullptr;
     double textScale_ = 1.0;                         // below 1: the text smaller than its lines
+    QuizWindow* quiz_ = nullptr;                     // follows the engine's quiz round
 };
 
 }  // namespace brevik::windows

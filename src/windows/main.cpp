@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QRandomGenerator>
 
 #include "CommandLine.h"
 #include "Pictures.h"
@@ -92,6 +93,10 @@ int main(int argc, char* argv[]) {
         sim.setObserver(&file->recorder());
     }
     host.sync();
+    if (options.quiz) {
+        const std::uint32_t seed = options.seed ? *options.seed : QRandomGenerator::global()->generate();
+        host.act([&] { sim.startQuiz(*options.quiz, seed); });
+    }
     std::unique_ptr<brevik::windows::ReplayDriver> driver;
     if (replay) {
         driver = std::make_unique<brevik::windows::ReplayDriver>(host, std::move(*replay), options.speed);

@@ -97,7 +97,10 @@ std::vector<RandomWindowsTest::Target> RandomWindowsTest::clickableControls() co
         for (auto* area : w->findChildren<brevik::windows::ClickArea*>())
             if (area->isVisible()) out.push_back({area, form + "." + area->objectName().toStdString()});
         for (auto* button : w->findChildren<QAbstractButton*>())
-            if (button->isVisible() && button->isEnabled() && !button->property("brevikReadOnly").toBool()) out.push_back({button, form + "." + button->objectName().toStdString()});
+            // (The Quizzes button's menu is tried by the quiz window's own tests.)
+            if (button->isVisible() && button->isEnabled() && !button->property("brevikReadOnly").toBool() &&
+                button->objectName() != QStringLiteral("Quizzes"))
+                out.push_back({button, form + "." + button->objectName().toStdString()});
     }
     return out;
 }

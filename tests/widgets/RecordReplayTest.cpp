@@ -182,6 +182,7 @@ void RecordReplayTest::work(const std::string& line) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(e.text));
         QTest::keyClick(commandLine(), Qt::Key_V, Qt::ControlModifier);
         break;
+    case Kind::Quiz: qFatal("%s: no lab walk-through plays a quiz (QuizWindowTest works the quiz window)", line.c_str());
     case Kind::Wait:
     case Kind::Dump: break;
     }

@@ -1,0 +1,88 @@
+#pragma once
+// The two quizzes: rounds of four-choice questions generated from a seed, and the round a
+// student is playing (which question, the answers given, the score).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brevik {
+
+enum class QuizKind { Subnet, Acl };
+
+// "subnet", "acl": the word of the command line and of the scripted driver.
+std::string_view quizWord(QuizKind kind);
+std::optional<QuizKind> quizKindOfWord(std::string_view word);
+// "subnet-quiz", "acl-quiz": the quiz's id in the grading report.
+std::string_view quizId(QuizKind kind);
+// "Subnet Masking Challenge", "Access List Challenge"
+std::string_view quizTitle(QuizKind kind);
+// 28 and 43.
+int quizLength(QuizKind kind);
+
+// A seed as typed: decimal digits only, 0 to 4294967295. False, with the reason, otherwise.
+bool parseQuizSeed(std::string_view text, std::uint32_t& seed, std::string& error);
+
+struct QuizQuestion {
+    std::string text;  // may hold line breaks (an access list, one line per list line)
+    std::array<std::string, 4> choices;
+    int answer = 0;           // the right choice, 0 to 3
+    std::string explanation;  // one or two lines
+};
+
+struct QuizRound {
+    QuizKind kind = QuizKind::Subnet;
+    std::uint32_t seed = 0;
+    std::vector<QuizQuestion> questions;
+};
+
+// The same kind and seed give the same questions and choices everywhere.
+QuizRound generateRound(QuizKind kind, std::uint32_t seed);
+
+// A round being played: the window and the scripted driver act on it through the simulator.
+class QuizPlay {
+public:
+    struct Result {
+        QuizKind kind;
+        std::uint32_t seed;
+        int questions;
+        int answered;
+        int correct;
+    };
+
+    bool open() const { return open_; }
+    bool running() const { return round_.has_value(); }
+    const QuizRound& round() const { return *round_; }
+    int current() const { return current_; }            // 0-based; equals the length at the end
+    bool checked() const { return checked_; }            // the current question has its answer
+    bool finished() const { return running() && current_ >= static_cast<int>(round_->questions.size()); }
+    const std::vector<int>& answers() const { return answers_; }  // per question, -1 unanswered
+    int correct() const;
+
+    // Starts a new round and opens the window.
+    void start(QuizKind kind, std::uint32_t seed);
+    // Checks choice 0 to 3 of the current question; refused (false, with the reason) when no
+    // round runs, the round is over or the question has its answer already.
+    bool answer(int choice, std::string& error);
+    // Moves on to the next question (after the last one: to the score); refused unless the
+    // current question has its answer.
+    bool next(std::string& error);
+    // Closes the window; the round's answers stay for the report.
+    void close() { open_ = false; }
+
+    // Every round started, in order, with its answers so far.
+    std::vector<Result> results() const;
+
+private:
+    void keepResult();
+    bool open_ = false;
+    std::optional<QuizRound> round_;
+    int current_ = 0;
+    bool checked_ = false;
+    std::vector<int> answers_;
+    std::vector<Result> earlier_;
+};
+
+}  // namespace brevik

@@ -1,0 +1,30 @@
+#pragma once
+// The quizzes in the grading report: each round played in a session, with its score.
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace brevik {
+
+class JsonWriter;
+class Simulator;
+
+struct QuizGrade {
+    std::string id;     // "subnet-quiz", "acl-quiz"
+    std::string title;  // "Subnet Masking Challenge"
+    std::uint32_t seed = 0;
+    int questions = 0;
+    int answered = 0;
+    int correct = 0;
+};
+
+// Every round started in the session, in order.
+std::vector<QuizGrade> gradeQuizzes(const Simulator& sim);
+// "Subnet Masking Challenge: 23 of 28 correct (seed 42)", one line per round; a round left
+// unfinished says how many questions had their answer.
+void writeQuizText(std::ostream& out, const std::vector<QuizGrade>& quizzes);
+// A "quizzes" array of the file's object.
+void writeQuizJson(JsonWriter& j, const std::vector<QuizGrade>& quizzes);
+
+}  // namespace brevik

@@ -1,0 +1,280 @@
+#include "QuizWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QVBoxLayout>
+
+#include "Palette.h"
+#include "Simulator.h"
+#include "Twips.h"
+#include "WindowHost.h"
+#include "Zoom.h"
+
+namespace brevik::windows {
+
+namespace {
+
+// The colours of the main window's panel.
+const QColor kPanel(0x1d, 0x45, 0x92), kPanelText(236, 242, 255), kRight(150, 230, 150), kWrong(255, 170, 160);
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+template <class W>
+W* named(W* w, const char* objectName, const QString& accessibleName) {
+    w->setObjectName(QString::fromLatin1(objectName));
+    w->setAccessibleName(accessibleName);
+    return w;
+}
+
+}  // namespace
+
+QuizWindow::QuizWindow(WindowHost& host, double scale, QWidget* over)
+    : QWidget(nullptr, Qt::Window), host_(host), over_(over), scale_(scale) {
+    setObjectName(QStringLiteral("Quiz"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+    setPaletteColor(this, QPalette::Window, kPanel);
+    setPaletteColor(this, QPalette::WindowText, kPanelText);
+
+    progress_ = named(new QLabel(this), "QuizProgress", QStringLiteral("Question number"));
+    seed_ = named(new QLabel(this), "QuizSeed", QStringLiteral("Seed of the round"));
+    seed_->setTextInteractionFlags(Qt::TextSelectableByMouse);  // to be read out to a class
+    seed_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    question_ = named(new QLabel(this), "QuizQuestion", QStringLiteral("Question"));
+    question_->setWordWrap(true);
+    question_->setTextFormat(Qt::PlainText);
+    question_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    group_ = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        auto* c = new QRadioButton(this);
+        c->setObjectName(QStringLiteral("QuizChoice%1").arg(i + 1));
+        setPaletteColor(c, QPalette::WindowText, kPanelText);
+        group_->addButton(c, i);
+        choices_[i] = c;
+    }
+    result_ = named(new QLabel(this), "QuizResult", QStringLiteral("Result and explanation"));
+    result_->setWordWrap(true);
+    result_->setTextFormat(Qt::PlainText);
+    result_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    summary_ = named(new QPlainTextEdit(this), "QuizSummary", QStringLiteral("Questions missed"));
+    summary_->setReadOnly(true);
+    check_ = named(new QPushButton(QStringLiteral("Check"), this), "QuizCheck", QStringLiteral("Check"));
+    next_ = named(new QPushButton(QStringLiteral("Next"), this), "QuizNext", QStringLiteral("Next"));
+    newRound_ = named(new QPushButton(QStringLiteral("New round"), this), "QuizNewRound", QStringLiteral("New round"));
+    connect(check_, &QPushButton::clicked, this, [this] { check(); });
+    connect(next_, &QPushButton::clicked, this, [this] { next(); });
+    connect(newRound_, &QPushButton::clicked, this, [this] { newRound(); });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(progress_);
+    top->addStretch();
+    top->addWidget(seed_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(newRound_);
+    buttons->addWidget(check_);
+    buttons->addWidget(next_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(question_);
+    for (QRadioButton* c : choices_) layout->addWidget(c);
+    layout->addWidget(summary_, 1);
+    layout->addWidget(result_);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    // The window's own keys come first, wherever in it the focus is.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
+    addZoomKeys(this, [this](int step) {
+        setScale(step == 0 ? 1.0 : step > 0 ? zoomedIn(scale_) : zoomedOut(scale_));
+    });
+    applyScale();
+}
+
+void QuizWindow::setScale(double scale) {
+    scale_ = std::clamp(scale, kSmallestScale, kLargestScale);
+    applyScale();
+}
+
+void QuizWindow::applyScale() {
+    const double s = scale_;
+    for (QWidget* w : findChildren<QWidget*>()) w->setFont(sansFont(9.75 * s, qobject_cast<QPushButton*>(w) != nullptr));
+    question_->setFont(sansFont(11.25 * s, true));
+    progress_->setFont(sansFont(9.75 * s, true));
+    layout()->setContentsMargins(QMargins(1, 1, 1, 1) * static_cast<int>(std::lround(12 * s)));
+    layout()->setSpacing(static_cast<int>(std::lround(6 * s)));
+    for (QPushButton* b : {check_, next_, newRound_}) b->setMinimumSize(static_cast<int>(std::lround(90 * s)),
+                                                                         static_cast<int>(std::lround(28 * s)));
+    const QSize size(static_cast<int>(std::lround(kGivenSize.width() * s)), static_cast<int>(std::lround(kGivenSize.height() * s)));
+    setMinimumSize(size * 0.8);
+    resize(fitted(size, roomOnScreen(this)));
+}
+
+int QuizWindow::selected() const { return group_->checkedId(); }
+
+void QuizWindow::refresh() {
+    const QuizPlay& quiz = host_.sim().quiz;
+    if (!quiz.open()) {
+        if (isVisible()) {
+            hide();
+            host_.returnKeyboard();
+        }
+        return;
+    }
+    const QuizRound& round = quiz.round();
+    const int total = static_cast<int>(round.questions.size());
+    setWindowTitle(text(quizTitle(round.kind)));
+    seed_->setText(QStringLiteral("Seed %1").arg(round.seed));
+    const bool finished = quiz.finished();
+
+    if (quiz.current() != shownQuestion_ || round.seed != shownSeed_) {
+        shownQuestion_ = quiz.current();
+        shownSeed_ = round.seed;
+        group_->setExclusive(false);
+        for (QRadioButton* c : choices_) c->setChecked(false);
+        group_->setExclusive(true);
+    }
+    for (QRadioButton* c : choices_) c->setVisible(!finished);
+    question_->setVisible(true);
+    summary_->setVisible(finished);
+    newRound_->setVisible(finished);
+    check_->setVisible(!finished);
+    next_->setVisible(!finished);
+
+    if (finished) {
+        progress_->setText(QStringLiteral("Round over"));
+        question_->setText(QStringLiteral("Score: %1 of %2 correct").arg(quiz.correct()).arg(total));
+        QString missed;
+        for (int i = 0; i < total; ++i) {
+            const QuizQuestion& q = round.questions[i];
+            if (quiz.answers()[i] == q.answer) continue;
+            const int given = quiz.answers()[i];
+            missed += QStringLiteral("%1. %2\nAnswer %3: %4 (%5)\n%6\n\n")
+                          .arg(i + 1)
+                          .arg(text(q.text))
+                          .arg(q.answer + 1)
+                          .arg(text(q.choices[q.answer]))
+                          .arg(given < 0 ? QStringLiteral("not answered") : QStringLiteral("you chose %1").arg(given + 1))
+                          .arg(text(q.explanation));
+        }
+        summary_->setPlainText(missed.isEmpty() ? QStringLiteral("No question missed.") : QStringLiteral("Questions missed:\n\n") + missed.trimmed());
+        result_->setText({});
+        result_->setVisible(false);
+        newRound_->setDefault(true);
+        if (isActiveWindow()) newRound_->setFocus();
+    } else {
+        const QuizQuestion& q = round.questions[quiz.current()];
+        progress_->setText(QStringLiteral("Question %1 of %2").arg(quiz.current() + 1).arg(total));
+        question_->setText(text(q.text));
+        for (int i = 0; i < 4; ++i) {
+            choices_[i]->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(text(q.choices[i])));
+            choices_[i]->setAccessibleName(QStringLiteral("Choice %1: %2").arg(i + 1).arg(text(q.choices[i])));
+            choices_[i]->setEnabled(!quiz.checked());
+        }
+        if (quiz.checked()) {
+            const int given = quiz.answers()[quiz.current()];
+            if (given >= 0) choices_[given]->setChecked(true);
+            const bool right = given == q.answer;
+            result_->setText((right ? QStringLiteral("Right.\n")
+                                    : QStringLiteral("Wrong: the answer is %1, %2.\n").arg(q.answer + 1).arg(text(q.choices[q.answer]))) +
+                             text(q.explanation));
+            setPaletteColor(result_, QPalette::WindowText, right ? kRight : kWrong);
+        }
+        result_->setVisible(quiz.checked());
+        check_->setEnabled(!quiz.checked());
+        next_->setEnabled(quiz.checked());
+        next_->setText(quiz.current() + 1 == total ? QStringLiteral("Score") : QStringLiteral("Next"));
+        next_->setAccessibleName(next_->text());
+    }
+    if (!isVisible()) {
+        if (!placed_ && over_) move(over_->geometry().center() - QPoint(width() / 2, height() / 2));
+        placed_ = true;
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+void QuizWindow::select(int choice) {
+    const QuizPlay& quiz = host_.sim().quiz;
+    if (!quiz.open() || quiz.finished() || quiz.checked()) return;
+    choices_[choice]->setChecked(true);
+    choices_[choice]->setFocus();
+}
+
+void QuizWindow::check() {
+    const int choice = selected();
+    if (choice < 0) return;
+    host_.act([this, choice] { host_.sim().answerQuiz(choice); });  // refused twice or after the end: nothing happens
+    refresh();
+}
+
+void QuizWindow::next() {
+    host_.act([this] { host_.sim().nextQuizQuestion(); });
+    refresh();
+}
+
+void QuizWindow::newRound() {
+    const QuizKind kind = host_.sim().quiz.running() ? host_.sim().quiz.round().kind : QuizKind::Subnet;
+    const std::uint32_t seed = QRandomGenerator::global()->generate();
+    host_.act([this, kind, seed] { host_.sim().startQuiz(kind, seed); });
+    refresh();
+}
+
+bool QuizWindow::handleKey(int key) {
+    const QuizPlay& quiz = host_.sim().quiz;
+    if (!quiz.open()) return false;
+    if (key >= Qt::Key_1 && key <= Qt::Key_4) {
+        select(key - Qt::Key_1);
+        return true;
+    }
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        if (quiz.finished() || quiz.checked()) return false;
+        const int now = selected();
+        select(now < 0 ? (key == Qt::Key_Down ? 0 : 3) : (now + (key == Qt::Key_Down ? 1 : 3)) % 4);
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (quiz.finished()) newRound();
+        else if (quiz.checked()) next();
+        else check();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+bool QuizWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && handleKey(key->key())) return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QuizWindow::keyPressEvent(QKeyEvent* event) {
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && handleKey(event->key())) return;
+    QWidget::keyPressEvent(event);
+}
+
+void QuizWindow::closeEvent(QCloseEvent* event) {
+    if (host_.sim().quiz.open()) host_.act([this] { host_.sim().closeQuiz(); });
+    event->accept();
+    host_.returnKeyboard();
+}
+
+}  // namespace brevik::windows
