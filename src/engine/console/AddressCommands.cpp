@@ -97,7 +97,7 @@ bool isRouterC(const C& c) { return c.deviceIndex == RouterC; }
 const RuleTable<C>& routerACard() {
     static const RuleTable<C> rules{
         // A1
-        {.when = on<InterfaceFa00>,
+        {.name = "address.router-a.fa0-0", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  markRouterA(c, "Text1");
@@ -110,7 +110,7 @@ const RuleTable<C>& routerACard() {
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.20.250"); }},
         // A2
-        {.when = on<InterfaceFa01>,
+        {.name = "address.router-a.fa0-1", .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  markRouterA(c, "Text2");
@@ -123,7 +123,7 @@ const RuleTable<C>& routerACard() {
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.200.1"); }},
         // A3
-        {.when = on<InterfaceFa02>,
+        {.name = "address.router-a.fa0-2", .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  markRouterA(c, "Text3(0)");
@@ -144,7 +144,7 @@ const RuleTable<C>& routerACard() {
 const RuleTable<C>& routerBCard() {
     static const RuleTable<C> rules{
         // B1
-        {.when = on<InterfaceFa00>,
+        {.name = "address.router-b.fa0-0", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text1(0)");
@@ -154,7 +154,7 @@ const RuleTable<C>& routerBCard() {
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.10.250"); }},
         // B2
-        {.when = on<InterfaceFa01>,
+        {.name = "address.router-b.fa0-1", .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text2");
@@ -164,7 +164,7 @@ const RuleTable<C>& routerBCard() {
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.1.250"); }},
         // B3
-        {.when = on<InterfaceFa02>,
+        {.name = "address.router-b.fa0-2", .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text1(1)");
@@ -174,7 +174,7 @@ const RuleTable<C>& routerBCard() {
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.200.2"); }},
         // B4
-        {.when = on<InterfaceFa03>,
+        {.name = "address.router-b.fa0-3", .when = on<InterfaceFa03>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text1(2)");
@@ -185,7 +185,7 @@ const RuleTable<C>& routerBCard() {
         // B5: Router B's FastEthernet 0/3 address typed on Serial 0/0. The card follows the
         // address; the address itself goes to the interface being configured, as any other
         // Serial 0/0 address does (rule S2).
-        {.when = on<InterfaceSerial00>,
+        {.name = "address.router-b.fa0-3-on-serial0-0", .when = on<InterfaceSerial00>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text1(2)");
@@ -202,7 +202,7 @@ const RuleTable<C>& routerBCard() {
 const RuleTable<C>& routerCCard() {
     static const RuleTable<C> rules{
         // C1
-        {.when = on<InterfaceFa00>,
+        {.name = "address.router-c.fa0-0", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  markRouterC(c, "Text1(0)");
@@ -212,7 +212,7 @@ const RuleTable<C>& routerCCard() {
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.5.250"); }},
         // C2
-        {.when = on<InterfaceFa01>,
+        {.name = "address.router-c.fa0-1", .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  markRouterC(c, "Text1(1)");
@@ -222,7 +222,7 @@ const RuleTable<C>& routerCCard() {
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.150.2"); }},
         // C3
-        {.when = on<InterfaceFa02>,
+        {.name = "address.router-c.fa0-2", .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  markRouterC(c, "Text1(2)");
@@ -232,7 +232,7 @@ const RuleTable<C>& routerCCard() {
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.100.2"); }},
         // C4: the interface facing the file server; the address line keeps its text
-        {.when = on<InterfaceFa00>,
+        {.name = "address.router-c.server-lan", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  c.setAddressRow(PingTarget30Row, word(c, 3));
@@ -257,7 +257,7 @@ const RuleTable<C>& routerCCard() {
 const RuleTable<C>& everyRouter() {
     static const RuleTable<C> rules{
         // D1
-        {.when = on<InterfaceFa00>,
+        {.name = "address.any.fa0-0", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  storeOther(c, kFa00, kY5);
@@ -266,7 +266,7 @@ const RuleTable<C>& everyRouter() {
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
         // D2
-        {.when = on<InterfaceFa01>,
+        {.name = "address.any.fa0-1", .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  storeOther(c, kFa01, kY8);
@@ -275,7 +275,7 @@ const RuleTable<C>& everyRouter() {
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
         // D3
-        {.when = on<InterfaceFa02>,
+        {.name = "address.any.fa0-2", .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  storeOther(c, kFa02, kY8);
@@ -284,7 +284,7 @@ const RuleTable<C>& everyRouter() {
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
         // D4
-        {.when = on<InterfaceFa03>,
+        {.name = "address.any.fa0-3", .when = on<InterfaceFa03>,
          .action =
              [](C& c) {
                  storeOther(c, kFa03, kY8);
@@ -292,7 +292,7 @@ const RuleTable<C>& everyRouter() {
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
         // I1: "ip" alone. The echo carries the router's own name.
-        {.action =
+        {.name = "address.ip-alone", .action =
              [](C& c) {
                  c.print(c.promptLine(InterfaceConfig) + "ip");
                  c.print("% Incomplete Command.");
@@ -300,7 +300,7 @@ const RuleTable<C>& everyRouter() {
              },
          .match = [](const C& c, std::string_view) { return word(c, 1) == "ip" && word(c, 2).empty(); }},
         // I2: "ip address" alone. The next prompt carries the router's own name.
-        {.endings = {"ip address"},
+        {.name = "address.ip-address", .endings = {"ip address"},
          .action =
              [](C& c) {
                  c.print(c.hostname() + "(config-if)#ip address");
@@ -309,7 +309,7 @@ const RuleTable<C>& everyRouter() {
                  c.cliMode = InterfaceConfig;
              }},
         // S1: the border router's link to the provider
-        {.when = on<InterfaceSerial00>,
+        {.name = "address.border-router.serial0-0", .when = on<InterfaceSerial00>,
          .action =
              [](C& c) {
                  c.setRow(Serial00AddressRow, word(c, 3));
@@ -323,7 +323,7 @@ const RuleTable<C>& everyRouter() {
              return word(c, 3) == "192.168.1.2" && word(c, 4) == kMask24;
          }},
         // S2: any address, any mask (also none)
-        {.when = on<InterfaceSerial00>,
+        {.name = "address.any.serial0-0", .when = on<InterfaceSerial00>,
          .action =
              [](C& c) {
                  storeSerial00(c);
@@ -331,7 +331,7 @@ const RuleTable<C>& everyRouter() {
              },
          .match = [](const C& c, std::string_view) { return standardCommand(c); }},
         // S3
-        {.when = on<InterfaceSerial01>,
+        {.name = "address.any.serial0-1", .when = on<InterfaceSerial01>,
          .action =
              [](C& c) {
                  c.setRow(Serial01AddressRow, word(c, 3));

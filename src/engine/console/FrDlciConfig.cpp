@@ -12,10 +12,10 @@ using C = RouterConsole;
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
         // 1
-        {.endings = {"end"},
+        {.name = "dlci.end", .endings = {"end"},
          .action = [](C& c) { c.toPrivileged(); }},
         // 2: "exit" leaves for global configuration, not the sub-interface
-        {.endings = {"exit"},
+        {.name = "dlci.exit", .endings = {"exit"},
          .action = [](C& c) {
              c.prompt(GlobalConfig);
              c.saveMode(GlobalConfig);

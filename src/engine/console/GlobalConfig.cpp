@@ -148,52 +148,52 @@ const std::string& secretLine() {
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
         // G1
-        {.endings = {"end"},
+        {.name = "config.end", .endings = {"end"},
          .action = [](C& c) {
              privilegedPrompt(c);
              c.saveMode(PrivilegedExec);
          }},
         // G2
-        {.endings = {"ip route 10.10.5.0 255.255.255.0 null 0"},
+        {.name = "config.ip-route-10-10-5-0-255-255-255-0-null-0", .endings = {"ip route 10.10.5.0 255.255.255.0 null 0"},
          .action = [](C& c) {
              privilegedPrompt(c);
              c.saveMode(PrivilegedExec);
              c.sim.checklists.tick(tasks::staticRoutes::NullRoute);
          }},
         // G3
-        {.endings = {"cnls routing"},
+        {.name = "config.cnls-routing", .endings = {"cnls routing"},
          .action = [](C& c) {
              configPrompt(c);
              c.cliMode = GlobalConfig;
              c.sim.checklists.tick(tasks::isis::CnlsRouting);
          }},
         // G4
-        {.endings = {"router rip ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        {.name = "config.router-rip-help", .endings = {"router rip ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
         // G5
-        {.action = [](C& c) { ipHelp(c, "         <route> "); },
+        {.name = "config.ip-help", .action = [](C& c) { ipHelp(c, "         <route> "); },
          .match = [](const C& c, std::string_view) { return firstWord(c, "ip") && c.words[2] == "?"; }},
         // G6
-        {.action = [](C& c) { ipHelp(c, "         <destination> "); },
+        {.name = "config.ip-route-help", .action = [](C& c) { ipHelp(c, "         <destination> "); },
          .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[3] == "?"; }},
         // G7
-        {.action = [](C& c) { ipHelp(c, "         <subnet mask> "); },
+        {.name = "config.ip-route-network-help", .action = [](C& c) { ipHelp(c, "         <subnet mask> "); },
          .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[4] == "?"; }},
         // G8
-        {.action = [](C& c) { ipHelp(c, "         <next hop address> "); },
+        {.name = "config.ip-route-mask-help", .action = [](C& c) { ipHelp(c, "         <next hop address> "); },
          .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[5] == "?"; }},
         // G9: the splitter leaves everything behind the fifth blank in P5 and only ever clears
         // P6, so this answer is never given; a "?" behind a next hop reaches G12 or G43.
-        {.action = [](C& c) { ipHelp(c, "         <cr> "); },
+        {.name = "config.ip-route-next-hop-help", .action = [](C& c) { ipHelp(c, "         <cr> "); },
          .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[6] == "?"; }},
         // G10
-        {.endings = {"ip route 10.10.10.0 255.255.255.0 fa0/2"},
+        {.name = "config.ip-route-10-10-10-0-255-255-255-0-fa0-2", .endings = {"ip route 10.10.10.0 255.255.255.0 fa0/2"},
          .action = [](C& c) {
              configPrompt(c);
              c.sim.checklists.tick(tasks::staticRoutes::ExitInterface);
              c.cliMode = GlobalConfig;
          }},
         // G11
-        {.endings = {"ip route 10.10.10.0 255.255.255.0 fa0/2 ?"},
+        {.name = "config.ip-route-10-10-10-0-255-255-255-0-fa0-2-help", .endings = {"ip route 10.10.10.0 255.255.255.0 fa0/2 ?"},
          .action = [](C& c) {
              c.print("              <cr> ");
              configPrompt(c);
@@ -201,22 +201,22 @@ const RuleTable<C>& rules() {
              c.cliMode = GlobalConfig;
          }},
         // G12
-        {.endings = {"ip route 10.10.10.0 255.255.255.0 10.10.100.2 ?",
+        {.name = "config.ip-route-10-10-10-0-255-255-255-0-10-10-100-2-help", .endings = {"ip route 10.10.10.0 255.255.255.0 10.10.100.2 ?",
                      "ip route 10.10.10.0 255.255.255.0 10.10.200.2 ?", "line vty 0 4 ?"},
          .action = [](C& c) { ipHelp(c, "         <cr> "); }},
         // G13
-        {.endings = {"int ?", "interface ?"},
+        {.name = "config.interface-help", .endings = {"int ?", "interface ?"},
          .action = [](C& c) { help(c, {"      serial   -- s", "      tunnel ", "      FastEthernet -- fa"}); }},
         // G14
-        {.endings = {"int s ?", "interface s ?", "int serial ?", "interface serial ?", "int s?", "interface s?",
+        {.name = "config.interface-serial-help", .endings = {"int s ?", "interface s ?", "int serial ?", "interface serial ?", "int s?", "interface s?",
                      "int serial?", "interface serial?"},
          .action = [](C& c) { help(c, {"      <0/0-1>  Serial interface number"}); }},
         // G15
-        {.endings = {"interface fa ?", "int fastethernet ?", "interface fastethernet ?", "int fa ?", "interface fa?",
+        {.name = "config.interface-fastethernet-help", .endings = {"interface fa ?", "int fastethernet ?", "interface fastethernet ?", "int fa ?", "interface fa?",
                      "int fastethernet?", "interface fastethernet?", "int fa?"},
          .action = [](C& c) { help(c, {"      <0/0-4>  FastEthernet interface number"}); }},
         // G16 (copy step C10): the server's address while an image is being loaded
-        {.endings = {"192.168.12.1"},
+        {.name = "config.server-address.image-load", .endings = {"192.168.12.1"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ImageCopy); },
          .action = [](C& c) {
              ask(c, " Source filename []? ");
@@ -224,7 +224,7 @@ const RuleTable<C>& rules() {
              setStep(c, {step::ImageSourceAsked, step::ImageLoadSourceAsked});
          }},
         // G17 (C11): the image's name
-        {.endings = {"c2600-d-l-12.5(3)"},
+        {.name = "config.c2600-d-l-12-5-3", .endings = {"c2600-d-l-12.5(3)"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ImageSourceAsked); },
          .action = [](C& c) {
              c.setRow(HostnameRow, " Destination filename [c2600-d-l-12.5(3)]? ");
@@ -234,7 +234,7 @@ const RuleTable<C>& rules() {
              setStep(c, {step::ImageLoadConfirming, step::ImageDestinationAsked});
          }},
         // G18 (C12): the server's address while a configuration file is being loaded
-        {.endings = {"192.168.12.1"},
+        {.name = "config.server-address.config-file-load", .endings = {"192.168.12.1"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
          .action = [](C& c) {
              c.setRow(HostnameRow, " Source filename []? ");
@@ -244,7 +244,7 @@ const RuleTable<C>& rules() {
              setStep(c, {step::ConfigFileSourceAsked});
          }},
         // G19 (C13): the configuration file's name; router configuration takes the next answer
-        {.endings = {"rc-tftp-12-5-06"},
+        {.name = "config.rc-tftp-12-5-06", .endings = {"rc-tftp-12-5-06"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
          .action = [](C& c) {
              ask(c, " Destination filename [running-config]? ");
@@ -252,16 +252,16 @@ const RuleTable<C>& rules() {
              setStep(c, {step::ConfigFileDestinationAsked});
          }},
         // G20
-        {.endings = {"int tunnel ?"},
+        {.name = "config.int-tunnel-help", .endings = {"int tunnel ?"},
          .action = [](C& c) {
              c.print("# ");
              goTo(c, InterfaceConfig);
          }},
         // G21
-        {.endings = {"host ?", "hostname ?"},
+        {.name = "config.hostname-help", .endings = {"host ?", "hostname ?"},
          .action = [](C& c) { help(c, {"      WORD  The system's network name", "      <cr>"}); }},
         // G22
-        {.endings = {"router?", "router ?"},
+        {.name = "config.router-help", .endings = {"router?", "router ?"},
          .action = [](C& c) {
              c.outputStep();
              help(c, {"bgp           Border Gateway Protocol",
@@ -272,79 +272,79 @@ const RuleTable<C>& rules() {
                       "isis          Intermediate System-to-Intermediate System Protocol "});
          }},
         // G23
-        {.endings = {"router bgp ?"}, .action = [](C& c) { help(c, {"      <1-65535>  Autonomous system number"}); }},
+        {.name = "config.router-bgp-help", .endings = {"router bgp ?"}, .action = [](C& c) { help(c, {"      <1-65535>  Autonomous system number"}); }},
         // G24
-        {.action = [](C& c) { help(c, {"      <cr>"}); },
+        {.name = "config.router-bgp-as-help", .action = [](C& c) { help(c, {"      <cr>"}); },
          .match = [](const C& c, std::string_view) { return routerWord(c, "bgp") && c.words[4] == "?"; }},
         // G25
-        {.endings = {"router eigrp ?"},
+        {.name = "config.router-eigrp-help", .endings = {"router eigrp ?"},
          .action = [](C& c) { help(c, {"      <1-65535>  Autonomous system number"}); }},
         // G26
-        {.endings = {"router ospf ?"},
+        {.name = "config.router-ospf-help", .endings = {"router ospf ?"},
          .action = [](C& c) { help(c, {"      <1-65535>  Process ID", "      <cr>"}); }},
         // G27
-        {.endings = {"router static ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        {.name = "config.router-static-help", .endings = {"router static ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
         // G28
-        {.endings = {"router igrp ?"},
+        {.name = "config.router-igrp-help", .endings = {"router igrp ?"},
          .action = [](C& c) { help(c, {"      <1-65535>  Autonomous system number", "      <cr>"}); }},
         // G29
-        {.endings = {"enable ?"}, .action = [](C& c) { help(c, {"      secret"}); }},
+        {.name = "config.enable-help", .endings = {"enable ?"}, .action = [](C& c) { help(c, {"      secret"}); }},
         // G30
-        {.endings = {"enable secret ?"},
+        {.name = "config.enable-secret-help", .endings = {"enable secret ?"},
          .action = [](C& c) { help(c, {"      LINE   The UNENCRYPTED (cleartext) 'enable' secret"}); }},
         // G30a: the lower-cased line matches the secret in small letters
-        {.endings = {secretHelp()}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        {.name = "config.enable-secret-password-help", .endings = {secretHelp()}, .action = [](C& c) { help(c, {"      <cr>"}); }},
         // G31
-        {.endings = {"line ?"}, .action = [](C& c) { help(c, {"      vty"}); }},
+        {.name = "config.line-help", .endings = {"line ?"}, .action = [](C& c) { help(c, {"      vty"}); }},
         // G32
-        {.endings = {"line vty ?"}, .action = [](C& c) { help(c, {"      <0-4>  First Line number"}); }},
+        {.name = "config.line-vty-help", .endings = {"line vty ?"}, .action = [](C& c) { help(c, {"      <0-4>  First Line number"}); }},
         // G33
-        {.endings = {"line vty 0 ?"},
+        {.name = "config.line-vty-0-help", .endings = {"line vty 0 ?"},
          .action = [](C& c) { help(c, {"      <1-4>  Last Line number", "      <cr>"}); }},
         // G34
-        {.endings = {"exit ?", "exit?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        {.name = "config.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
         // G35-G40: "?" while the copy dialogue waits for an answer
-        {.endings = {"?"},
+        {.name = "config.help.image-load-confirm", .endings = {"?"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ImageLoadConfirming); },
          .action = [](C& c) { dialogueHelp(c, "      press ENTER to load file"); }},
-        {.endings = {"?"},
+        {.name = "config.help.image-load-source", .endings = {"?"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ImageLoadSourceAsked); },
          .action = [](C& c) { dialogueHelp(c, "      NETWORK-FILENAME"); }},
-        {.endings = {"?"},
+        {.name = "config.help.image-load-host", .endings = {"?"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ImageLoadHostAsked); },
          .action = [](C& c) { dialogueHelp(c, "      A.B.C.D"); }},
-        {.endings = {"?"},
+        {.name = "config.help.config-file-destination", .endings = {"?"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileDestinationAsked) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
          .action = [](C& c) { dialogueHelp(c, "      Press ENTER to load file"); }},
-        {.endings = {"?"},
+        {.name = "config.help.config-file-source", .endings = {"?"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched) && step(c, step::ConfigFileSourceAsked); },
          .action = [](C& c) {
              dialogueHelp(c, "      network-name");
              setStep(c, {step::ConfigFileDestinationAsked});
          }},
-        {.endings = {"?"},
+        {.name = "config.help.config-file-fetched", .endings = {"?"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
          .action = [](C& c) {
              dialogueHelp(c, "      A.B.C.D");
              setStep(c, {step::ConfigFileSourceAsked});
          }},
         // G41
-        {.endings = {"interface fastethernet 0/0 ?", "interface fa 0/0 ?", "int fa 0/0 ?", "int fastethernet 0/0 ?",
+        {.name = "config.interface-fastethernet-0-0-help", .endings = {"interface fastethernet 0/0 ?", "interface fa 0/0 ?", "int fa 0/0 ?", "int fastethernet 0/0 ?",
                      "int fa0/0 ?"},
          .action = [](C& c) { help(c, {"      <cr>"}); }},
         // G42
-        {.endings = {"cnls ?"}, .action = [](C& c) { help(c, {"      routing"}); }},
+        {.name = "config.cnls-help", .endings = {"cnls ?"}, .action = [](C& c) { help(c, {"      routing"}); }},
         // G43
-        {.endings = {"?"},
+        {.name = "config.help", .endings = {"?"},
          .action = [](C& c) {
              help(c, {"      cnls", "      enable", "      exit", "      interface -- int", "      hostname", "      ip",
                       "      line", "      router"});
          }},
         // G44
-        {.action = hostName,
+        {.name = "config.hostname", .action = hostName,
          .match = [](const C& c, std::string_view) { return firstWord(c, "hostname") || firstWord(c, "host"); }},
         // G45
-        {.action =
+        {.name = "config.router-rip", .action =
              [](C& c) {
                  c.setRow(RouterRipIsisRow, "router rip");
                  c.flags.RipSet = 1;
@@ -354,7 +354,7 @@ const RuleTable<C>& rules() {
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "rip"); }},
         // G46
-        {.action =
+        {.name = "config.router-isis", .action =
              [](C& c) {
                  c.setRow(RouterRipIsisRow, "router isis");
                  c.routingProtocol = "isis";
@@ -363,9 +363,9 @@ const RuleTable<C>& rules() {
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "isis"); }},
         // G47
-        {.action = staticRoute, .match = [](const C& c, std::string_view) { return ipRoute(c); }},
+        {.name = "config.ip-route", .action = staticRoute, .match = [](const C& c, std::string_view) { return ipRoute(c); }},
         // G48
-        {.action =
+        {.name = "config.router-igrp.bare", .action =
              [](C& c) {
                  c.print("% Incomplete Command.");
                  configPrompt(c);
@@ -373,7 +373,7 @@ const RuleTable<C>& rules() {
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "igrp") && c.words[3].empty(); }},
         // G49: the first word keeps its blanks, so the row reads " router  igrp 200"
-        {.action =
+        {.name = "config.router-igrp", .action =
              [](C& c) {
                  c.setRow(RouterIgrpRow, c.words[1] + " " + c.words[2] + " " + c.words[3]);
                  c.flags.IgrpSet = 1;
@@ -382,7 +382,7 @@ const RuleTable<C>& rules() {
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "igrp"); }},
         // G50
-        {.action =
+        {.name = "config.router-ospf-100", .action =
              [](C& c) {
                  c.setRow(RouterOspfRow, joinedRouterLine(c));
                  c.flags.OspfSet = 1;
@@ -391,7 +391,7 @@ const RuleTable<C>& rules() {
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "ospf") && c.words[3] == "100"; }},
         // G51
-        {.action =
+        {.name = "config.router-eigrp-200", .action =
              [](C& c) {
                  c.setRow(RouterEigrpRow, joinedRouterLine(c));
                  c.setAddressRow(25, "10.10.5.250");
@@ -404,7 +404,7 @@ const RuleTable<C>& rules() {
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "eigrp") && c.words[3] == "200"; }},
         // G52
-        {.action =
+        {.name = "config.router-bgp-65002", .action =
              [](C& c) {
                  c.flags.BgpSet = 1;
                  c.setRow(RouterBgpRow, joinedRouterLine(c));
@@ -413,16 +413,16 @@ const RuleTable<C>& rules() {
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "bgp") && c.words[3] == "65002"; }},
         // G53
-        {.endings = {"interface fastethernet 0/0", "int fastethernet 0/0", "int fa 0/0", "interface fa 0/0", "int fa0/0"},
+        {.name = "config.interface-fastethernet-0-0", .endings = {"interface fastethernet 0/0", "int fastethernet 0/0", "int fa 0/0", "interface fa 0/0", "int fa0/0"},
          .action = [](C& c) { enterInterface(c, InterfaceFa00); }},
         // G54
-        {.endings = {"interface fastethernet 0/1", "int fastethernet 0/1", "int fa 0/1", "interface fa 0/1", "int fa0/1"},
+        {.name = "config.interface-fastethernet-0-1", .endings = {"interface fastethernet 0/1", "int fastethernet 0/1", "int fa 0/1", "interface fa 0/1", "int fa0/1"},
          .action = [](C& c) { enterInterface(c, InterfaceFa01); }},
         // G55
-        {.endings = {"interface fastethernet 0/2", "int fastethernet 0/2", "int fa 0/2", "interface fa 0/2", "int fa0/2"},
+        {.name = "config.interface-fastethernet-0-2", .endings = {"interface fastethernet 0/2", "int fastethernet 0/2", "int fa 0/2", "interface fa 0/2", "int fa0/2"},
          .action = [](C& c) { enterInterface(c, InterfaceFa02); }},
         // G56: Routers A and C have no FastEthernet 0/3
-        {.endings = {"interface fastethernet 0/3", "int fastethernet 0/3", "int fa 0/3", "interface fa 0/3", "int fa0/3"},
+        {.name = "config.interface-fastethernet-0-3.missing", .endings = {"interface fastethernet 0/3", "int fastethernet 0/3", "int fa 0/3", "interface fa 0/3", "int fa0/3"},
          .when = [](const C& c) { return c.deviceIndex == RouterA || c.deviceIndex == RouterC; },
          .action =
              [](C& c) {
@@ -432,17 +432,17 @@ const RuleTable<C>& rules() {
                  stay(c);
              }},
         // G57
-        {.endings = {"interface fastethernet 0/3", "int fastethernet 0/3", "int fa 0/3", "interface fa 0/3", "int fa0/3"},
+        {.name = "config.interface-fastethernet-0-3", .endings = {"interface fastethernet 0/3", "int fastethernet 0/3", "int fa 0/3", "interface fa 0/3", "int fa0/3"},
          .when = [](const C& c) { return c.deviceIndex == RouterB; },
          .action = [](C& c) { enterInterface(c, InterfaceFa03); }},
         // G58
-        {.endings = {"int serial 0/0", "int s0/0", "interface s0/0", "int s 0/0"},
+        {.name = "config.int-serial-0-0", .endings = {"int serial 0/0", "int s0/0", "interface s0/0", "int s 0/0"},
          .action = [](C& c) { enterInterface(c, InterfaceSerial00); }},
         // G59
-        {.endings = {"int s 0/1", "int s0/1", "interface s0/1", "int serial 0/1"},
+        {.name = "config.interface-s0-1", .endings = {"int s 0/1", "int s0/1", "interface s0/1", "int serial 0/1"},
          .action = [](C& c) { enterInterface(c, InterfaceSerial01); }},
         // G60: the line is shown again after the host name, then the complaint
-        {.endings = {"router"},
+        {.name = "config.router", .endings = {"router"},
          .action =
              [](C& c) {
                  c.pendingLine = c.promptLine(GlobalConfig) + "router ";
@@ -452,7 +452,7 @@ const RuleTable<C>& rules() {
                  stay(c);
              }},
         // G61: "exit" while a loading dialogue waits for an answer offers the question again
-        {.endings = {"exit"},
+        {.name = "config.exit.config-file-load", .endings = {"exit"},
          .when = [](const C& c) { return step(c, step::ConfigFileLoadHostAsked) || step(c, step::ConfigFileSourceAsked); },
          .action =
              [](C& c) {
@@ -460,10 +460,10 @@ const RuleTable<C>& rules() {
                  stay(c);
              }},
         // G62
-        {.endings = {"exit"}, .action = [](C& c) { goTo(c, PrivilegedExec); }},
+        {.name = "config.exit.flash-erase-confirmed", .endings = {"exit"}, .action = [](C& c) { goTo(c, PrivilegedExec); }},
         // G63 (C14): the erase-and-load listing, back in privileged EXEC mode. The mode is set
         // before the listing is paged so that the pager ends with the privileged prompt.
-        {.when = [](const C& c) { return serverOk(c) && step(c, step::FlashEraseConfirmed); },
+        {.name = "config.flash-erase-confirmed", .when = [](const C& c) { return serverOk(c) && step(c, step::FlashEraseConfirmed); },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, " RouterC");
@@ -473,7 +473,7 @@ const RuleTable<C>& rules() {
                  setStep(c, {step::ImageLoadConfirming, step::ImageUpgraded, step::ImageLoaded});
              }},
         // G64 (C15)
-        {.when = [](const C& c) { return serverOk(c) && step(c, step::FlashEraseAsked); },
+        {.name = "config.flash-erase-answer", .when = [](const C& c) { return serverOk(c) && step(c, step::FlashEraseAsked); },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, "[confirm]");
@@ -483,7 +483,7 @@ const RuleTable<C>& rules() {
                  setStep(c, {step::FlashEraseConfirmed, step::ImageLoadConfirming});
              }},
         // G65 (C16)
-        {.when = [](const C& c) { return serverOk(c) && step(c, step::ImageDestinationAsked); },
+        {.name = "config.image-destination-answer", .when = [](const C& c) { return serverOk(c) && step(c, step::ImageDestinationAsked); },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, "Erase flash: before copying? [confirm]");
@@ -495,7 +495,7 @@ const RuleTable<C>& rules() {
                  setStep(c, {step::FlashEraseAsked, step::ImageLoadConfirming});
              }},
         // G66
-        {.endings = {" "},
+        {.name = "config.blank.dialogue", .endings = {" "},
          .when = [](const C& c) { return step(c, step::ConfigFileLoadHostAsked) || step(c, step::ImageLoadHostAsked) || step(c, step::ImageSourceAsked) || step(c, step::ConfigFileSourceAsked); },
          .action =
              [](C& c) {
@@ -503,21 +503,21 @@ const RuleTable<C>& rules() {
                  stay(c);
              }},
         // G67
-        {.endings = {" "},
+        {.name = "config.blank", .endings = {" "},
          .action =
              [](C& c) {
                  configPrompt(c);
                  stay(c);
              }},
         // G68: the secret is taken only as typed, capitals included; nothing records it
-        {.action =
+        {.name = "config.enable-secret", .action =
              [](C& c) {
                  configPrompt(c);
                  stay(c);
              },
          .match = [](const C& c, std::string_view) { return endsWith(c.typedLine, secretLine()); }},
         // G69
-        {.endings = {"line vty 0 4"}, .action = [](C& c) { goTo(c, LineConfig); }},
+        {.name = "config.line-vty-0-4", .endings = {"line vty 0 4"}, .action = [](C& c) { goTo(c, LineConfig); }},
     };
     return table;
 }

@@ -43,37 +43,37 @@ const Rule<C>& endRule() {
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
         // 2
-        {.endings = {"exit ?", "exit?"}, .action = [](C& c) { printThenStay(c, "      <cr>"); }},
+        {.name = "router.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { printThenStay(c, "      <cr>"); }},
         // 3
-        {.endings = {"network ?"}, .action = [](C& c) { printThenStay(c, "      A.B.C.D Network Number"); }},
+        {.name = "router.network-help", .endings = {"network ?"}, .action = [](C& c) { printThenStay(c, "      A.B.C.D Network Number"); }},
         // 4
-        {.endings = {"net ?"},
+        {.name = "router.net-help", .endings = {"net ?"},
          .action = [](C& c) {
              c.print("  network address");
              stayUnsaved(c);
          }},
         // 5
-        {.endings = {"net 49.0001.c202.00e8.0000.00"},
+        {.name = "router.net-49-0001-c202-00e8-0000-00", .endings = {"net 49.0001.c202.00e8.0000.00"},
          .action = [](C& c) {
              c.setRow(RouterLine71Row, " network 49.0001.c202.00e8.0000.00");
              stay(c);
              c.sim.checklists.tick(tasks::isis::NetAddress);
          }},
         // 6
-        {.action = [](C& c) {
+        {.name = "router.version-help", .action = [](C& c) {
              c.print("<1-2>      version");
              stayUnsaved(c);
          },
          .match = [](const C& c, std::string_view) { return word(c, 1, " version ") && word(c, 2, "?"); }},
         // 7: the line is shown twice; nothing is stored
-        {.action = [](C& c) {
+        {.name = "router.version-2", .action = [](C& c) {
              c.print(c.commandLine.text());
              stayUnsaved(c);
              c.sim.checklists.tick(tasks::ripv2::Version2);
          },
          .match = [](const C& c, std::string_view) { return word(c, 1, " version ") && word(c, 2, "2"); }},
         // 8
-        {.action = [](C& c) {
+        {.name = "router.neighbor-remote-as-65001", .action = [](C& c) {
              const std::string neighbor = c.words[2];
              c.setAddressRow(Slot8Row, neighbor);
              c.setRow(RouterLine75Row, neighbor);
@@ -84,27 +84,27 @@ const RuleTable<C>& rules() {
              return neighborWord(c) && word(c, 2, "192.168.1.1") && word(c, 3, "remote-as") && word(c, 4, "65001");
          }},
         // 9
-        {.action = [](C& c) { printThenStay(c, "      <cr>"); },
+        {.name = "router.network-word-help", .action = [](C& c) { printThenStay(c, "      <cr>"); },
          .match = [](const C& c, std::string_view) { return networkWord(c) && word(c, 2, "?"); }},
         // 10
-        {.endings = {"neighbor ?"}, .action = [](C& c) { printThenStay(c, "      A.B.C.D  Neighbor address"); }},
+        {.name = "router.neighbor-help", .endings = {"neighbor ?"}, .action = [](C& c) { printThenStay(c, "      A.B.C.D  Neighbor address"); }},
         // 11
-        {.action = [](C& c) { printThenStay(c, "   remote-as     Specify a BGP neighbor  "); },
+        {.name = "router.neighbor-192-168-1-1-help", .action = [](C& c) { printThenStay(c, "   remote-as     Specify a BGP neighbor  "); },
          .match = [](const C& c, std::string_view) {
              return neighborWord(c) && word(c, 2, "192.168.1.1") && word(c, 3, "?");
          }},
         // 12
-        {.action = [](C& c) { printThenStay(c, "   <1-65535> As of remote neighbor"); },
+        {.name = "router.neighbor-remote-as-help", .action = [](C& c) { printThenStay(c, "   <1-65535> As of remote neighbor"); },
          .match = [](const C& c, std::string_view) {
              return neighborWord(c) && word(c, 3, "remote-as") && word(c, 4, "?");
          }},
         // 13
-        {.action = [](C& c) { printThenStay(c, "      <cr>"); },
+        {.name = "router.neighbor-remote-as-number-help", .action = [](C& c) { printThenStay(c, "      <cr>"); },
          .match = [](const C& c, std::string_view) {
              return neighborWord(c) && word(c, 3, "remote-as") && word(c, 5, "?");
          }},
         // 14: the copy dialogue's destination question stands in the hostname row
-        {.endings = {"?"},
+        {.name = "router.help.config-file-destination", .endings = {"?"},
          .when = [](const C& c) { return c.flags.StepFlags[step::ConfigFileDestinationAsked] == 1; },
          .action = [](C& c) {
              c.print("      Press ENTER To Load");
@@ -112,23 +112,23 @@ const RuleTable<C>& rules() {
              c.saveMode(RouterConfig);
          }},
         // 15
-        {.endings = {"?"},
+        {.name = "router.help", .endings = {"?"},
          .action = [](C& c) {
              for (const char* line : {"      version", "      network", "      neighbor", "      exit", "      net"})
                  c.print(line);
              stay(c);
          }},
         // 16
-        {.endings = {"exit"},
+        {.name = "router.exit", .endings = {"exit"},
          .action = [](C& c) {
              c.prompt(GlobalConfig);
              c.saveMode(GlobalConfig);
          }},
         // 17: "network" alone
-        {.action = [](C& c) { c.reject(); },
+        {.name = "router.network-alone", .action = [](C& c) { c.reject(); },
          .match = [](const C& c, std::string_view) { return word(c, 1, "network") && c.words[2].empty(); }},
         // 18: one statement for all interfaces of the OSPF block
-        {.when = [](const C& c) { return c.flags.OspfSet == 1; },
+        {.name = "router.network-ospf-area-100", .when = [](const C& c) { return c.flags.OspfSet == 1; },
          .action =
              [](C& c) {
                  c.setRow(RouteLeadRow, "    network");
@@ -145,7 +145,7 @@ const RuleTable<C>& rules() {
              return networkWord(c) && word(c, 2, "10.0.0.0") && word(c, 5, "100");
          }},
         // 19
-        {.action =
+        {.name = "router.network-10-0-0-0", .action =
              [](C& c) {
                  c.setRow(RouterLine71Row, " network " + c.words[2]);
                  stayUnsaved(c);
@@ -154,7 +154,7 @@ const RuleTable<C>& rules() {
              },
          .match = [](const C& c, std::string_view) { return networkWord(c) && word(c, 2, "10.0.0.0"); }},
         // 20: any other network under RIP
-        {.when = [](const C& c) { return c.routingProtocol == "rip"; },
+        {.name = "router.network-with-address", .when = [](const C& c) { return c.routingProtocol == "rip"; },
          .action =
              [](C& c) {
                  c.setRow(RouterLine71Row, " network " + c.words[2]);

@@ -73,17 +73,17 @@ bool isPassword(const C&, std::string_view line) { return endsWith(line, scenari
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
         // 1-3
-        {.endings = {"en ?", "enable ?"}, .action = answerCr},
-        {.endings = {"sh version ?", "show version ?"}, .action = answerCr},
-        {.endings = {"sh flash ?", "show flash ?"}, .action = answerCr},
+        {.name = "user.enable-help", .endings = {"en ?", "enable ?"}, .action = answerCr},
+        {.name = "user.show-version-help", .endings = {"sh version ?", "show version ?"}, .action = answerCr},
+        {.name = "user.show-flash-help", .endings = {"sh flash ?", "show flash ?"}, .action = answerCr},
         // 4
-        {.endings = {"sh history", "show history"},
+        {.name = "user.show-history", .endings = {"sh history", "show history"},
          .action = [](C& c) {
              for (int i = 0; i < 3; ++i) c.print(c.historyAt(i));
              prompt(c);
          }},
         // 5
-        {.endings = {"sh ?", "show ?"},
+        {.name = "user.show-help", .endings = {"sh ?", "show ?"},
          .action = [](C& c) {
              c.print("      version");
              c.print("      flash");
@@ -92,20 +92,20 @@ const RuleTable<C>& rules() {
              c.saveMode(UserExec);
          }},
         // 6
-        {.endings = {"exit ?", "exit?"},
+        {.name = "user.exit-help", .endings = {"exit ?", "exit?"},
          .action = [](C& c) {
              answerCr(c);
              c.flags.StepFlags[step::EnablePasswordAsked] = 0;
          }},
         // 7
-        {.endings = {"?"}, .when = showsPasswordPrompt,
+        {.name = "user.help.password-asked", .endings = {"?"}, .when = showsPasswordPrompt,
          .action = [](C& c) {
              c.print("      exit");
              passwordPrompt(c);
              c.saveMode(UserExec);
          }},
         // 8
-        {.endings = {"?"},
+        {.name = "user.help", .endings = {"?"},
          .action = [](C& c) {
              c.print("      exit");
              c.print("      enable -- en");
@@ -114,19 +114,19 @@ const RuleTable<C>& rules() {
              c.saveMode(UserExec);
          }},
         // 9
-        {.endings = {" "}, .when = awaitingPassword,
+        {.name = "user.blank.awaiting-password", .endings = {" "}, .when = awaitingPassword,
          .action = [](C& c) {
              passwordPrompt(c);
              c.saveMode(UserExec);
          }},
         // 10
-        {.endings = {" "},
+        {.name = "user.blank", .endings = {" "},
          .action = [](C& c) {
              prompt(c);
              c.saveMode(UserExec);
          }},
         // 11: the console connection ends; the console starts up again
-        {.endings = {"exit"},
+        {.name = "user.exit", .endings = {"exit"},
          .action = [](C& c) {
              c.clearHistoryUpTo(50);
              c.pendingLine = " ";
@@ -134,7 +134,7 @@ const RuleTable<C>& rules() {
              c.flags.StepFlags[step::EnablePasswordAsked] = 0;
          }},
         // 12
-        {.endings = {"enable", "en"},
+        {.name = "user.enable.router-c-ospf-lab", .endings = {"enable", "en"},
          .when = [](const C& c) { return c.deviceIndex == RouterC && c.sim.panel.challengeSelected == OspfChallenge; },
          .action = [](C& c) {
              passwordPrompt(c);
@@ -144,7 +144,7 @@ const RuleTable<C>& rules() {
              c.saveMode(UserExec);
          }},
         // 13
-        {.endings = {"enable", "en"},
+        {.name = "user.enable", .endings = {"enable", "en"},
          .action = [](C& c) {
              passwordPrompt(c);
              c.clearHistoryUpTo(2);
@@ -152,7 +152,7 @@ const RuleTable<C>& rules() {
              c.saveMode(UserExec);
          }},
         // 14: the login after the flash upgrade names the router RouterC
-        {.when = [](const C& c) { return c.flags.StepFlags[step::LoginAfterUpgrade] == 1; },
+        {.name = "user.password.after-upgrade", .when = [](const C& c) { return c.flags.StepFlags[step::LoginAfterUpgrade] == 1; },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, "RouterC");
@@ -166,7 +166,7 @@ const RuleTable<C>& rules() {
              },
          .match = isPassword},
         // 15, 16
-        {.when = [](const C& c) { return c.deviceIndex == RouterC || c.deviceIndex == RouterB; },
+        {.name = "user.password.router-b-or-c", .when = [](const C& c) { return c.deviceIndex == RouterC || c.deviceIndex == RouterB; },
          .action =
              [](C& c) {
                  login(c);
@@ -175,7 +175,7 @@ const RuleTable<C>& rules() {
              },
          .match = isPassword},
         // 17
-        {.when = [](const C& c) { return c.deviceIndex == RouterA; },
+        {.name = "user.password.router-a", .when = [](const C& c) { return c.deviceIndex == RouterA; },
          .action =
              [](C& c) {
                  login(c);
@@ -186,14 +186,14 @@ const RuleTable<C>& rules() {
              },
          .match = isPassword},
         // 18
-        {.endings = {"sh flash", "show flash"},
+        {.name = "user.show-flash", .endings = {"sh flash", "show flash"},
          .action = [](C& c) {
              printFlashListing(c);
              c.saveMode(UserExec);
              prompt(c);
          }},
         // 19, 20
-        {.endings = {"sh version", "sh ver", "show version"},
+        {.name = "user.show-version", .endings = {"sh version", "sh ver", "show version"},
          .action = [](C& c) { versionListing(c, c.flags.StepFlags[step::ImageUpgraded] == 1); }},
     };
     return table;
