@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "Echo.h"
 #include "Scenario.h"
@@ -26,6 +27,20 @@ const scenario::HostDialogText* hostDialog(std::string_view form) {
     for (const auto& h : scenario::kHostDialogs)
         if (form == h.form) return &h;
     return nullptr;
+}
+
+// Every lab's ticks by the rule that triggers them.
+using TickIndex = std::unordered_map<std::string_view, std::vector<const TaskTick*>>;
+
+const TickIndex& tickIndex() {
+    static const TickIndex index = [] {
+        TickIndex out;
+        for (const ChallengeSetup& row : challengeCatalogue())
+            for (const TaskTick& tick : row.lab->ticks)
+                for (std::string_view rule : tick.rules) out[rule].push_back(&tick);
+        return out;
+    }();
+    return index;
 }
 
 bool keptWhenClosed(const std::string& form) {
@@ -78,13 +93,27 @@ Simulator::Simulator() {
     router.load();
 }
 
-const std::array<const char*, 7>& Simulator::challengeEntries() {
-    static const std::array<const char*, 7> entries = [] {
-        std::array<const char*, 7> out{};
-        for (std::size_t i = 0; i < out.size(); ++i) out[i] = challengeCatalogue()[i].entry;
+const std::vector<const char*>& Simulator::challengeEntries() {
+    static const std::vector<const char*> entries = [] {
+        std::vector<const char*> out;
+        for (const ChallengeSetup& row : challengeCatalogue()) out.push_back(row.entry);
         return out;
     }();
     return entries;
+}
+
+void Simulator::answered(std::string_view rule, int device) {
+    const TickIndex& index = tickIndex();
+    if (auto it = index.find(rule); it != index.end()) {
+        for (const TaskTick* tick : it->second) {
+            if (tick->device != kAnyDevice && tick->device != device) continue;
+            if (tick->when && !tick->when(*this)) continue;
+            const bool wasTicked = checklists.value(*tick->task) == 1;
+            checklists.tick(*tick->task);
+            if (answerListener_ && !wasTicked) answerListener_->ticked(*tick->task);
+        }
+    }
+    if (answerListener_) answerListener_->answered(rule, device);
 }
 
 // One entry point in progress. observer() is the observer to tell, or null while the entry
@@ -155,16 +184,10 @@ bool Simulator::close(std::string_view form, std::string* error) {
 
 bool Simulator::gatewayConfigured() { return hosts.texts("Form3")[2] == scenario::kHostGateway; }
 
-void Simulator::gatewayCheck() {
-    if (gatewayConfigured()) checklists.tick(tasks::staticRoutes::DefaultGateway);
-}
-
 void Simulator::selectRouter(int device) {
     for (int d = RouterA; d < kRouterCount; ++d) panel.highlight[d] = d == device ? 1 : 0;
     router.deviceIndex = device;
-    if (device == RouterA) {
-        checklists.tick(tasks::staticRoutes::RouterASelected, tasks::isis::RouterAClicked);
-    }
+    answered(answer::kRouterSelected, device);
     router.restoredMode = std::atoi(router.row(SavedModeRow).c_str());
     router.cliMode = router.restoredMode;
     if (windows.onChanged) windows.onChanged("Form1");
@@ -232,7 +255,7 @@ bool Simulator::clickControl(std::string_view target, std::string* error) {
 bool Simulator::chooseEntry(int entry, std::string* error) {
     if (!windows.isVisible("Form1") || !panel.challengeListVisible) return fail(error, "the challenge list is hidden");
     if (entry < 0 || entry >= static_cast<int>(challengeEntries().size()))
-        return fail(error, "the challenge list has entries 0 to 6");
+        return fail(error, "the challenge list has entries 0 to " + std::to_string(challengeEntries().size() - 1));
     panel.challengeSelected = entry;
     const ChallengeSetup& row = challengeCatalogue()[entry];
     if (row.atSwitch) vlanChallengeSetUp(row);

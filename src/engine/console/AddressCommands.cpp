@@ -11,7 +11,7 @@
 
 #include <cassert>
 
-#include "Simulator.h"
+#include "challenges/AddressCards.h"
 #include "console/Rules.h"
 
 namespace brevik {
@@ -71,8 +71,8 @@ void storeOther(C& c, const FastEthernetRows& r, const char* ok) {
 }
 
 void markCard(C& c, std::string_view form, std::string_view box, std::string_view maskBox) {
-    c.sim.cards.markConfigured(form, box, word(c, 3));
-    c.sim.cards.markMaskConfigured(form, maskBox);
+    c.host.cards().markConfigured(form, box, word(c, 3));
+    c.host.cards().markMaskConfigured(form, maskBox);
 }
 void markRouterA(C& c, std::string_view box) { markCard(c, "Form2", box, "Text3(2)"); }
 void markRouterB(C& c, std::string_view box) { markCard(c, "Form4", box, "Text1(3)"); }
@@ -104,9 +104,6 @@ const RuleTable<C>& routerACard() {
                  storePlanned(c, kFa00, kY5);
                  stay(c);
                  c.flags.Fa00ConnectedFlag = 1;
-                 c.sim.checklists.tick(tasks::staticRoutes::Fa00Configured, tasks::ripv2::Fa00Configured,
-                                       tasks::ospf::Fa00Configured, tasks::eigrp::Fa00Configured,
-                                       tasks::isis::Fa00Configured);
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.20.250"); }},
         // A2
@@ -117,9 +114,6 @@ const RuleTable<C>& routerACard() {
                  storePlanned(c, kFa01, kY8, kAD11);
                  stay(c);
                  c.flags.Fa01ConnectedFlag = 1;
-                 c.sim.checklists.tick(tasks::staticRoutes::Fa01Configured, tasks::ripv2::Fa01Configured,
-                                       tasks::ospf::Fa01Configured, tasks::eigrp::Fa01Configured,
-                                       tasks::isis::Fa01Configured);
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.200.1"); }},
         // A3
@@ -131,8 +125,6 @@ const RuleTable<C>& routerACard() {
                  c.setAddressRow(PingTarget28Row, "10.10.100.2");
                  stay(c);
                  c.flags.Fa02ConnectedFlag = 1;
-                 c.sim.checklists.tick(tasks::ripv2::Fa02Configured, tasks::ospf::Fa02Configured,
-                                       tasks::eigrp::Fa02Configured, tasks::isis::Fa02Configured);
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.100.1"); }},
     };
@@ -317,7 +309,6 @@ const RuleTable<C>& everyRouter() {
                  c.setRow(Serial00StatusRow, kUp24L);
                  c.setRow(BriefOkRow, kY5);
                  stay(c);
-                 c.sim.checklists.tick(tasks::bgp::Serial00Configured);
              },
          .match = [](const C& c, std::string_view) {
              return word(c, 3) == "192.168.1.2" && word(c, 4) == kMask24;
@@ -362,7 +353,6 @@ void bgpAddressRule(RouterConsole& c) {
     c.setRow(Fa00MethodRow, kM7);
     c.setRow(BriefOkRow, kY8);
     stay(c);
-    c.sim.checklists.tick(tasks::bgp::Fa00Configured);
 }
 
 // Router A's card hands on to the later groups; they stop at the first rule that holds.

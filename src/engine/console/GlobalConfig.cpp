@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Scenario.h"
-#include "Simulator.h"
 #include "console/Interpreters.h"
 #include "console/Rules.h"
 #include "console/TextBox.h"
@@ -91,13 +90,6 @@ void eraseAndLoad(C& c) {
 void hostName(C& c) {  // G44
     c.setRow(HostnameRow, c.words[2]);
     configPrompt(c);
-    const std::string name = lowerAscii(c.hostname());
-    if (name == "routera") {
-        c.sim.checklists.tick(tasks::ospf::HostnameRouterA, tasks::eigrp::HostnameRouterA,
-                              tasks::isis::HostnameRouterA);
-    } else if (name == "border-router") {
-        c.sim.checklists.tick(tasks::bgp::HostnameBorderRouter);
-    }
     stay(c);
 }
 
@@ -122,8 +114,6 @@ void staticRoute(C& c) {  // G47
         ++c.flags.StaticRouteCount;
     }
     stay(c);
-    if (c.flags.StaticRouteCount == 2)
-        c.sim.checklists.tick(tasks::staticRoutes::TwoStaticRoutes);
 }
 
 // The routing blocks of OSPF, EIGRP and BGP join the first three words with no blank added.
@@ -158,14 +148,12 @@ const RuleTable<C>& rules() {
          .action = [](C& c) {
              privilegedPrompt(c);
              c.saveMode(PrivilegedExec);
-             c.sim.checklists.tick(tasks::staticRoutes::NullRoute);
          }},
         // G3
         {.name = "config.cnls-routing", .endings = {"cnls routing"},
          .action = [](C& c) {
              configPrompt(c);
              c.cliMode = GlobalConfig;
-             c.sim.checklists.tick(tasks::isis::CnlsRouting);
          }},
         // G4
         {.name = "config.router-rip-help", .endings = {"router rip ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
@@ -176,20 +164,19 @@ const RuleTable<C>& rules() {
         {.name = "config.ip-route-help", .action = [](C& c) { ipHelp(c, "         <destination> "); },
          .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[3] == "?"; }},
         // G7
-        {.name = "config.ip-route-network-help", .action = [](C& c) { ipHelp(c, "         <subnet mask> "); },
+        {.name = "config.ip-route-mask-help", .action = [](C& c) { ipHelp(c, "         <subnet mask> "); },
          .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[4] == "?"; }},
         // G8
-        {.name = "config.ip-route-mask-help", .action = [](C& c) { ipHelp(c, "         <next hop address> "); },
+        {.name = "config.ip-route-next-hop-help", .action = [](C& c) { ipHelp(c, "         <next hop address> "); },
          .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[5] == "?"; }},
         // G9: the splitter leaves everything behind the fifth blank in P5 and only ever clears
         // P6, so this answer is never given; a "?" behind a next hop reaches G12 or G43.
-        {.name = "config.ip-route-next-hop-help", .action = [](C& c) { ipHelp(c, "         <cr> "); },
+        {.name = "config.ip-route-end-help", .action = [](C& c) { ipHelp(c, "         <cr> "); },
          .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[6] == "?"; }},
         // G10
         {.name = "config.ip-route-10-10-10-0-255-255-255-0-fa0-2", .endings = {"ip route 10.10.10.0 255.255.255.0 fa0/2"},
          .action = [](C& c) {
              configPrompt(c);
-             c.sim.checklists.tick(tasks::staticRoutes::ExitInterface);
              c.cliMode = GlobalConfig;
          }},
         // G11
@@ -197,7 +184,6 @@ const RuleTable<C>& rules() {
          .action = [](C& c) {
              c.print("              <cr> ");
              configPrompt(c);
-             c.sim.checklists.tick(tasks::staticRoutes::ExitInterface);
              c.cliMode = GlobalConfig;
          }},
         // G12
@@ -350,7 +336,6 @@ const RuleTable<C>& rules() {
                  c.flags.RipSet = 1;
                  c.routingProtocol = "rip";
                  goTo(c, RouterConfig);
-                 c.sim.checklists.tick(tasks::ripv2::EnableRip);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "rip"); }},
         // G46
@@ -359,7 +344,6 @@ const RuleTable<C>& rules() {
                  c.setRow(RouterRipIsisRow, "router isis");
                  c.routingProtocol = "isis";
                  goTo(c, RouterConfig);
-                 c.sim.checklists.tick(tasks::isis::EnableIsis);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "isis"); }},
         // G47
@@ -387,7 +371,6 @@ const RuleTable<C>& rules() {
                  c.setRow(RouterOspfRow, joinedRouterLine(c));
                  c.flags.OspfSet = 1;
                  goTo(c, RouterConfig);
-                 c.sim.checklists.tick(tasks::ospf::EnableOspf);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "ospf") && c.words[3] == "100"; }},
         // G51
@@ -400,7 +383,6 @@ const RuleTable<C>& rules() {
                  c.setAddressRow(28, "10.10.100.2");
                  c.flags.EigrpSet = 1;
                  goTo(c, RouterConfig);
-                 c.sim.checklists.tick(tasks::eigrp::EnableEigrp);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "eigrp") && c.words[3] == "200"; }},
         // G52
@@ -409,7 +391,6 @@ const RuleTable<C>& rules() {
                  c.flags.BgpSet = 1;
                  c.setRow(RouterBgpRow, joinedRouterLine(c));
                  goTo(c, RouterConfig);
-                 c.sim.checklists.tick(tasks::bgp::EnableBgp);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "bgp") && c.words[3] == "65002"; }},
         // G53

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Simulator.h"
 #include "console/AddressCommands.h"
 #include "console/Interpreters.h"
 #include "console/Rules.h"
@@ -149,7 +148,6 @@ const RuleTable<C>& rules() {
          .action =
              [](C& c) {
                  stay(c);
-                 c.sim.checklists.tick(tasks::ospf::OspfCost);
              }},
         {.name = "interface.tunnel-source-192-168-210-5", .endings = {"tunnel source 192.168.210.5"},
          .action =
@@ -220,7 +218,6 @@ const RuleTable<C>& rules() {
         {.name = "interface.description-isp", .action =
              [](C& c) {
                  stay(c);
-                 c.sim.checklists.tick(tasks::bgp::IspDescription);
              },
          .match =
              [](const C& c, std::string_view) {
@@ -238,13 +235,8 @@ const RuleTable<C>& rules() {
                  ++c.flags.NoShutCount;
                  enable(c, kFa00);
                  stay(c);
-                 c.sim.checklists.tick(tasks::staticRoutes::Fa00Enabled);
-                 if (c.flags.NoShutCount == 2) {
-                     c.sim.checklists.tick(tasks::staticRoutes::Fa01Enabled);
-                     c.flags.NoShutCount = 0;
-                 }
-                 c.sim.checklists.tick(tasks::ripv2::Fa00Enabled, tasks::ospf::Fa00Enabled, tasks::eigrp::Fa00Enabled,
-                                       tasks::bgp::Fa00Enabled, tasks::isis::Fa00Enabled);
+                 // The count starts again once it reaches two (the Static Routes lab reads it).
+                 if (c.flags.NoShutCount == 2) c.flags.NoShutCount = 0;
              }},
         // E2
         {.name = "interface.no-shutdown.fa0-1", .endings = {"no shut", "no shutdown"},
@@ -255,8 +247,6 @@ const RuleTable<C>& rules() {
                  ++c.flags.NoShutCount;
                  enable(c, kFa01);
                  stay(c);
-                 c.sim.checklists.tick(tasks::staticRoutes::Fa01Enabled, tasks::ripv2::Fa01Enabled, tasks::ospf::Fa01Enabled,
-                                       tasks::eigrp::Fa01Enabled, tasks::isis::Fa01Enabled);
              }},
         // E3
         {.name = "interface.no-shutdown.fa0-2", .endings = {"no shut", "no shutdown"},
@@ -266,8 +256,6 @@ const RuleTable<C>& rules() {
                  c.print(" 4d23h: %LINK-3-UPDOWN: Interface fa0/2, changed to up");
                  enable(c, kFa02);
                  stay(c);
-                 c.sim.checklists.tick(tasks::ripv2::Fa02Enabled, tasks::ospf::Fa02Enabled, tasks::eigrp::Fa02Enabled,
-                                       tasks::isis::Fa02Enabled);
              }},
         // E4
         {.name = "interface.no-shutdown.fa0-3", .endings = {"no shut", "no shutdown"},
@@ -286,7 +274,6 @@ const RuleTable<C>& rules() {
                  barePromptLine(c);
                  c.print(" 4d23h: %LINK-3-UPDOWN: Interface s0/0, changed to up ");
                  stay(c);
-                 c.sim.checklists.tick(tasks::bgp::Serial00Enabled);
              }},
         // E6: no row changes
         {.name = "interface.no-shutdown.serial0-1", .endings = {"no shut", "no shutdown"},
@@ -357,7 +344,6 @@ const RuleTable<C>& rules() {
                  barePromptLine(c);
                  prompt(c);
                  c.cliMode = InterfaceConfig;
-                 c.sim.checklists.tick(tasks::isis::IsisOnFa00);
              }},
         // 19
         {.name = "interface.ip-router-isis.fa0-2", .endings = {"ip router isis"},
@@ -367,7 +353,6 @@ const RuleTable<C>& rules() {
                  barePromptLine(c);
                  prompt(c);
                  c.cliMode = InterfaceConfig;
-                 c.sim.checklists.tick(tasks::isis::IsisOnFa02);
              }},
         // 20
         {.name = "interface.clock-rate-56000", .endings = {"clock rate 56000"}, .when = on<InterfaceSerial00>, .action = stay},

@@ -3,7 +3,6 @@
 // of the copy dialogue with the file server. Every line is lower-cased first; the ordered test
 // table below decides, first match wins. The longer listings live in ShowListings.cpp and
 // RoutingDisplays.cpp.
-#include "Simulator.h"
 #include "console/Interpreters.h"
 #include "console/PrivilegedExecActions.h"
 #include "console/Rules.h"
@@ -85,8 +84,7 @@ bool isAddressPing(const C& c, std::string_view) { return c.words[1] == " ping "
 
 void addressPing(C& c) {
     const std::string w = c.words[2];
-    bool found = false;
-    for (int r = 1; r <= 31 && !found; ++r) found = c.addressRow(r) == w;
+    const bool found = pingsOwnAddress(c);
     c.print("Pinging " + w + " with 32 bytes of data:");
     pause();
     if (found) {
@@ -103,9 +101,6 @@ void addressPing(C& c) {
     }
     setPrompt(c);
     finish(c);
-    if (found) {
-        c.sim.checklists.tick(tasks::eigrp::Ping, tasks::bgp::Ping);
-    }
 }
 
 // T76: the file server answers; the only way into the copy dialogue.
@@ -168,7 +163,6 @@ const RuleTable<C>& rules() {
          .action =
              [](C& c) {
                  pingSuccess(c, c.addressRow(Slot8Row), kR32);
-                 c.sim.checklists.tick(tasks::bgp::Ping);
              }},
         // T2: any line ending in "end"; the saved mode is not written
         {.name = "priv.end", .endings = {"end"},
@@ -243,7 +237,7 @@ const RuleTable<C>& rules() {
          .when = [](const C& c) { return c.addressRow(PingTarget29Row) == "10.10.30.2"; },
          .action = [](C& c) { pingSuccess(c, c.addressRow(PingTarget29Row), kR80); }},
         // T24
-        {.name = "priv.ping-10-10-30-2.from-router-c", .endings = {"ping 10.10.30.2"}, .action = [](C& c) { pingFailure(c, "10.10.30.2"); }},
+        {.name = "priv.ping-10-10-30-2.fails", .endings = {"ping 10.10.30.2"}, .action = [](C& c) { pingFailure(c, "10.10.30.2"); }},
         // T25
         {.name = "priv.ping-10-10-30-1.tunnel", .endings = {"ping 10.10.30.1"},
          .when = [](const C& c) { return c.addressRow(PingTarget30Row) == "10.10.30.1"; },
@@ -442,9 +436,6 @@ const RuleTable<C>& rules() {
                  c.print("Enter configuration commands, one per line.  End with CNTL/Z.    ");
                  c.prompt(GlobalConfig);
                  c.saveMode(GlobalConfig);
-                 c.sim.checklists.tick(tasks::ripv2::EnterConfiguration, tasks::ospf::EnterConfiguration,
-                                       tasks::eigrp::EnterConfiguration, tasks::bgp::EnterConfiguration,
-                                       tasks::isis::EnterConfiguration);
              }},
         // T69
         {.name = "priv.show-startup-config", .endings = {"sh startup-config", "show startup-config", "sh start", "show start"}, .action = showStartupConfig},
@@ -485,13 +476,18 @@ const RuleTable<C>& rules() {
                  pause();
                  setPrompt(c);
                  finish(c);
-                 c.sim.checklists.tick(tasks::ripv2::CopyRunStart, tasks::isis::CopyRunStart);
              }},
     };
     return table;
 }
 
 }  // namespace
+
+bool priv::pingsOwnAddress(const RouterConsole& c) {
+    for (int r = 1; r <= 31; ++r)
+        if (c.addressRow(r) == c.words[2]) return true;
+    return false;
+}
 
 void privilegedExecInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();

@@ -1,7 +1,6 @@
 // Router configuration mode: the statements of a routing-protocol block (network, RIP
 // version, BGP neighbour, IS-IS net) and their context help. A line that no rule takes gets
 // no answer: it is offered again in the command line for the student to correct.
-#include "Simulator.h"
 #include "console/Interpreters.h"
 #include "console/Rules.h"
 
@@ -57,7 +56,6 @@ const RuleTable<C>& rules() {
          .action = [](C& c) {
              c.setRow(RouterLine71Row, " network 49.0001.c202.00e8.0000.00");
              stay(c);
-             c.sim.checklists.tick(tasks::isis::NetAddress);
          }},
         // 6
         {.name = "router.version-help", .action = [](C& c) {
@@ -69,7 +67,6 @@ const RuleTable<C>& rules() {
         {.name = "router.version-2", .action = [](C& c) {
              c.print(c.commandLine.text());
              stayUnsaved(c);
-             c.sim.checklists.tick(tasks::ripv2::Version2);
          },
          .match = [](const C& c, std::string_view) { return word(c, 1, " version ") && word(c, 2, "2"); }},
         // 8
@@ -78,7 +75,6 @@ const RuleTable<C>& rules() {
              c.setAddressRow(Slot8Row, neighbor);
              c.setRow(RouterLine75Row, neighbor);
              stay(c);
-             c.sim.checklists.tick(tasks::bgp::Neighbor);
          },
          .match = [](const C& c, std::string_view) {
              return neighborWord(c) && word(c, 2, "192.168.1.1") && word(c, 3, "remote-as") && word(c, 4, "65001");
@@ -139,7 +135,6 @@ const RuleTable<C>& rules() {
                  c.setRow(Route2HopRow, " area");
                  c.setRow(RouteTailRow, c.words[5]);
                  stay(c);
-                 c.sim.checklists.tick(tasks::ospf::NetworkAllInterfaces);
              },
          .match = [](const C& c, std::string_view) {
              return networkWord(c) && word(c, 2, "10.0.0.0") && word(c, 5, "100");
@@ -149,8 +144,6 @@ const RuleTable<C>& rules() {
              [](C& c) {
                  c.setRow(RouterLine71Row, " network " + c.words[2]);
                  stayUnsaved(c);
-                 c.sim.checklists.tick(tasks::ripv2::NetworkCommand, tasks::eigrp::NetworkCommand,
-                                       tasks::bgp::NetworkRoute);
              },
          .match = [](const C& c, std::string_view) { return networkWord(c) && word(c, 2, "10.0.0.0"); }},
         // 20: any other network under RIP

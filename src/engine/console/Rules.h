@@ -43,12 +43,14 @@ struct Rule {
 template <class Console>
 using RuleTable = std::vector<Rule<Console>>;
 
-// Runs the first matching rule; returns false when no rule matched.
+// Runs the first matching rule and reports its name (Console::answered); returns false when no
+// rule matched.
 template <class Console>
 bool runRules(const RuleTable<Console>& rules, Console& c, std::string_view line) {
     for (const auto& rule : rules) {
         if (rule.matches(c, line)) {
             rule.action(c);
+            c.answered(rule.name);
             return true;
         }
     }

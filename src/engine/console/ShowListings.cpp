@@ -2,7 +2,6 @@
 // configuration assembled from the selected router's rows, the interface summary written
 // straight into the bottom screen lines, the Frame Relay PVC statistics and the tunnel.
 #include "Scenario.h"
-#include "Simulator.h"
 #include "console/FlashListing.h"
 #include "console/PrivilegedExecActions.h"
 
@@ -121,14 +120,10 @@ void showRunningConfig(C& c) {
     fill(c, 53, {"end"});
     c.startPager();
     finish(c);
-    c.sim.checklists.tick(tasks::staticRoutes::ShowRun, tasks::ripv2::ShowRun, tasks::ospf::ShowRun, tasks::bgp::ShowRun,
-                          tasks::isis::ShowRun);
-    if (c.flags.EigrpSet == 1) c.sim.checklists.tick(tasks::eigrp::ShowRun);
 }
 
 // T69: its own ticks, then everything the running configuration does.
 void showStartupConfig(C& c) {
-    c.sim.checklists.tick(tasks::ripv2::ShowStart, tasks::isis::ShowStart);
     showRunningConfig(c);
 }
 
@@ -162,8 +157,6 @@ void showInterfaceSummary(C& c) {
     c.commandLine.assign(" ");
     setPrompt(c);
     finish(c);
-    c.sim.checklists.tick(tasks::staticRoutes::ShowIpIntBrief, tasks::ripv2::ShowIpIntBrief, tasks::ospf::ShowIpIntBrief,
-                          tasks::eigrp::ShowIpIntBrief, tasks::bgp::ShowIpIntBrief, tasks::isis::ShowIpIntBrief);
 }
 
 // T40-T42. The long form needs both DLCI statements: Router C's DLCI 200 and Router B's DLCI 100.

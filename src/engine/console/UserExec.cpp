@@ -1,7 +1,7 @@
 // User EXEC mode: the first mode after the greeting; help, the version and flash listings,
 // the history, and the login to privileged EXEC mode.
 #include "Scenario.h"
-#include "Simulator.h"
+#include "challenges/ChallengeSetup.h"
 #include "challenges/ChallengeSetup.h"
 #include "console/FlashListing.h"
 #include "console/Interpreters.h"
@@ -135,7 +135,7 @@ const RuleTable<C>& rules() {
          }},
         // 12
         {.name = "user.enable.router-c-ospf-lab", .endings = {"enable", "en"},
-         .when = [](const C& c) { return c.deviceIndex == RouterC && c.sim.panel.challengeSelected == OspfChallenge; },
+         .when = [](const C& c) { return c.deviceIndex == RouterC && c.host.challengeSelected() == OspfChallenge; },
          .action = [](C& c) {
              passwordPrompt(c);
              c.clearHistoryUpTo(2);
@@ -158,8 +158,6 @@ const RuleTable<C>& rules() {
                  c.setRow(HostnameRow, "RouterC");
                  privilegedPrompt(c);
                  c.clearHistoryUpTo(50);
-                 c.sim.checklists.tick(tasks::ripv2::EnterPrivilegedExec, tasks::ospf::EnterPrivilegedExec,
-                                       tasks::eigrp::EnterPrivilegedExec, tasks::bgp::EnterPrivilegedExec);
                  c.saveMode(PrivilegedExec);
                  c.interfaceNumber() = InterfaceAfterLogin;
                  c.flags.StepFlags[step::LoggedInAfterUpgrade] = 1;
@@ -179,9 +177,6 @@ const RuleTable<C>& rules() {
          .action =
              [](C& c) {
                  login(c);
-                 c.sim.checklists.tick(tasks::ripv2::EnterPrivilegedExec, tasks::ospf::EnterPrivilegedExec,
-                                       tasks::eigrp::EnterPrivilegedExec, tasks::bgp::EnterPrivilegedExec,
-                                       tasks::isis::EnterPrivilegedExec);
                  c.saveMode(PrivilegedExec);
              },
          .match = isPassword},
@@ -204,7 +199,7 @@ const RuleTable<C>& rules() {
 void userExecInterpreter(RouterConsole& c) {
     c.historyCount = 0;
     c.setRow(QuoteRow, "'");
-    c.gatewayCheck();
+    c.answered(answer::kUserExecLine);
     const std::string line = c.commandLine.text();
     if (!runRules(rules(), c, line)) c.reject();  // 21
 }

@@ -72,7 +72,6 @@ const RuleTable<C>& globalRules() {
              enter(c, InterfaceConfig);
              c.flags.CurrentInterface = kSwitchFa02;
              c.flags.Fa02State = 1;
-             c.tick(tasks::vlan::EnterFa02);
          }},
         // G9 to G14
         {.name = "switch.config.int-fastethernet-0-slash-help", .endings = {"int FA0/?", "int FastEthernet0/?", "int FastEthernet 0/?", "int fa0/?"},
@@ -110,7 +109,6 @@ const RuleTable<C>& globalRules() {
              [](C& c) {
                  c.hostnameRow = scenario::kSwitchHostname;
                  stay(c);
-                 c.tick(tasks::vlan::HostnameSwitchA);
              },
          .match = [](const C& c, std::string_view) {
              return (c.words[1] == " hostname " || c.words[1] == " host ") && c.words[2] == scenario::kSwitchHostname;
@@ -156,12 +154,10 @@ const RuleTable<C>& interfaceRules() {
         // I5, I6: the trunk on Fa0/1 only
         {.name = "switch.interface.switchport-trunk-allowed-vlan-1-2", .endings = {"switchport trunk allowed vlan 1,2"}, .when = onFa01,
          .action = [](C& c) {
-             c.tick(tasks::vlan::TrunkAllowedVlans);
              stay(c);
          }},
         {.name = "switch.interface.switchport-trunk-encapsulation-dot1q", .endings = {"switchport trunk encapsulation dot1q"}, .when = onFa01,
          .action = [](C& c) {
-             c.tick(tasks::vlan::TrunkEncapsulation);
              stay(c);
          }},
         // I7 to I9
@@ -171,7 +167,6 @@ const RuleTable<C>& interfaceRules() {
         // I10
         {.name = "switch.interface.switchport-mode-trunk", .endings = {"switchport mode trunk"}, .when = onFa01,
          .action = [](C& c) {
-             c.tick(tasks::vlan::TrunkOn);
              stay(c);
          }},
         // I11: the port joins VLAN 2 once access mode was given, on whichever interface
@@ -179,7 +174,6 @@ const RuleTable<C>& interfaceRules() {
          .action = [](C& c) {
              c.flags.Fa02State = 2;
              c.flags.VlanState = 2;
-             c.tick(tasks::vlan::AssignFa02);
              stay(c);
          }},
         // I12 to I19
@@ -219,7 +213,6 @@ const RuleTable<C>& interfaceRules() {
          .action = [](C& c) { answer(c, {"     A.B.C.D.   IP Subnet Mask  "}); }},
         {.name = "switch.interface.ip-address-10-10-20-250-255-255-255-0", .endings = {"ip address 10.10.20.250 255.255.255.0"},
          .action = [](C& c) {
-             c.tick(tasks::vlan::Vlan1Address);
              stay(c);
          }},
         {.name = "switch.interface.no-help", .endings = {"no ?"}, .action = [](C& c) { answer(c, {"      shutdown -- shut"}); }},
@@ -249,12 +242,10 @@ const RuleTable<C>& interfaceRules() {
         {.name = "switch.interface.no-shutdown.vlan1", .endings = {"no shut", "no shutdown"}, .when = fa02State<0>,
          .action = [](C& c) {
              afterPause(c, {" %LINEPROTO-5-UPDOWN: Line Protocol on Interface Vlan1, changed to up"});
-             c.tick(tasks::vlan::Vlan1Enabled);
          }},
         {.name = "switch.interface.no-shutdown.fa0-2", .endings = {"no shut", "no shutdown"}, .when = fa02State<1>,
          .action = [](C& c) {
              afterPause(c, {" %LINEPROTO-5-UPDOWN: Line Protocol on Interface FA0/2, changed to up"});
-             c.tick(tasks::vlan::Vlan1Enabled);
          }},
         {.name = "switch.interface.shutdown.vlan1", .endings = {"shutdown", "shut"}, .when = fa02State<0>,
          .action = [](C& c) { afterPause(c, {" %LINK-5-CHANGED: Interface Vlan1, changed state to ", "administratively down"}); }},
@@ -284,7 +275,6 @@ const RuleTable<C>& vlanConfigRules() {
          .action = [](C& c) {
              c.setPrompt(kVlanConfigAfterAnswer);
              c.flags.VlanState = 1;
-             c.tick(tasks::vlan::CreateSalesVlan);
          }},
         // V4; any other line gets no answer
         {.name = "switch.vlan.help", .endings = {"?"},
@@ -310,7 +300,6 @@ const RuleTable<C>& vlanDatabaseRules() {
                  const std::string vlan = c.words[2], name = c.words[4];
                  answer(c, {"  Vlan " + vlan + " modified:", "       Name: " + name});
                  c.flags.VlanState = 1;
-                 c.tick(tasks::vlan::CreateSalesVlan);
              },
          .match = [](const C& c, std::string_view) {
              return c.words[2] == "2" && c.words[3] == "name" && c.words[4] == "Sales";

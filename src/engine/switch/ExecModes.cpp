@@ -4,7 +4,6 @@
 // global configuration and VLAN database mode. Every line is taken as typed; the first rule
 // whose test passes decides.
 #include "Scenario.h"
-#include "Simulator.h"
 #include "switch/SwitchInterpreters.h"
 #include "switch/SwitchListings.h"
 
@@ -23,7 +22,6 @@ const RuleTable<C>& userRules() {
              [](C& c) {
                  c.clearHistoryUpTo(50);
                  c.toPrivileged();
-                 c.tick(tasks::vlan::EnterPrivilegedExec);
              },
          .match = [](const C&, std::string_view line) { return endsWith(line, scenario::kEnablePassword); }},
         // U2
@@ -81,7 +79,7 @@ const RuleTable<C>& privilegedRules() {
         // P1
         {.name = "switch.priv.end", .endings = {"end"}, .action = [](C& c) { c.setPrompt("#"); }},
         // P2
-        {.name = "switch.priv.password", .endings = kVlanListingForms,
+        {.name = "switch.priv.show-vlan", .endings = kVlanListingForms,
          .action = [](C& c) {
              printVlanListing(c);
              c.prompt(PrivilegedExec);
@@ -91,7 +89,6 @@ const RuleTable<C>& privilegedRules() {
          .when = [](const C& c) { return c.flags.VlanState == 2; },
          .action = [](C& c) {
              printSalesListing(c);
-             c.tick(tasks::vlan::ShowSalesVlanPorts);
              c.prompt(PrivilegedExec);
          }},
         // P4 to P6
@@ -125,7 +122,6 @@ const RuleTable<C>& privilegedRules() {
         {.name = "switch.priv.configure-terminal-help", .endings = {"conf t ?", "configure terminal ?"},
          .action = [](C& c) {
              answer(c, {"      <cr>"});
-             c.tick(tasks::vlan::EnterConfiguration);
          }},
         // P15 to P19
         {.name = "switch.priv.copy-help", .endings = {"copy ?"},
@@ -161,11 +157,10 @@ const RuleTable<C>& privilegedRules() {
              c.print("Enter configuration commands, one per line.  End with CNTL/Z.    ");
              c.prompt(GlobalConfig);
              c.cliMode = GlobalConfig;
-             c.tick(tasks::vlan::EnterConfiguration);
          }},
         // P25, 2: nothing printed; the typed line is offered again
         {.name = "switch.priv.show-startup-config", .endings = {"sh startup-config", "show startup-config", "sh start", "show start"},
-         .action = [](C& c) { c.tick(tasks::ripv2::ShowStart); }},
+         .action = [](C&) {}},
         // P25, 3
         {.name = "switch.priv.show-running-configuration", .endings = {"show running-configuration", "show running-config", "show run", "sh run"},
          .action = showRunningConfig},
@@ -186,7 +181,6 @@ const RuleTable<C>& privilegedRules() {
              c.pause();
              c.pause();
              c.prompt(PrivilegedExec);
-             c.tick(tasks::ripv2::CopyRunStart);
          }},
     };
     return table;
