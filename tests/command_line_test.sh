@@ -51,6 +51,8 @@ expect 0 '"caption": "Chapter 3 ISIS Challenge"' sh -c "'$script' --report=json 
 expect 2 "Unknown report format 'xml'" "$script" --report=xml "$scripts/lab_isis.script"
 expect 2 'Standard input \(-\) can be read only once' "$script" --report - -
 expect 2 'several files need --report' "$script" "$scripts/lab_isis.script" "$scripts/lab_bgp.script"
+expect 2 'cannot be combined' "$script" --trace --report "$scripts/lab_isis.script"
+expect 0 'Router A, privileged EXEC: "Router# conf t" -> priv.configure-terminal' "$script" --trace "$scripts/lab_isis.script"
 printf '# brevik-recording 3\nline\nhover Form1\n' >"$tmp/later.brevik"
 expect 2 'line 3: unknown event .hover.: the recording was made by a later version of Brevik' "$script" "$tmp/later.brevik"
 

@@ -1,5 +1,6 @@
 // brevik-script FILE: plays a scripted session on a fresh simulator ("-" reads standard input).
 // brevik-script --report FILE...: plays each file and reports the checklist tasks done.
+// brevik-script --trace FILE: plays the file and tells, line by line, which rule answered.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -10,10 +11,12 @@
 #include "Echo.h"
 #include "Report.h"
 #include "Script.h"
+#include "Trace.h"
 
 namespace {
 
-constexpr const char* kUsage = "Usage: brevik-script [options] FILE\n       brevik-script --report[=json] FILE...\n";
+constexpr const char* kUsage =
+    "Usage: brevik-script [options] FILE\n       brevik-script --report[=json] FILE...\n       brevik-script --trace FILE\n";
 constexpr const char* kHelp =
     "Plays a scripted session or a recording (typing, keys, clicks, text edits) on a fresh\n"
     "simulator without drawing any window, and prints the whole state as one line of JSON at\n"
@@ -26,6 +29,10 @@ constexpr const char* kHelp =
     "                 its caption, each task done or not done, and the total; for several\n"
     "                 files a summary table follows.\n"
     "  --report=json  The same as one JSON object.\n"
+    "  --trace        Prints, instead of the dumps, after each typed line: the console and\n"
+    "                 mode it was typed in, the rule that answered it ('rejected' when the\n"
+    "                 rejection message replaced it, 'offered again' when nothing answered)\n"
+    "                 and the checklist tasks it ticked.\n"
     "\n"
     "Arguments:\n"
     "  FILE           The script or recording to play; - reads standard input.\n"
@@ -67,6 +74,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> paths;
     bool optionsEnd = false;
     enum class Report { None, Text, Json } reportAs = Report::None;
+    bool trace = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (!optionsEnd && (arg == "-h" || arg == "--help")) {
@@ -85,6 +93,10 @@ int main(int argc, char** argv) {
             reportAs = Report::Text;
             continue;
         }
+        if (!optionsEnd && arg == "--trace") {
+            trace = true;
+            continue;
+        }
         if (!optionsEnd && arg == "--report=json") {
             reportAs = Report::Json;
             continue;
@@ -95,6 +107,7 @@ int main(int argc, char** argv) {
         paths.emplace_back(arg);
     }
     if (paths.empty()) return refuse("Missing argument: FILE.");
+    if (trace && reportAs != Report::None) return refuse("--trace and --report cannot be combined.");
     if (reportAs != Report::None) {
         if (std::count(paths.begin(), paths.end(), "-") > 1) return refuse("Standard input (-) can be read only once.");
         return report(paths, reportAs == Report::Json);
@@ -102,6 +115,16 @@ int main(int argc, char** argv) {
     if (paths.size() > 1) return refuse("Unexpected argument '" + brevik::echoed(paths[1]) + "' (several files need --report).");
 
     const std::string& path = paths.front();
+    if (trace) {
+        brevik::ScriptPlayer player;
+        if (path == "-") return brevik::traceScript(std::cin, player, std::cout, std::cerr);
+        std::ifstream file;
+        if (std::string error; !brevik::openScript(path, file, error)) {
+            std::cerr << "brevik-script: " << error << "\n";
+            return 2;
+        }
+        return brevik::traceScript(file, player, std::cout, std::cerr);
+    }
     if (path == "-") return brevik::runScript(std::cin, std::cout, std::cerr);
     std::ifstream file;
     if (std::string error; !brevik::openScript(path, file, error)) {
