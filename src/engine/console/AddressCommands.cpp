@@ -78,7 +78,7 @@ void markRouterA(C& c, std::string_view box) { markCard(c, "Form2", box, "Text3(
 void markRouterB(C& c, std::string_view box) { markCard(c, "Form4", box, "Text1(3)"); }
 void markRouterC(C& c, std::string_view box) { markCard(c, "Form5", box, "Text1(3)"); }
 
-// Serial 0/0 with any address (rule S2); the serial mask is not stored.
+// Serial 0/0 with any address (address.any.serial0-0); the serial mask is not stored.
 void storeSerial00(C& c) {
     c.setRow(Serial00AddressRow, word(c, 3));
     c.setRow(Serial00MethodRow, kM8);
@@ -96,7 +96,6 @@ bool isRouterC(const C& c) { return c.deviceIndex == RouterC; }
 
 const RuleTable<C>& routerACard() {
     static const RuleTable<C> rules{
-        // A1
         {.name = "address.router-a.fa0-0", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
@@ -106,7 +105,6 @@ const RuleTable<C>& routerACard() {
                  c.flags.Fa00ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.20.250"); }},
-        // A2
         {.name = "address.router-a.fa0-1", .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
@@ -116,7 +114,6 @@ const RuleTable<C>& routerACard() {
                  c.flags.Fa01ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.200.1"); }},
-        // A3
         {.name = "address.router-a.fa0-2", .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
@@ -135,7 +132,6 @@ const RuleTable<C>& routerACard() {
 
 const RuleTable<C>& routerBCard() {
     static const RuleTable<C> rules{
-        // B1
         {.name = "address.router-b.fa0-0", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
@@ -145,7 +141,6 @@ const RuleTable<C>& routerBCard() {
                  c.flags.Fa00ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.10.250"); }},
-        // B2
         {.name = "address.router-b.fa0-1", .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
@@ -155,7 +150,6 @@ const RuleTable<C>& routerBCard() {
                  c.flags.Fa01ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.1.250"); }},
-        // B3
         {.name = "address.router-b.fa0-2", .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
@@ -165,7 +159,6 @@ const RuleTable<C>& routerBCard() {
                  c.flags.Fa02ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.200.2"); }},
-        // B4
         {.name = "address.router-b.fa0-3", .when = on<InterfaceFa03>,
          .action =
              [](C& c) {
@@ -174,9 +167,9 @@ const RuleTable<C>& routerBCard() {
                  stay(c);
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.150.1"); }},
-        // B5: Router B's FastEthernet 0/3 address typed on Serial 0/0. The card follows the
+        // Router B's FastEthernet 0/3 address typed on Serial 0/0. The card follows the
         // address; the address itself goes to the interface being configured, as any other
-        // Serial 0/0 address does (rule S2).
+        // Serial 0/0 address does (address.any.serial0-0).
         {.name = "address.router-b.fa0-3-on-serial0-0", .when = on<InterfaceSerial00>,
          .action =
              [](C& c) {
@@ -193,7 +186,6 @@ const RuleTable<C>& routerBCard() {
 
 const RuleTable<C>& routerCCard() {
     static const RuleTable<C> rules{
-        // C1
         {.name = "address.router-c.fa0-0", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
@@ -203,7 +195,6 @@ const RuleTable<C>& routerCCard() {
                  c.flags.Fa00ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.5.250"); }},
-        // C2
         {.name = "address.router-c.fa0-1", .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
@@ -213,7 +204,6 @@ const RuleTable<C>& routerCCard() {
                  c.flags.Fa01ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.150.2"); }},
-        // C3
         {.name = "address.router-c.fa0-2", .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
@@ -223,7 +213,7 @@ const RuleTable<C>& routerCCard() {
                  c.flags.Fa02ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.100.2"); }},
-        // C4: the interface facing the file server; the address line keeps its text
+        // the interface facing the file server; the address line keeps its text
         {.name = "address.router-c.server-lan", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
@@ -248,7 +238,6 @@ const RuleTable<C>& routerCCard() {
 
 const RuleTable<C>& everyRouter() {
     static const RuleTable<C> rules{
-        // D1
         {.name = "address.any.fa0-0", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
@@ -257,7 +246,6 @@ const RuleTable<C>& everyRouter() {
                  c.flags.Fa00ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
-        // D2
         {.name = "address.any.fa0-1", .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
@@ -266,7 +254,6 @@ const RuleTable<C>& everyRouter() {
                  c.flags.Fa01ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
-        // D3
         {.name = "address.any.fa0-2", .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
@@ -275,7 +262,6 @@ const RuleTable<C>& everyRouter() {
                  c.flags.Fa02ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
-        // D4
         {.name = "address.any.fa0-3", .when = on<InterfaceFa03>,
          .action =
              [](C& c) {
@@ -283,7 +269,7 @@ const RuleTable<C>& everyRouter() {
                  stay(c);
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
-        // I1: "ip" alone. The echo carries the router's own name.
+        // "ip" alone. The echo carries the router's own name.
         {.name = "address.ip-alone", .action =
              [](C& c) {
                  c.print(c.promptLine(InterfaceConfig) + "ip");
@@ -291,7 +277,7 @@ const RuleTable<C>& everyRouter() {
                  stay(c);
              },
          .match = [](const C& c, std::string_view) { return word(c, 1) == "ip" && word(c, 2).empty(); }},
-        // I2: "ip address" alone. The next prompt carries the router's own name.
+        // "ip address" alone. The next prompt carries the router's own name.
         {.name = "address.ip-address", .endings = {"ip address"},
          .action =
              [](C& c) {
@@ -300,7 +286,7 @@ const RuleTable<C>& everyRouter() {
                  c.prompt(InterfaceConfig);
                  c.cliMode = InterfaceConfig;
              }},
-        // S1: the border router's link to the provider
+        // the border router's link to the provider
         {.name = "address.border-router.serial0-0", .when = on<InterfaceSerial00>,
          .action =
              [](C& c) {
@@ -313,7 +299,7 @@ const RuleTable<C>& everyRouter() {
          .match = [](const C& c, std::string_view) {
              return word(c, 3) == "192.168.1.2" && word(c, 4) == kMask24;
          }},
-        // S2: any address, any mask (also none)
+        // any address, any mask (also none)
         {.name = "address.any.serial0-0", .when = on<InterfaceSerial00>,
          .action =
              [](C& c) {
@@ -321,7 +307,6 @@ const RuleTable<C>& everyRouter() {
                  stay(c);
              },
          .match = [](const C& c, std::string_view) { return standardCommand(c); }},
-        // S3
         {.name = "address.any.serial0-1", .when = on<InterfaceSerial01>,
          .action =
              [](C& c) {

@@ -82,15 +82,13 @@ void disable(C& c, const FastEthernetState& s, const char* message) {
 
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
-        // 1
         {.name = "interface.end", .endings = {"end"},
          .action = [](C& c) { c.toPrivileged(); }},
-        // 2
         {.name = "interface.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
-        // 3: help, first group
+        // help, first group
         {.name = "interface.interface-s0-0-1-help", .endings = {"int s0/0.1 ?", "interface s0/0.1 ?"}, .action = [](C& c) { answer(c, {"      point-to-point"}); }},
         {.name = "interface.interface-s0-1-1-help", .endings = {"int s0/1.1 ?", "interface s0/1.1 ?"}, .action = [](C& c) { answer(c, {"      point-to-point"}); }},
-        // 4: the sub-interface; the interface code stays
+        // the sub-interface; the interface code stays
         {.name = "interface.interface-s-0-0-1", .endings = {"int s 0/0.1", "interface s 0/0.1", "int s 0/1.1", "interface s 0/1.1"},
          .action =
              [](C& c) {
@@ -98,11 +96,9 @@ const RuleTable<C>& rules() {
                  c.setRow(SavedModeRow, "4");
                  c.cliMode = SubinterfaceConfig;
              }},
-        // 5
         {.name = "interface.encapsulation-help", .endings = {"encap ?", "encapsulation ?"}, .action = [](C& c) { answer(c, {"      frame-relay"}); }},
-        // 6
         {.name = "interface.interface-fastethernet-0-1.first", .endings = {"int fa0/1", "int fa 0/1", "interface fastethernet 0/1"}, .action = [](C& c) { select(c, InterfaceFa01); }},
-        // 7: help, second group
+        // help, second group
         {.name = "interface.interface-fastethernet-help", .endings = {"int s ?", "interface s ?", "int serial ?", "interface serial ?",
                      "int s?", "interface s?", "int serial?", "interface serial?",
                      "int fa ?", "interface e ?", "int fastethernet ?", "interface fastethernet ?",
@@ -114,7 +110,7 @@ const RuleTable<C>& rules() {
         {.name = "interface.ip-ospf-help", .endings = {"ip ospf ?"}, .action = [](C& c) { answer(c, {"      cost "}); }},
         {.name = "interface.ip-ospf-cost-help", .endings = {"ip ospf cost ?"}, .action = [](C& c) { answer(c, {"      cost "}); }},
         {.name = "interface.ip-address-help", .endings = {"ip address ?"}, .action = [](C& c) { answer(c, {"      A.B.C.D  IP address"}); }},
-        // 8: tunnel and OSPF cost
+        // tunnel and OSPF cost
         {.name = "interface.ip-address-10-10-30-1-255-255-255-0", .endings = {"ip address 10.10.30.1 255.255.255.0"},
          .action =
              [](C& c) {
@@ -169,7 +165,7 @@ const RuleTable<C>& rules() {
         {.name = "interface.int-tunnel-0", .endings = {"int tunnel 0"},
          .when = [](const C& c) { return c.hostnameIs("RouterA") || c.hostnameIs("RouterC"); },
          .action = stay},
-        // 9: help, third group
+        // help, third group
         {.name = "interface.no-help", .endings = {"no ?"}, .action = [](C& c) { answer(c, {"      shutdown -- shut"}); }},
         {.name = "interface.tunnel-help", .endings = {"tunnel ?"}, .action = [](C& c) { answer(c, {"      destination", "      source"}); }},
         {.name = "interface.description-help", .endings = {"description ?", "descr ?"}, .action = [](C& c) { answer(c, {"      ISP"}); }},
@@ -183,16 +179,15 @@ const RuleTable<C>& rules() {
              answer(c, {"      fastethernet -- fa", "      serial     -- s", "      s0/0.1 -- sub-interface",
                         "      s0/1.1 -- sub-interface", "      tunnel"});
          }},
-        // 10
         {.name = "interface.help", .endings = {"?"},
          .action = [](C& c) {
              answer(c, {"      interface -- int                    encapsulation -- encap", "      shutdown  -- shut",
                         "      exit                                    clockrate", "      ip", "      no",
                         "      descr", "      tunnel"});
          }},
-        // 11: the border router's FastEthernet 0/0 address
+        // the border router's FastEthernet 0/0 address
         {.name = "interface.address.border-router-fa0-0", .action = bgpAddressRule, .match = bgpAddressRuleHolds},
-        // 12: interface selection
+        // interface selection
         {.name = "interface.interface-fastethernet-0-0", .endings = {"int fa 0/0", "interface fa 0/0", "int fa0/0", "interface fastethernet 0/0", "int fastethternet 0/0"},
          .action = [](C& c) { select(c, InterfaceFa00); }},
         {.name = "interface.interface-fastethernet-0-1", .endings = {"interface fa 0/1", "int fa0/1", "interface fastethernet 0/1", "int fa 0/1", "int fastethernet 0/1"},
@@ -212,9 +207,9 @@ const RuleTable<C>& rules() {
          .action = [](C& c) { select(c, InterfaceFa03); }},
         {.name = "interface.interface-s0-0", .endings = {"int s0/0", "interface s0/0", "int s 0/0"}, .action = [](C& c) { select(c, InterfaceSerial00); }},
         {.name = "interface.interface-s0-1", .endings = {"int s 0/1", "int s0/1", "interface s0/1"}, .action = [](C& c) { select(c, InterfaceSerial01); }},
-        // 13: the address commands
+        // the address commands
         {.name = "interface.ip-address", .action = addressCommand, .match = addressCommandHolds},
-        // 14: nothing is stored
+        // nothing is stored
         {.name = "interface.description-isp", .action =
              [](C& c) {
                  stay(c);
@@ -224,8 +219,7 @@ const RuleTable<C>& rules() {
                  return (c.words[1] == " descr " || c.words[1] == " description ") && c.words[2] == "isp" &&
                         c.words[3] == "connection";
              }},
-        // 15: enable and disable
-        // E1
+        // enable and disable
         {.name = "interface.no-shutdown.fa0-0", .endings = {"no shut", "no shutdown"},
          .when = on<InterfaceFa00>,
          .action =
@@ -238,7 +232,6 @@ const RuleTable<C>& rules() {
                  // The count starts again once it reaches two (the Static Routes lab reads it).
                  if (c.flags.NoShutCount == 2) c.flags.NoShutCount = 0;
              }},
-        // E2
         {.name = "interface.no-shutdown.fa0-1", .endings = {"no shut", "no shutdown"},
          .when = on<InterfaceFa01>,
          .action =
@@ -248,7 +241,6 @@ const RuleTable<C>& rules() {
                  enable(c, kFa01);
                  stay(c);
              }},
-        // E3
         {.name = "interface.no-shutdown.fa0-2", .endings = {"no shut", "no shutdown"},
          .when = on<InterfaceFa02>,
          .action =
@@ -257,7 +249,6 @@ const RuleTable<C>& rules() {
                  enable(c, kFa02);
                  stay(c);
              }},
-        // E4
         {.name = "interface.no-shutdown.fa0-3", .endings = {"no shut", "no shutdown"},
          .when = on<InterfaceFa03>,
          .action =
@@ -266,7 +257,7 @@ const RuleTable<C>& rules() {
                  enable(c, kFa03);
                  stay(c);
              }},
-        // E5: no row changes
+        // no row changes
         {.name = "interface.no-shutdown.serial0-0", .endings = {"no shut", "no shutdown"},
          .when = on<InterfaceSerial00>,
          .action =
@@ -275,7 +266,7 @@ const RuleTable<C>& rules() {
                  c.print(" 4d23h: %LINK-3-UPDOWN: Interface s0/0, changed to up ");
                  stay(c);
              }},
-        // E6: no row changes
+        // no row changes
         {.name = "interface.no-shutdown.serial0-1", .endings = {"no shut", "no shutdown"},
          .when = on<InterfaceSerial01>,
          .action =
@@ -284,7 +275,6 @@ const RuleTable<C>& rules() {
                  c.print(" 4d23h: %LINK-3-UPDOWN: Interface s0/1, changed to up ");
                  stay(c);
              }},
-        // D1
         {.name = "interface.disable.fa0-0", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
@@ -293,7 +283,6 @@ const RuleTable<C>& rules() {
                  c.cliMode = InterfaceConfig;
              },
          .match = isDisable},
-        // D2
         {.name = "interface.disable.fa0-1", .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
@@ -301,7 +290,6 @@ const RuleTable<C>& rules() {
                  stay(c);
              },
          .match = isDisable},
-        // D3
         {.name = "interface.disable.fa0-2", .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
@@ -309,7 +297,6 @@ const RuleTable<C>& rules() {
                  stay(c);
              },
          .match = isDisable},
-        // D4
         {.name = "interface.disable.fa0-3", .when = on<InterfaceFa03>,
          .action =
              [](C& c) {
@@ -327,16 +314,14 @@ const RuleTable<C>& rules() {
                  stay(c);
              },
          .match = isDisable},
-        // 16: an empty command, or a line ending in a blank
+        // an empty command, or a line ending in a blank
         {.name = "interface.blank", .endings = {" "}, .action = stay},
-        // 17
         {.name = "interface.exit", .endings = {"exit"},
          .action =
              [](C& c) {
                  c.prompt(GlobalConfig);
                  c.saveMode(GlobalConfig);
              }},
-        // 18
         {.name = "interface.ip-router-isis.fa0-0", .endings = {"ip router isis"},
          .when = on<InterfaceFa00>,
          .action =
@@ -345,7 +330,6 @@ const RuleTable<C>& rules() {
                  prompt(c);
                  c.cliMode = InterfaceConfig;
              }},
-        // 19
         {.name = "interface.ip-router-isis.fa0-2", .endings = {"ip router isis"},
          .when = on<InterfaceFa02>,
          .action =
@@ -354,7 +338,6 @@ const RuleTable<C>& rules() {
                  prompt(c);
                  c.cliMode = InterfaceConfig;
              }},
-        // 20
         {.name = "interface.clock-rate-56000", .endings = {"clock rate 56000"}, .when = on<InterfaceSerial00>, .action = stay},
     };
     return table;
@@ -366,7 +349,7 @@ void interfaceConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     c.words = WordSlots{};
     c.split(line, c.words);
-    if (!runRules(rules(), c, line)) c.reject();  // 21
+    if (!runRules(rules(), c, line)) c.reject();  // no rule answered: the rejection
 }
 
 }  // namespace brevik

@@ -28,45 +28,39 @@ const std::string& passwordHelp() {
 
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
-        // 1
         {.name = "line.password-secret-help", .action =
              [](C& c) {
                  c.print("       <cr>");
                  linePrompt(c);
              },
          .match = [](const C& c, std::string_view) { return endsWith(c.typedLine, passwordHelp()); }},
-        // 2
         {.name = "line.exit-help", .endings = {"exit ?", "exit?"},
          .action =
              [](C& c) {
                  c.print("      <cr>");
                  linePrompt(c);
              }},
-        // 3: the password is taken only with its own capitals
+        // the password is taken only with its own capitals
         {.name = "line.line-prompt", .action = linePrompt,
          .match = [](const C& c, std::string_view) { return endsWith(c.typedLine, passwordLine()); }},
-        // 4
         {.name = "line.password-help", .endings = {" password ?"},
          .action =
              [](C& c) {
                  c.print("      LINE  The UNENCRYPTED (cleartext) line password");
                  linePrompt(c);
              }},
-        // 5
         {.name = "line.help", .endings = {"?"},
          .action =
              [](C& c) {
                  c.print("      password");
                  linePrompt(c);
              }},
-        // 6
         {.name = "line.exit", .endings = {"exit"},
          .action =
              [](C& c) {
                  c.prompt(GlobalConfig);
                  c.saveMode(GlobalConfig);
              }},
-        // 7
         {.name = "line.blank", .endings = {" "}, .action = linePrompt},
     };
     return table;
@@ -81,7 +75,7 @@ void lineConfigInterpreter(RouterConsole& c) {
         c.toPrivileged();
         return;
     }
-    if (!runRules(rules(), c, line)) c.reject();  // 8
+    if (!runRules(rules(), c, line)) c.reject();  // no rule answered: the rejection
 }
 
 }  // namespace brevik

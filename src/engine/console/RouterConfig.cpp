@@ -34,42 +34,35 @@ bool neighborWord(const C& c) { return word(c, 1, " neighbor "); }
 bool networkWithAddress(const C& c, std::string_view) { return networkWord(c) && !c.words[2].empty(); }
 
 const Rule<C>& endRule() {
-    // 1
-    static const Rule<C> rule{.endings = {"end"}, .action = [](C& c) { c.toPrivileged(); }};
+    static const Rule<C> rule{.name = "router.end", .endings = {"end"}, .action = [](C& c) { c.toPrivileged(); }};
     return rule;
 }
 
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
-        // 2
         {.name = "router.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { printThenStay(c, "      <cr>"); }},
-        // 3
         {.name = "router.network-help", .endings = {"network ?"}, .action = [](C& c) { printThenStay(c, "      A.B.C.D Network Number"); }},
-        // 4
         {.name = "router.net-help", .endings = {"net ?"},
          .action = [](C& c) {
              c.print("  network address");
              stayUnsaved(c);
          }},
-        // 5
         {.name = "router.net-49-0001-c202-00e8-0000-00", .endings = {"net 49.0001.c202.00e8.0000.00"},
          .action = [](C& c) {
              c.setRow(RouterLine71Row, " network 49.0001.c202.00e8.0000.00");
              stay(c);
          }},
-        // 6
         {.name = "router.version-help", .action = [](C& c) {
              c.print("<1-2>      version");
              stayUnsaved(c);
          },
          .match = [](const C& c, std::string_view) { return word(c, 1, " version ") && word(c, 2, "?"); }},
-        // 7: the line is shown twice; nothing is stored
+        // the line is shown twice; nothing is stored
         {.name = "router.version-2", .action = [](C& c) {
              c.print(c.commandLine.text());
              stayUnsaved(c);
          },
          .match = [](const C& c, std::string_view) { return word(c, 1, " version ") && word(c, 2, "2"); }},
-        // 8
         {.name = "router.neighbor-remote-as-65001", .action = [](C& c) {
              const std::string neighbor = c.words[2];
              c.setAddressRow(Slot8Row, neighbor);
@@ -79,27 +72,22 @@ const RuleTable<C>& rules() {
          .match = [](const C& c, std::string_view) {
              return neighborWord(c) && word(c, 2, "192.168.1.1") && word(c, 3, "remote-as") && word(c, 4, "65001");
          }},
-        // 9
         {.name = "router.network-word-help", .action = [](C& c) { printThenStay(c, "      <cr>"); },
          .match = [](const C& c, std::string_view) { return networkWord(c) && word(c, 2, "?"); }},
-        // 10
         {.name = "router.neighbor-help", .endings = {"neighbor ?"}, .action = [](C& c) { printThenStay(c, "      A.B.C.D  Neighbor address"); }},
-        // 11
         {.name = "router.neighbor-192-168-1-1-help", .action = [](C& c) { printThenStay(c, "   remote-as     Specify a BGP neighbor  "); },
          .match = [](const C& c, std::string_view) {
              return neighborWord(c) && word(c, 2, "192.168.1.1") && word(c, 3, "?");
          }},
-        // 12
         {.name = "router.neighbor-remote-as-help", .action = [](C& c) { printThenStay(c, "   <1-65535> As of remote neighbor"); },
          .match = [](const C& c, std::string_view) {
              return neighborWord(c) && word(c, 3, "remote-as") && word(c, 4, "?");
          }},
-        // 13
         {.name = "router.neighbor-remote-as-number-help", .action = [](C& c) { printThenStay(c, "      <cr>"); },
          .match = [](const C& c, std::string_view) {
              return neighborWord(c) && word(c, 3, "remote-as") && word(c, 5, "?");
          }},
-        // 14: the copy dialogue's destination question stands in the hostname row
+        // the copy dialogue's destination question stands in the hostname row
         {.name = "router.help.config-file-destination", .endings = {"?"},
          .when = [](const C& c) { return c.flags.StepFlags[step::ConfigFileDestinationAsked] == 1; },
          .action = [](C& c) {
@@ -107,23 +95,21 @@ const RuleTable<C>& rules() {
              c.pendingLine = c.hostname();
              c.saveMode(RouterConfig);
          }},
-        // 15
         {.name = "router.help", .endings = {"?"},
          .action = [](C& c) {
              for (const char* line : {"      version", "      network", "      neighbor", "      exit", "      net"})
                  c.print(line);
              stay(c);
          }},
-        // 16
         {.name = "router.exit", .endings = {"exit"},
          .action = [](C& c) {
              c.prompt(GlobalConfig);
              c.saveMode(GlobalConfig);
          }},
-        // 17: "network" alone
+        // "network" alone
         {.name = "router.network-alone", .action = [](C& c) { c.reject(); },
          .match = [](const C& c, std::string_view) { return word(c, 1, "network") && c.words[2].empty(); }},
-        // 18: one statement for all interfaces of the OSPF block
+        // one statement for all interfaces of the OSPF block
         {.name = "router.network-ospf-area-100", .when = [](const C& c) { return c.flags.OspfSet == 1; },
          .action =
              [](C& c) {
@@ -139,14 +125,13 @@ const RuleTable<C>& rules() {
          .match = [](const C& c, std::string_view) {
              return networkWord(c) && word(c, 2, "10.0.0.0") && word(c, 5, "100");
          }},
-        // 19
         {.name = "router.network-10-0-0-0", .action =
              [](C& c) {
                  c.setRow(RouterLine71Row, " network " + c.words[2]);
                  stayUnsaved(c);
              },
          .match = [](const C& c, std::string_view) { return networkWord(c) && word(c, 2, "10.0.0.0"); }},
-        // 20: any other network under RIP
+        // any other network under RIP
         {.name = "router.network-with-address", .when = [](const C& c) { return c.routingProtocol == "rip"; },
          .action =
              [](C& c) {
@@ -166,9 +151,10 @@ void routerConfigInterpreter(RouterConsole& c) {
     c.split(line, c.words);  // the pending line becomes the lower-case line
     if (endRule().matches(c, line)) {
         endRule().action(c);
+        c.answered(endRule().name);
         return;
     }
-    // 21: nothing answers; the pending line still holds the line, which is offered again.
+    // nothing answers; the pending line still holds the line, which is offered again.
     runRules(rules(), c, line);
 }
 

@@ -167,7 +167,7 @@ void eigrpProtocol(C& c) {
 
 }  // namespace
 
-// T3. Also rewrites row 73, which the running configuration and the RIP and EIGRP protocol
+// priv.show-ip-protocol.isis-routing. Also rewrites row 73, which the running configuration and the RIP and EIGRP protocol
 // displays show afterwards. The saved mode is left as it was.
 void isisProtocolDisplay(C& c) {
     c.setRow(RouterIgrpRow, "  network ");
@@ -193,7 +193,7 @@ void isisProtocolDisplay(C& c) {
     c.cliMode = PrivilegedExec;
 }
 
-// T4. The saved mode is left as it was.
+// priv.sh-ip-route.isis-routing. The saved mode is left as it was.
 void isisRouteTable(C& c) {
     printAll(c, {
                     "Codes: C - connected, S - static, R - RIP, M - mobile, B - BGP",

@@ -62,52 +62,43 @@ void linkStepRouterC(C& c) {
 }
 
 const Rule<C>& endRule() {
-    // 1
-    static const Rule<C> rule{.endings = {"end"}, .action = [](C& c) { c.toPrivileged(); }};
+    static const Rule<C> rule{.name = "subif.end", .endings = {"end"}, .action = [](C& c) { c.toPrivileged(); }};
     return rule;
 }
 
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
-        // 2
         {.name = "subif.frame-relay-help", .endings = {"frame-relay ?"}, .action = [](C& c) { printThenStay(c, "      interface-dlci"); }},
-        // 3
         {.name = "subif.frame-relay-interface-dlci-help", .endings = {"frame-relay interface-dlci ?"}, .action = [](C& c) { printThenStay(c, "      number"); }},
-        // 4
         {.name = "subif.dlci-200.router-b", .endings = {kDlci200}, .when = routerB,
          .action = [](C& c) {
              c.table.set(RouterB, Dlci200Row, kDlci200);
              c.table.set(RouterC, Dlci200Row, kDlci200);
              enterDlciMode(c);
          }},
-        // 5
         {.name = "subif.dlci-100.router-c", .endings = {kDlci100}, .when = routerC,
          .action = [](C& c) {
              c.table.set(RouterC, Dlci100Row, kDlci100);
              c.table.set(RouterB, Dlci100Row, kDlci100);
              enterDlciMode(c);
          }},
-        // 6
         {.name = "subif.ip-help", .endings = {"ip ?"}, .action = [](C& c) { printThenStay(c, "      address"); }},
-        // 7
         {.name = "subif.ip-address-help", .endings = {"ip address ?"},
          .action = [](C& c) { printThenStay(c, "      A.B.C.D  IP address  plus a.b.c.d   subnet mask"); }},
-        // 8: accepted, not kept
+        // accepted, not kept
         {.name = "subif.ip-address-10-10-200-11-255-255-255-0", .endings = {"ip address 10.10.200.11 255.255.255.0"},
          .when = [](const C& c) { return c.hostnameIs("RouterB") && routerB(c); },
          .action = subStay},
-        // 9: accepted, not kept
+        // accepted, not kept
         {.name = "subif.ip-address-10-10-200-12-255-255-255-0", .endings = {"ip address 10.10.200.12 255.255.255.0"},
          .when = [](const C& c) { return c.hostnameIs("RouterC") && routerC(c); },
          .action = subStay},
-        // 10
         {.name = "subif.help", .endings = {"?"},
          .action = [](C& c) {
              c.print("      ip");
              c.print("      frame-relay");
              subStay(c);
          }},
-        // 11
         {.name = "subif.no-shut.router-b-pvc", .endings = {"no shut"},
          .when = [](const C& c) {
              return c.hostnameIs("RouterB") && c.table.get(RouterC, Dlci200Row) == kDlci200 && routerB(c);
@@ -116,7 +107,6 @@ const RuleTable<C>& rules() {
              linkStepRouterB(c);
              subStay(c);
          }},
-        // 12
         {.name = "subif.no-shut.router-c-pvc", .endings = {"no shut"},
          .when = [](const C& c) {
              return c.hostnameIs("RouterC") && c.table.get(RouterB, Dlci100Row) == kDlci100 && routerC(c);
@@ -125,7 +115,6 @@ const RuleTable<C>& rules() {
              linkStepRouterC(c);
              subStay(c);
          }},
-        // 13
         {.name = "subif.no-shut", .endings = {"no shut"},
          .action = [](C& c) {
              if (c.deviceIndex == RouterC)
@@ -136,7 +125,7 @@ const RuleTable<C>& rules() {
                  c.print(c.commandLine.text());
              subStay(c);
          }},
-        // 14: back to the interface; the saved mode follows the prompt, so selecting this
+        // back to the interface; the saved mode follows the prompt, so selecting this
         // router again resumes interface configuration
         {.name = "subif.exit", .endings = {"exit"},
          .action = [](C& c) {
@@ -153,10 +142,11 @@ void subinterfaceConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     if (endRule().matches(c, line)) {
         endRule().action(c);
+        c.answered(endRule().name);
         return;
     }
     c.historyCursor = 0;
-    // 15: nothing answers; the pending line still holds the line, which is offered again.
+    // nothing answers; the pending line still holds the line, which is offered again.
     runRules(rules(), c, line);
 }
 

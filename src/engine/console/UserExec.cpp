@@ -72,17 +72,14 @@ bool isPassword(const C&, std::string_view line) { return endsWith(line, scenari
 
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
-        // 1-3
         {.name = "user.enable-help", .endings = {"en ?", "enable ?"}, .action = answerCr},
         {.name = "user.show-version-help", .endings = {"sh version ?", "show version ?"}, .action = answerCr},
         {.name = "user.show-flash-help", .endings = {"sh flash ?", "show flash ?"}, .action = answerCr},
-        // 4
         {.name = "user.show-history", .endings = {"sh history", "show history"},
          .action = [](C& c) {
              for (int i = 0; i < 3; ++i) c.print(c.historyAt(i));
              prompt(c);
          }},
-        // 5
         {.name = "user.show-help", .endings = {"sh ?", "show ?"},
          .action = [](C& c) {
              c.print("      version");
@@ -91,20 +88,17 @@ const RuleTable<C>& rules() {
              prompt(c);
              c.saveMode(UserExec);
          }},
-        // 6
         {.name = "user.exit-help", .endings = {"exit ?", "exit?"},
          .action = [](C& c) {
              answerCr(c);
              c.flags.StepFlags[step::EnablePasswordAsked] = 0;
          }},
-        // 7
         {.name = "user.help.password-asked", .endings = {"?"}, .when = showsPasswordPrompt,
          .action = [](C& c) {
              c.print("      exit");
              passwordPrompt(c);
              c.saveMode(UserExec);
          }},
-        // 8
         {.name = "user.help", .endings = {"?"},
          .action = [](C& c) {
              c.print("      exit");
@@ -113,19 +107,17 @@ const RuleTable<C>& rules() {
              prompt(c);
              c.saveMode(UserExec);
          }},
-        // 9
         {.name = "user.blank.awaiting-password", .endings = {" "}, .when = awaitingPassword,
          .action = [](C& c) {
              passwordPrompt(c);
              c.saveMode(UserExec);
          }},
-        // 10
         {.name = "user.blank", .endings = {" "},
          .action = [](C& c) {
              prompt(c);
              c.saveMode(UserExec);
          }},
-        // 11: the console connection ends; the console starts up again
+        // the console connection ends; the console starts up again
         {.name = "user.exit", .endings = {"exit"},
          .action = [](C& c) {
              c.clearHistoryUpTo(50);
@@ -133,7 +125,6 @@ const RuleTable<C>& rules() {
              c.load();
              c.flags.StepFlags[step::EnablePasswordAsked] = 0;
          }},
-        // 12
         {.name = "user.enable.router-c-ospf-lab", .endings = {"enable", "en"},
          .when = [](const C& c) { return c.deviceIndex == RouterC && c.host.challengeSelected() == OspfChallenge; },
          .action = [](C& c) {
@@ -143,7 +134,6 @@ const RuleTable<C>& rules() {
              c.flags.StepFlags[step::EnablePasswordAsked] = 1;
              c.saveMode(UserExec);
          }},
-        // 13
         {.name = "user.enable", .endings = {"enable", "en"},
          .action = [](C& c) {
              passwordPrompt(c);
@@ -151,7 +141,7 @@ const RuleTable<C>& rules() {
              c.flags.StepFlags[step::EnablePasswordAsked] = 1;
              c.saveMode(UserExec);
          }},
-        // 14: the login after the flash upgrade names the router RouterC
+        // the login after the flash upgrade names the router RouterC
         {.name = "user.password.after-upgrade", .when = [](const C& c) { return c.flags.StepFlags[step::LoginAfterUpgrade] == 1; },
          .action =
              [](C& c) {
@@ -163,7 +153,6 @@ const RuleTable<C>& rules() {
                  c.flags.StepFlags[step::LoggedInAfterUpgrade] = 1;
              },
          .match = isPassword},
-        // 15, 16
         {.name = "user.password.router-b-or-c", .when = [](const C& c) { return c.deviceIndex == RouterC || c.deviceIndex == RouterB; },
          .action =
              [](C& c) {
@@ -172,7 +161,6 @@ const RuleTable<C>& rules() {
                  c.saveMode(PrivilegedExec);
              },
          .match = isPassword},
-        // 17
         {.name = "user.password.router-a", .when = [](const C& c) { return c.deviceIndex == RouterA; },
          .action =
              [](C& c) {
@@ -180,14 +168,12 @@ const RuleTable<C>& rules() {
                  c.saveMode(PrivilegedExec);
              },
          .match = isPassword},
-        // 18
         {.name = "user.show-flash", .endings = {"sh flash", "show flash"},
          .action = [](C& c) {
              printFlashListing(c);
              c.saveMode(UserExec);
              prompt(c);
          }},
-        // 19, 20
         {.name = "user.show-version", .endings = {"sh version", "sh ver", "show version"},
          .action = [](C& c) { versionListing(c, c.flags.StepFlags[step::ImageUpgraded] == 1); }},
     };
@@ -201,7 +187,7 @@ void userExecInterpreter(RouterConsole& c) {
     c.setRow(QuoteRow, "'");
     c.answered(answer::kUserExecLine);
     const std::string line = c.commandLine.text();
-    if (!runRules(rules(), c, line)) c.reject();  // 21
+    if (!runRules(rules(), c, line)) c.reject();  // no rule answered: the rejection
 }
 
 }  // namespace brevik

@@ -34,14 +34,13 @@ const std::string& enableSecretHelp() {
 
 const RuleTable<C>& globalRules() {
     static const RuleTable<C> table{
-        // G1
         {.name = "switch.config.exit", .endings = {"end", "exit"},
          .action = [](C& c) {
              c.prompt(PrivilegedExec);
              c.flags.CurrentInterface = 0;
              c.cliMode = PrivilegedExec;
          }},
-        // G2, G3: the line is shown twice
+        // the line is shown twice
         {.name = "switch.config.vlan-help", .endings = {"vlan ?"},
          .action = [](C& c) {
              c.repeatLine();
@@ -52,13 +51,11 @@ const RuleTable<C>& globalRules() {
              c.repeatLine();
              enter(c, VlanConfig);
          }},
-        // G4
         {.name = "switch.config.interface-fast-ethernet-0-1", .endings = {"int fa 0/1", "int FA0/1", "interface FastEthernet 0/1", "int fa0/1"},
          .action = [](C& c) {
              enter(c, InterfaceConfig);
              c.flags.CurrentInterface = kSwitchFa01;
          }},
-        // G5 to G7
         {.name = "switch.config.interface-fast-ethernet-0-1-help", .endings = {"int fa 0/1 ?", "int fa 0/1?", "int fa0/1 ?", "interface FastEthernet0/1?",
                      "interface FastEthernet 0/1?", "int fa0/1?"},
          .action = [](C& c) { answer(c, {" <cr> "}); }},
@@ -66,14 +63,12 @@ const RuleTable<C>& globalRules() {
          .action = [](C& c) { answer(c, {"     /"}); }},
         {.name = "switch.config.interface-fast-ethernet-0-2-help", .endings = {"int fa 0/2?", "int fa0/2?", "interface FastEthernet0/2?", "interface FastEthernet 0/2?"},
          .action = [](C& c) { answer(c, {" <cr> "}); }},
-        // G8
         {.name = "switch.config.interface-fast-ethernet-0-2", .endings = {"int fa 0/2", "int FA0/2", "interface FastEthernet 0/2", "int fa0/2"},
          .action = [](C& c) {
              enter(c, InterfaceConfig);
              c.flags.CurrentInterface = kSwitchFa02;
              c.flags.Fa02State = 1;
          }},
-        // G9 to G14
         {.name = "switch.config.int-fastethernet-0-slash-help", .endings = {"int FA0/?", "int FastEthernet0/?", "int FastEthernet 0/?", "int fa0/?"},
          .action = [](C& c) { answer(c, {"    <0-1>  FastEthernet interface number"}); }},
         {.name = "switch.config.int-fast-ethernet-help", .endings = {"int FastEthernet?", "int FastEthernet ?", "int fa ?", "int fa?"},
@@ -85,10 +80,9 @@ const RuleTable<C>& globalRules() {
          .action = [](C& c) { answer(c, {"      incomplete command"}); }},
         {.name = "switch.config.interface-vlan-help", .endings = {"int vlan ?", "int vlan?", "int VLAN ?", "int VLAN?", "interface VLAN ?", "interface VLAN?"},
          .action = [](C& c) { answer(c, {"      <1-1005>  VLAN interface number"}); }},
-        // G15: interface VLAN 1; the interface code stays as it was
+        // interface VLAN 1; the interface code stays as it was
         {.name = "switch.config.interface-vlan-1", .endings = {"int vlan 1", "int vlan1", "int VLAN 1", "int VLAN1", "interface VLAN 1", "interface VLAN1"},
          .action = [](C& c) { enter(c, InterfaceConfig); }},
-        // G16 to G24
         {.name = "switch.config.hostname-help", .endings = {"host?", "host ?", "hostname?", "hostname ?"},
          .action = [](C& c) { answer(c, {"      WORD  The system's network name", "      <cr>"}); }},
         {.name = "switch.config.enable-help", .endings = {"enable ?"}, .action = [](C& c) { answer(c, {"      secret"}); }},
@@ -104,7 +98,7 @@ const RuleTable<C>& globalRules() {
          .action = [](C& c) {
              answer(c, {"      interface -- int", "      enable", "      exit", "      line", "      hostname", "      vlan"});
          }},
-        // G25: the lab's host name only, by the words of the line
+        // the lab's host name only, by the words of the line
         {.name = "switch.config.hostname", .action =
              [](C& c) {
                  c.hostnameRow = scenario::kSwitchHostname;
@@ -133,13 +127,12 @@ void afterPause(C& c, std::initializer_list<std::string_view> lines) {
 
 const RuleTable<C>& interfaceRules() {
     static const RuleTable<C> table{
-        // I1: "#" without a blank
+        // "#" without a blank
         {.name = "switch.interface.end", .endings = {"end"},
          .action = [](C& c) {
              c.setPrompt("#");
              c.cliMode = PrivilegedExec;
          }},
-        // I2 to I4
         {.name = "switch.interface.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
         {.name = "switch.interface.interface-fast-ethernet-0-1", .endings = {"int fa 0/1", "int FA0/1", "interface FastEthernet 0/1", "int fa0/1"},
          .action = [](C& c) {
@@ -151,7 +144,7 @@ const RuleTable<C>& interfaceRules() {
              answer(c, {"      <cr>"});
              c.flags.CurrentInterface = kSwitchFa01;
          }},
-        // I5, I6: the trunk on Fa0/1 only
+        // the trunk on Fa0/1 only
         {.name = "switch.interface.switchport-trunk-allowed-vlan-1-2", .endings = {"switchport trunk allowed vlan 1,2"}, .when = onFa01,
          .action = [](C& c) {
              stay(c);
@@ -160,23 +153,20 @@ const RuleTable<C>& interfaceRules() {
          .action = [](C& c) {
              stay(c);
          }},
-        // I7 to I9
         {.name = "switch.interface.switchport-trunk-allowed-help", .endings = {"switchport trunk allowed ?"}, .action = [](C& c) { answer(c, {"      vlan 1,2 "}); }},
         {.name = "switch.interface.switchport-trunk-encapsulation-help", .endings = {"switchport trunk encapsulation ?"}, .action = [](C& c) { answer(c, {"      dot1q"}); }},
         {.name = "switch.interface.switchport-trunk-help", .endings = {"switchport trunk ?"}, .action = [](C& c) { answer(c, {"      encapsulation", "      allowed"}); }},
-        // I10
         {.name = "switch.interface.switchport-mode-trunk", .endings = {"switchport mode trunk"}, .when = onFa01,
          .action = [](C& c) {
              stay(c);
          }},
-        // I11: the port joins VLAN 2 once access mode was given, on whichever interface
+        // the port joins VLAN 2 once access mode was given, on whichever interface
         {.name = "switch.interface.switchport-access-vlan-2", .endings = {"switchport access vlan 2"}, .when = [](const C& c) { return c.flags.AccessModeSet != 0; },
          .action = [](C& c) {
              c.flags.Fa02State = 2;
              c.flags.VlanState = 2;
              stay(c);
          }},
-        // I12 to I19
         {.name = "switch.interface.switchport-access-vlan-2-help", .endings = {"switchport access vlan 2 ?", "switchport access vlan 2?"}, .action = [](C& c) { answer(c, {"    <cr>"}); }},
         {.name = "switch.interface.switchport-access-vlan", .endings = {"switchport access vlan ", "switchport access vlan"},
          .action = [](C& c) { answer(c, {"% Incomplete Command."}); }},
@@ -193,14 +183,13 @@ const RuleTable<C>& interfaceRules() {
          .action = [](C& c) { answer(c, {"    vlan  Set VLAN when interface is in access mode"}); }},
         {.name = "switch.interface.switchport-help", .endings = {"switchport ?", "switchport?"},
          .action = [](C& c) { answer(c, {"    access", "    mode", "    trunk"}); }},
-        // I20: no task ticks here
+        // no task ticks here
         {.name = "switch.interface.fast-ethernet-fa0-2", .endings = {"int fa 0/2", "int FA0/2", "FastEthernet fa0/2", "int fa0/2"},
          .action = [](C& c) {
              c.flags.CurrentInterface = kSwitchFa02;
              c.flags.Fa02State = 1;
              stay(c);
          }},
-        // I21 to I32
         {.name = "switch.interface.int-fastethernet-0-help", .endings = {"int FA0?", "FastEthernet fa0?", "int fa0?"}, .action = [](C& c) { answer(c, {"     /"}); }},
         {.name = "switch.interface.int-fastethernet-0-slash-help", .endings = {"int FA0/?", "FastEthernet fa0/?", "int fa0/?"},
          .action = [](C& c) { answer(c, {"    <0-1>  FastEthernet interface number"}); }},
@@ -222,7 +211,7 @@ const RuleTable<C>& interfaceRules() {
              answer(c, {"      shutdown  -- shut", "      switchport", "      ip", "      Interface   --  if", "      no",
                         "      exit                                   "});
          }},
-        // I33, I34: the line is echoed with the command, then the error
+        // the line is echoed with the command, then the error
         {.name = "switch.interface.ip-words", .action =
              [](C& c) {
                  c.prompt(InterfaceConfig);
@@ -237,7 +226,7 @@ const RuleTable<C>& interfaceRules() {
              c.outputStep();
              answer(c, {"% Incomplete Command."});
          }},
-        // I35 to I38: the messages name Vlan1 until Fa0/2 was entered, then FA0/2; once the port
+        // the messages name Vlan1 until Fa0/2 was entered, then FA0/2; once the port
         // is in VLAN 2 they get no answer. "no shut" is tried before "shut".
         {.name = "switch.interface.no-shutdown.vlan1", .endings = {"no shut", "no shutdown"}, .when = fa02State<0>,
          .action = [](C& c) {
@@ -251,7 +240,6 @@ const RuleTable<C>& interfaceRules() {
          .action = [](C& c) { afterPause(c, {" %LINK-5-CHANGED: Interface Vlan1, changed state to ", "administratively down"}); }},
         {.name = "switch.interface.shutdown.fa0-2", .endings = {"shutdown", "shut"}, .when = fa02State<1>,
          .action = [](C& c) { afterPause(c, {" %LINK-5-CHANGED: Interface FA0/2, changed state to administratively down "}); }},
-        // I39, I40
         {.name = "switch.interface.blank", .endings = {" "}, .action = stay},
         {.name = "switch.interface.exit", .endings = {"exit"}, .action = [](C& c) { enter(c, GlobalConfig); }},
     };
@@ -262,21 +250,18 @@ const RuleTable<C>& interfaceRules() {
 
 const RuleTable<C>& vlanConfigRules() {
     static const RuleTable<C> table{
-        // V1
         {.name = "switch.vlan.exit", .endings = {"exit"}, .action = [](C& c) { enter(c, GlobalConfig); }},
-        // V2
         {.name = "switch.vlan.name-help", .endings = {"name ?"},
          .action = [](C& c) {
              c.print("        WORD         ISL VLAN IDs");
              c.setPrompt(kVlanConfigAfterAnswer);
          }},
-        // V3
         {.name = "switch.vlan.name-sales", .endings = {"name Sales"},
          .action = [](C& c) {
              c.setPrompt(kVlanConfigAfterAnswer);
              c.flags.VlanState = 1;
          }},
-        // V4; any other line gets no answer
+        // any other line gets no answer
         {.name = "switch.vlan.help", .endings = {"?"},
          .action = [](C& c) {
              c.print("        name        Internal command");
@@ -290,11 +275,9 @@ const RuleTable<C>& vlanConfigRules() {
 
 const RuleTable<C>& vlanDatabaseRules() {
     static const RuleTable<C> table{
-        // D1
         {.name = "switch.vlan-database.end", .endings = {"end"}, .action = [](C& c) { enter(c, PrivilegedExec); }},
-        // D2
         {.name = "switch.vlan-database.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
-        // D3: by the words of the line, so "vlan 2 name Sales ?" is the command itself
+        // by the words of the line, so "vlan 2 name Sales ?" is the command itself
         {.name = "switch.vlan-database.vlan-name-words", .action =
              [](C& c) {
                  const std::string vlan = c.words[2], name = c.words[4];
@@ -304,14 +287,12 @@ const RuleTable<C>& vlanDatabaseRules() {
          .match = [](const C& c, std::string_view) {
              return c.words[2] == "2" && c.words[3] == "name" && c.words[4] == "Sales";
          }},
-        // D4 to D8
         {.name = "switch.vlan-database.vlan-2-name-sales-help", .endings = {"vlan 2 name Sales?", "vlan 2 name Sales ?"}, .action = [](C& c) { answer(c, {"     <cr>"}); }},
         {.name = "switch.vlan-database.vlan-2-name-help", .endings = {"vlan 2 name?", "vlan 2 name ?"},
          .action = [](C& c) { answer(c, {"     WORD  The ascii name for the VLAN"}); }},
         {.name = "switch.vlan-database.vlan-2-help", .endings = {"vlan 2?", "vlan 2 ?"}, .action = [](C& c) { answer(c, {"     name       Ascii name of the VLAN"}); }},
         {.name = "switch.vlan-database.vlan-help", .endings = {"vlan?", "vlan ?"}, .action = [](C& c) { answer(c, {"      <1-1005>  ISL VLAN index"}); }},
         {.name = "switch.vlan-database.help", .endings = {"?"}, .action = [](C& c) { answer(c, {"      vlan", "      end", "      exit"}); }},
-        // D9
         {.name = "switch.vlan-database.exit", .endings = {"exit"}, .action = [](C& c) { enter(c, PrivilegedExec); }},
     };
     return table;
@@ -321,12 +302,12 @@ const RuleTable<C>& vlanDatabaseRules() {
 
 void globalConfigInterpreter(SwitchConsole& c) {
     const std::string line = c.commandLine.text();
-    runRules(globalRules(), c, line);  // G26: no answer
+    runRules(globalRules(), c, line);  // no rule: no answer, the line is offered again
 }
 
 void interfaceConfigInterpreter(SwitchConsole& c) {
     const std::string line = c.commandLine.text();
-    runRules(interfaceRules(), c, line);  // I41: no answer
+    runRules(interfaceRules(), c, line);  // no rule: no answer, the line is offered again
 }
 
 void vlanConfigInterpreter(SwitchConsole& c) {
@@ -336,7 +317,7 @@ void vlanConfigInterpreter(SwitchConsole& c) {
 
 void vlanDatabaseInterpreter(SwitchConsole& c) {
     const std::string line = c.commandLine.text();
-    if (!runRules(vlanDatabaseRules(), c, line)) c.reject();  // D10
+    if (!runRules(vlanDatabaseRules(), c, line)) c.reject();  // no rule answered: the rejection
 }
 
 }  // namespace brevik::sw
