@@ -329,6 +329,13 @@ bool anyHolds(const RuleTable<C>& rules, const C& c, std::string_view line) {
 
 }  // namespace
 
+std::vector<std::pair<const char*, const RuleTable<RouterConsole>*>> addressRuleTables() {
+    return {{"address (Router A's card)", &routerACard()},
+            {"address (Router B's card)", &routerBCard()},
+            {"address (Router C's card)", &routerCCard()},
+            {"address (every router)", &everyRouter()}};
+}
+
 bool bgpAddressRuleHolds(const RouterConsole& c, std::string_view) {
     return onInterface(c, InterfaceFa00) && word(c, 3) == "10.10.1.2" && word(c, 4) == kMask24;
 }

@@ -25,6 +25,8 @@ const RuleTable<C>& rules() {
 
 }  // namespace
 
+const RuleTable<RouterConsole>& frDlciConfigRules() { return rules(); }
+
 void frDlciConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     const auto& table = rules();

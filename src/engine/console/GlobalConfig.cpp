@@ -454,6 +454,8 @@ const RuleTable<C>& rules() {
 
 }  // namespace
 
+const RuleTable<RouterConsole>& globalConfigRules() { return rules(); }
+
 void globalConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     c.split(line, c.words);

@@ -345,6 +345,8 @@ const RuleTable<C>& rules() {
 
 }  // namespace
 
+const RuleTable<RouterConsole>& interfaceConfigRules() { return rules(); }
+
 void interfaceConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     c.words = WordSlots{};

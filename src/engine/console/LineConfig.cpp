@@ -68,6 +68,8 @@ const RuleTable<C>& rules() {
 
 }  // namespace
 
+const RuleTable<RouterConsole>& lineConfigRules() { return rules(); }
+
 void lineConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     // "end" leaves before anything else, and leaves the saved mode as it was.

@@ -425,6 +425,8 @@ const RuleTable<C>& rules() {
 
 }  // namespace
 
+const RuleTable<RouterConsole>& privilegedExecRules() { return rules(); }
+
 bool priv::pingsOwnAddress(const RouterConsole& c) {
     for (int r = 1; r <= 31; ++r)
         if (c.addressRow(r) == c.words[2]) return true;

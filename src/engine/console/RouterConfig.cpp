@@ -145,6 +145,8 @@ const RuleTable<C>& rules() {
 
 }  // namespace
 
+const RuleTable<RouterConsole>& routerConfigRules() { return rules(); }
+
 void routerConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     c.words = WordSlots{};

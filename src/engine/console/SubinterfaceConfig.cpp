@@ -138,6 +138,8 @@ const RuleTable<C>& rules() {
 
 }  // namespace
 
+const RuleTable<RouterConsole>& subinterfaceConfigRules() { return rules(); }
+
 void subinterfaceConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     if (endRule().matches(c, line)) {

@@ -182,6 +182,8 @@ const RuleTable<C>& rules() {
 
 }  // namespace
 
+const RuleTable<RouterConsole>& userExecRules() { return rules(); }
+
 void userExecInterpreter(RouterConsole& c) {
     c.historyCount = 0;
     c.setRow(QuoteRow, "'");

@@ -300,6 +300,11 @@ const RuleTable<C>& vlanDatabaseRules() {
 
 }  // namespace
 
+const RuleTable<SwitchConsole>& switchGlobalRules() { return ::brevik::sw::globalRules(); }
+const RuleTable<SwitchConsole>& switchInterfaceRules() { return ::brevik::sw::interfaceRules(); }
+const RuleTable<SwitchConsole>& switchVlanConfigRules() { return ::brevik::sw::vlanConfigRules(); }
+const RuleTable<SwitchConsole>& switchVlanDatabaseRules() { return ::brevik::sw::vlanDatabaseRules(); }
+
 void globalConfigInterpreter(SwitchConsole& c) {
     const std::string line = c.commandLine.text();
     runRules(globalRules(), c, line);  // no rule: no answer, the line is offered again

@@ -167,6 +167,9 @@ const RuleTable<C>& privilegedRules() {
 
 }  // namespace
 
+const RuleTable<SwitchConsole>& switchUserRules() { return ::brevik::sw::userRules(); }
+const RuleTable<SwitchConsole>& switchPrivilegedRules() { return ::brevik::sw::privilegedRules(); }
+
 void userExecInterpreter(SwitchConsole& c) {
     c.hostnameRow = "Switch";
     const std::string line = c.commandLine.text();
