@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -29,15 +30,24 @@ const scenario::HostDialogText* hostDialog(std::string_view form) {
     return nullptr;
 }
 
-// Every lab's ticks by the rule that triggers them.
-using TickIndex = std::unordered_map<std::string_view, std::vector<const TaskTick*>>;
+// Every lab's ticks by the rule that triggers them, and the lengths of those rules' names (bit
+// n: a name of n characters, 63 and longer in bit 63): most answers tick nothing and are passed
+// by without a look-up.
+struct TickIndex {
+    std::unordered_map<std::string_view, std::vector<const TaskTick*>> byRule;
+    std::uint64_t nameLengths = 0;
+    static std::uint64_t lengthBit(std::string_view name) { return std::uint64_t{1} << std::min<std::size_t>(name.size(), 63); }
+};
 
 const TickIndex& tickIndex() {
     static const TickIndex index = [] {
         TickIndex out;
         for (const ChallengeSetup& row : challengeCatalogue())
             for (const TaskTick& tick : row.lab->ticks)
-                for (std::string_view rule : tick.rules) out[rule].push_back(&tick);
+                for (std::string_view rule : tick.rules) {
+                    out.byRule[rule].push_back(&tick);
+                    out.nameLengths |= TickIndex::lengthBit(rule);
+                }
         return out;
     }();
     return index;
@@ -104,7 +114,9 @@ const std::vector<const char*>& Simulator::challengeEntries() {
 
 void Simulator::answered(std::string_view rule, int device) {
     const TickIndex& index = tickIndex();
-    if (auto it = index.find(rule); it != index.end()) {
+    if (!(index.nameLengths & TickIndex::lengthBit(rule))) {
+        // nothing ticks on this answer
+    } else if (auto it = index.byRule.find(rule); it != index.byRule.end()) {
         for (const TaskTick* tick : it->second) {
             if (tick->device != kAnyDevice && tick->device != device) continue;
             if (tick->when && !tick->when(*this)) continue;
