@@ -120,9 +120,13 @@ void Simulator::answered(std::string_view rule, int device) {
         for (const TaskTick* tick : it->second) {
             if (tick->device != kAnyDevice && tick->device != device) continue;
             if (tick->when && !tick->when(*this)) continue;
+            if (!answerListener_) {
+                checklists.tick(*tick->task);
+                continue;
+            }
             const bool wasTicked = checklists.value(*tick->task) == 1;
             checklists.tick(*tick->task);
-            if (answerListener_ && !wasTicked) answerListener_->ticked(*tick->task);
+            if (!wasTicked) answerListener_->ticked(*tick->task);
         }
     }
     if (answerListener_) answerListener_->answered(rule, device);
