@@ -75,6 +75,8 @@ expect 2 "Unknown option '-x.brevik'" sh -c "cd '$tmp' && '$script' --report -x.
 expect 2 '--report is given more than once' "$script" --report --report=json "$scripts/lab_isis.script"
 # After "--" a word that looks like an option is a file.
 expect 2 "cannot read --report" "$script" -- --report
+expect 2 'cannot be combined' "$script" --trace --report "$scripts/lab_isis.script"
+expect 0 'Router A, privileged EXEC: "Router# conf t" -> priv.configure-terminal' "$script" --trace "$scripts/lab_isis.script"
 printf '# brevik-recording 3\nline\nhover Form1\n' >"$tmp/later.brevik"
 expect 2 'line 3: unknown event .hover.: the recording was made by a later version of Brevik' "$script" "$tmp/later.brevik"
 

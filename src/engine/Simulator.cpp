@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "Echo.h"
 #include "Scenario.h"
@@ -26,6 +28,29 @@ const scenario::HostDialogText* hostDialog(std::string_view form) {
     for (const auto& h : scenario::kHostDialogs)
         if (form == h.form) return &h;
     return nullptr;
+}
+
+// Every lab's ticks by the rule that triggers them, and the lengths of those rules' names (bit
+// n: a name of n characters, 63 and longer in bit 63): most answers tick nothing and are passed
+// by without a look-up.
+struct TickIndex {
+    std::unordered_map<std::string_view, std::vector<const TaskTick*>> byRule;
+    std::uint64_t nameLengths = 0;
+    static std::uint64_t lengthBit(std::string_view name) { return std::uint64_t{1} << std::min<std::size_t>(name.size(), 63); }
+};
+
+const TickIndex& tickIndex() {
+    static const TickIndex index = [] {
+        TickIndex out;
+        for (const ChallengeSetup& row : challengeCatalogue())
+            for (const TaskTick& tick : row.lab->ticks)
+                for (std::string_view rule : tick.rules) {
+                    out.byRule[rule].push_back(&tick);
+                    out.nameLengths |= TickIndex::lengthBit(rule);
+                }
+        return out;
+    }();
+    return index;
 }
 
 bool keptWhenClosed(const std::string& form) {
@@ -78,13 +103,33 @@ Simulator::Simulator() {
     router.load();
 }
 
-const std::array<const char*, 7>& Simulator::challengeEntries() {
-    static const std::array<const char*, 7> entries = [] {
-        std::array<const char*, 7> out{};
-        for (std::size_t i = 0; i < out.size(); ++i) out[i] = challengeCatalogue()[i].entry;
+const std::vector<const char*>& Simulator::challengeEntries() {
+    static const std::vector<const char*> entries = [] {
+        std::vector<const char*> out;
+        for (const ChallengeSetup& row : challengeCatalogue()) out.push_back(row.entry);
         return out;
     }();
     return entries;
+}
+
+void Simulator::answered(std::string_view rule, int device) {
+    const TickIndex& index = tickIndex();
+    if (!(index.nameLengths & TickIndex::lengthBit(rule))) {
+        // nothing ticks on this answer
+    } else if (auto it = index.byRule.find(rule); it != index.byRule.end()) {
+        for (const TaskTick* tick : it->second) {
+            if (tick->device != kAnyDevice && tick->device != device) continue;
+            if (tick->when && !tick->when(*this)) continue;
+            if (!answerListener_) {
+                checklists.tick(*tick->task);
+                continue;
+            }
+            const bool wasTicked = checklists.value(*tick->task) == 1;
+            checklists.tick(*tick->task);
+            if (!wasTicked) answerListener_->ticked(*tick->task);
+        }
+    }
+    if (answerListener_) answerListener_->answered(rule, device);
 }
 
 // One entry point in progress. observer() is the observer to tell, or null while the entry
@@ -185,16 +230,10 @@ bool Simulator::closeQuiz(std::string* error) {
 
 bool Simulator::gatewayConfigured() { return hosts.texts("Form3")[2] == scenario::kHostGateway; }
 
-void Simulator::gatewayCheck() {
-    if (gatewayConfigured()) checklists.tick(tasks::staticRoutes::DefaultGateway);
-}
-
 void Simulator::selectRouter(int device) {
     for (int d = RouterA; d < kRouterCount; ++d) panel.highlight[d] = d == device ? 1 : 0;
     router.deviceIndex = device;
-    if (device == RouterA) {
-        checklists.tick(tasks::staticRoutes::RouterASelected, tasks::isis::RouterAClicked);
-    }
+    answered(answer::kRouterSelected, device);
     router.restoredMode = std::atoi(router.row(SavedModeRow).c_str());
     router.cliMode = router.restoredMode;
     if (windows.onChanged) windows.onChanged("Form1");
@@ -262,7 +301,7 @@ bool Simulator::clickControl(std::string_view target, std::string* error) {
 bool Simulator::chooseEntry(int entry, std::string* error) {
     if (!windows.isVisible("Form1") || !panel.challengeListVisible) return fail(error, "the challenge list is hidden");
     if (entry < 0 || entry >= static_cast<int>(challengeEntries().size()))
-        return fail(error, "the challenge list has entries 0 to 6");
+        return fail(error, "the challenge list has entries 0 to " + std::to_string(challengeEntries().size() - 1));
     panel.challengeSelected = entry;
     const ChallengeSetup& row = challengeCatalogue()[entry];
     if (row.atSwitch) vlanChallengeSetUp(row);

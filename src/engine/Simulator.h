@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "EntryObserver.h"
 #include "WindowRegistry.h"
 #include "challenges/AddressCards.h"
 #include "challenges/Checklists.h"
+#include "console/ConsoleHost.h"
 #include "console/Keys.h"
 #include "console/RouterConsole.h"
 #include "quiz/Quiz.h"
@@ -55,7 +57,35 @@ private:
     std::array<std::string, 7> labels_{};
 };
 
+// Told of what answered each line and of the ticks that it caused (the trace of the scripted
+// driver listens).
+class AnswerListener {
+public:
+    // A rule's name or one of the answer:: events (console/ConsoleHost.h), on a device.
+    virtual void answered(std::string_view rule, int device) = 0;
+    // A task whose box the answer ticked (it was not ticked before).
+    virtual void ticked(const Task& task) = 0;
+
+protected:
+    ~AnswerListener() = default;
+};
+
 class Simulator {
+    // The consoles' narrow view of the simulator.
+    class Host final : public ConsoleHost {
+    public:
+        explicit Host(Simulator& sim) : sim_(sim) {}
+        void answered(std::string_view rule, int device) override { sim_.answered(rule, device); }
+        WindowRegistry& windows() override { return sim_.windows; }
+        AddressCards& cards() override { return sim_.cards; }
+        int challengeSelected() const override { return sim_.panel.challengeSelected; }
+        void pause() override { ++sim_.pauseUnits; }
+
+    private:
+        Simulator& sim_;
+    };
+    Host host_{*this};
+
 public:
     // Starts the program: the main window loads and shows the router console's greeting.
     Simulator();
@@ -68,8 +98,8 @@ public:
     HostDialogs hosts{windows};
     Topology topology{windows};
     MainPanel panel;
-    RouterConsole router{*this};
-    SwitchConsole switchConsole{*this};  // Form31, powered on when the window is first loaded
+    RouterConsole router{host_};
+    SwitchConsole switchConsole{host_};  // Form31, powered on when the window is first loaded
 
     QuizPlay quiz;  // the quiz window and its round
 
@@ -105,8 +135,13 @@ public:
     void selectRouter(int device);
     // True when the first host's default-gateway box holds the lab gateway exactly.
     bool gatewayConfigured();
-    // The gateway check at a console's greeting: ticks the Static Routes task when it holds.
-    void gatewayCheck();
+
+    // The lab-progress observer: `rule` (or an answer:: event) answered on `device`; ticks the
+    // tasks that the labs (challenges/labs/) tie to it.
+    void answered(std::string_view rule, int device);
+    // The listener told of every answer and tick (none by default). It must stay alive while
+    // it is set.
+    void setAnswerListener(AnswerListener* listener) { answerListener_ = listener; }
 
     // The switch console has the keyboard while its window is shown and the main window hidden.
     bool switchHasKeyboard() const;
@@ -115,7 +150,7 @@ public:
     int takePauseUnits() { return std::exchange(pauseUnits, 0); }
 
     // The lines of the challenge list, in order.
-    static const std::array<const char*, 7>& challengeEntries();
+    static const std::vector<const char*>& challengeEntries();
 
 private:
     struct EntryScope;
@@ -125,6 +160,7 @@ private:
     bool closeForm(std::string_view form, std::string* error);
 
     EntryObserver* observer_ = nullptr;
+    AnswerListener* answerListener_ = nullptr;
     int entryDepth_ = 0;  // entry points in progress: one called from another is told once
 
     void vlanChallengeSetUp(const ChallengeSetup& row);

@@ -1,6 +1,7 @@
 // brevik-script FILE: plays a scripted session on a fresh simulator ("-" reads standard input).
 // brevik-script --report FILE...: plays each file and reports the checklist tasks done.
 // brevik-script --list-labs: the labs and tasks by id.
+// brevik-script --trace FILE: plays the file and tells, line by line, which rule answered.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -13,12 +14,13 @@
 #include "Licence.h"
 #include "Report.h"
 #include "Script.h"
+#include "Trace.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: brevik-script [options] FILE\n       brevik-script --report[=FORMAT] [--lab ID] FILE...\n"
-    "       brevik-script --list-labs\n";
+    "       brevik-script --list-labs\n       brevik-script --trace FILE\n";
 constexpr const char* kHelp =
     "Plays a scripted session or a recording (typing, keys, clicks, text edits) on a fresh\n"
     "simulator without drawing any window, and prints the whole state as one line of JSON at\n"
@@ -38,6 +40,10 @@ constexpr const char* kHelp =
     "                 task, and a printable section per student.\n"
     "  --lab ID       Grades that lab only (a file that never opened it counts 0 of all).\n"
     "  --list-labs    Lists the labs and their tasks with their ids.\n"
+    "  --trace        Prints, instead of the dumps, after each typed line: the console and\n"
+    "                 mode it was typed in, the rule that answered it ('rejected' when the\n"
+    "                 rejection message replaced it, 'offered again' when nothing answered)\n"
+    "                 and the checklist tasks it ticked.\n"
     "\n"
     "Arguments:\n"
     "  FILE           The script or recording to play; - reads standard input.\n"
@@ -86,6 +92,7 @@ int main(int argc, char** argv) {
     Report reportAs = Report::None;
     brevik::ReportOptions options;
     bool listLabs = false;
+    bool trace = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (!optionsEnd && (arg == "-h" || arg == "--help")) {
@@ -103,6 +110,11 @@ int main(int argc, char** argv) {
         if (!optionsEnd && (arg == "--report" || arg == "--report=text")) {
             if (reportAs != Report::None) return refuse("--report is given more than once.");
             reportAs = Report::Text;
+            continue;
+        }
+        if (!optionsEnd && arg == "--trace") {
+            if (trace) return refuse("--trace is given more than once.");
+            trace = true;
             continue;
         }
         if (!optionsEnd && (arg == "--report=json" || arg == "--report=csv" || arg == "--report=html")) {
@@ -133,6 +145,7 @@ int main(int argc, char** argv) {
     }
     if (paths.empty()) return refuse("Missing argument: FILE.");
     if (!options.lab.empty() && reportAs == Report::None) return refuse("--lab needs --report.");
+    if (trace && reportAs != Report::None) return refuse("--trace and --report cannot be combined.");
     if (reportAs != Report::None) {
         if (std::count(paths.begin(), paths.end(), "-") > 1) return refuse("Standard input (-) can be read only once.");
         return report(paths, reportAs, options, argv[0]);
@@ -140,6 +153,16 @@ int main(int argc, char** argv) {
     if (paths.size() > 1) return refuse("Unexpected argument '" + brevik::echoed(paths[1]) + "' (several files need --report).");
 
     const std::string& path = paths.front();
+    if (trace) {
+        brevik::ScriptPlayer player;
+        if (path == "-") return brevik::traceScript(std::cin, player, std::cout, std::cerr);
+        std::ifstream file;
+        if (std::string error; !brevik::openScript(path, file, error)) {
+            std::cerr << "brevik-script: " << error << "\n";
+            return 2;
+        }
+        return brevik::traceScript(file, player, std::cout, std::cerr);
+    }
     if (path == "-") return brevik::runScript(std::cin, std::cout, std::cerr);
     std::ifstream file;
     if (std::string error; !brevik::openScript(path, file, error)) {

@@ -100,8 +100,8 @@ ChecklistForm::ChecklistForm(WindowHost& host, const ChecklistWindow& list) : Fo
     const int width = px(list.width);
     const int height = std::max(px(list.height), outer->totalHeightForWidth(width));
     setFixedSize(width, height);
-    // The ISIS checklist goes where the system puts new windows; the others have their place.
-    if (list.form != "Form40") move(px(list.x), px(list.y));
+    // Most checklists have their place; the others go where the system puts new windows.
+    if (list.placed) move(px(list.x), px(list.y));
     refresh();
 }
 

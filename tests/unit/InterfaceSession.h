@@ -34,6 +34,8 @@ struct InterfaceSession : Session {
     std::string echo(std::string_view typed) const { return lowerAscii(prompt() + std::string(typed)); }
     int code() const { return console.currentInterface[console.deviceIndex]; }
     const std::string& selected(int r) const { return console.row(r); }
+    // 1 when the task's box is ticked.
+    int tick(const Task& task) const { return sim.checklists.value(task); }
     int tick(std::string_view form, std::string_view control) const { return sim.checklists.value(form, control); }
 };
 

@@ -138,22 +138,22 @@ TEST(AddressCards, RouterAsAddressesTickTheConfigurationTasks) {
     InterfaceSession s;
     s.start(0, 1);
     s.line("ip address 10.10.20.250 255.255.255.0");
-    EXPECT_EQ(s.tick("Form10", "Check3"), 1);
-    EXPECT_EQ(s.tick("Form11", "Check3"), 1);
-    EXPECT_EQ(s.tick("Form13", "Check4"), 1);
-    EXPECT_EQ(s.tick("Form14", "Check4"), 1);
-    EXPECT_EQ(s.tick("Form40", "Check1(4)"), 1);
+    EXPECT_EQ(s.tick(tasks::staticRoutes::Fa00Configured), 1);
+    EXPECT_EQ(s.tick(tasks::ripv2::Fa00Configured), 1);
+    EXPECT_EQ(s.tick(tasks::ospf::Fa00Configured), 1);
+    EXPECT_EQ(s.tick(tasks::eigrp::Fa00Configured), 1);
+    EXPECT_EQ(s.tick(tasks::isis::Fa00Configured), 1);
     s.lines({"int fa0/1", "ip address 10.10.200.1 255.255.255.0"});
-    EXPECT_EQ(s.tick("Form10", "Check4"), 1);
-    EXPECT_EQ(s.tick("Form11", "Check5"), 1);
-    EXPECT_EQ(s.tick("Form13", "Check6"), 1);
-    EXPECT_EQ(s.tick("Form14", "Check6"), 1);
-    EXPECT_EQ(s.tick("Form40", "Check1(6)"), 1);
+    EXPECT_EQ(s.tick(tasks::staticRoutes::Fa01Configured), 1);
+    EXPECT_EQ(s.tick(tasks::ripv2::Fa01Configured), 1);
+    EXPECT_EQ(s.tick(tasks::ospf::Fa01Configured), 1);
+    EXPECT_EQ(s.tick(tasks::eigrp::Fa01Configured), 1);
+    EXPECT_EQ(s.tick(tasks::isis::Fa01Configured), 1);
     s.lines({"int fa0/2", "ip address 10.10.100.1 255.255.255.0"});
-    EXPECT_EQ(s.tick("Form11", "Check7"), 1);
-    EXPECT_EQ(s.tick("Form13", "Check8"), 1);
-    EXPECT_EQ(s.tick("Form14", "Check8"), 1);
-    EXPECT_EQ(s.tick("Form40", "Check1(8)"), 1);
+    EXPECT_EQ(s.tick(tasks::ripv2::Fa02Configured), 1);
+    EXPECT_EQ(s.tick(tasks::ospf::Fa02Configured), 1);
+    EXPECT_EQ(s.tick(tasks::eigrp::Fa02Configured), 1);
+    EXPECT_EQ(s.tick(tasks::isis::Fa02Configured), 1);
     EXPECT_EQ(s.console.addresses.get(0, PingTarget28Row), "10.10.100.2");
 }
 
@@ -252,7 +252,7 @@ TEST(AddressSpecial, BorderRouterFastEthernet00ChangesOnlyItsThreeRows) {
         EXPECT_EQ(s.answer(typed), (Lines{s.echo(typed), s.prompt()}));
         expectOnlyRowsChanged(s, before, 0, {{Fa00AddressRow, "10.10.1.2"}, {Fa00MethodRow, kM7}, {BriefOkRow, kY8}});
         EXPECT_EQ(s.console.flags.Fa00ConnectedFlag, 0);
-        EXPECT_EQ(s.tick("Form15", "Check4"), 1);
+        EXPECT_EQ(s.tick(tasks::bgp::Fa00Configured), 1);
         EXPECT_EQ(s.sim.cards.loadedBoxes("Form4"), nullptr);  // not Router B's FastEthernet 0/1 address
     }
 }
@@ -303,7 +303,7 @@ TEST(AddressSpecial, SerialInterfacesTakeAnyAddressAndNoMaskIsStored) {
         const ConfigTable before = s.console.table;
         EXPECT_EQ(s.answer(c.typed), (Lines{s.echo(c.typed), s.prompt()}));
         expectOnlyRowsChanged(s, before, 0, c.rows);
-        EXPECT_EQ(s.tick("Form15", "Check6"), c.ticks ? 1 : 0);
+        EXPECT_EQ(s.tick(tasks::bgp::Serial00Configured), c.ticks ? 1 : 0);
     }
 }
 

@@ -67,21 +67,21 @@ TEST(Checklists, TickLoadsTheWindowInvisiblyAndKeepsOtherBoxesClear) {
 
     // Ticking twice changes nothing; the same text on several windows ticks each.
     s.sim.checklists.tick(tasks::bgp::Fa00Configured);
-    EXPECT_EQ(s.sim.checklists.value("Form15", "Check4"), 1);
+    EXPECT_EQ(s.sim.checklists.value(tasks::bgp::Fa00Configured), 1);
     s.sim.checklists.tick(tasks::ospf::Fa02Enabled, tasks::eigrp::Fa02Enabled);
-    EXPECT_EQ(s.sim.checklists.value("Form13", "Check9"), 1);
-    EXPECT_EQ(s.sim.checklists.value("Form14", "Check9"), 1);
+    EXPECT_EQ(s.sim.checklists.value(tasks::ospf::Fa02Enabled), 1);
+    EXPECT_EQ(s.sim.checklists.value(tasks::eigrp::Fa02Enabled), 1);
     s.sim.checklists.tick(tasks::isis::IsisOnFa00);
-    EXPECT_EQ(s.sim.checklists.value("Form40", "Check1(20)"), 1);
+    EXPECT_EQ(s.sim.checklists.value(tasks::isis::IsisOnFa00), 1);
 }
 
 TEST(Checklists, ClearUntoggles) {
     Session s;
     s.sim.checklists.tick(tasks::staticRoutes::ShowIpRoute);
-    s.sim.checklists.clearControl("Form10", "Check8");
-    EXPECT_EQ(s.sim.checklists.value("Form10", "Check8"), 0);
+    s.sim.checklists.clear(tasks::staticRoutes::ShowIpRoute);
+    EXPECT_EQ(s.sim.checklists.value(tasks::staticRoutes::ShowIpRoute), 0);
     // Clearing on a window not yet loaded loads it with every box clear.
-    s.sim.checklists.clearControl("Form11", "Check1");
+    s.sim.checklists.clear(tasks::ripv2::EnterPrivilegedExec);
     EXPECT_TRUE(s.sim.windows.isLoaded("Form11"));
     EXPECT_EQ(s.sim.checklists.boxes("Form11").size(), 17u);
 }
@@ -96,8 +96,8 @@ TEST(Checklists, CloseButtonHidesAndKeepsTicks) {
     EXPECT_FALSE(s.sim.click("Form11.Command1"));  // a hidden window takes no clicks
     s.sim.checklists.tick(tasks::ripv2::EnableRip);
     s.sim.windows.show("Form11");
-    EXPECT_EQ(s.sim.checklists.value("Form11", "Check16"), 1);
-    EXPECT_EQ(s.sim.checklists.value("Form11", "Check9"), 1);
+    EXPECT_EQ(s.sim.checklists.value(tasks::ripv2::ShowStart), 1);
+    EXPECT_EQ(s.sim.checklists.value(tasks::ripv2::EnableRip), 1);
 }
 
 TEST(Checklists, BgpCloseButtonAlsoHidesTheDiagram) {
@@ -144,7 +144,7 @@ TEST(Checklists, TickWhileClosedShowsLater) {
     ASSERT_TRUE(s.sim.click("Form1.Command10"));
     EXPECT_FALSE(s.sim.windows.isVisible("Form10"));
     s.sim.windows.show("Form10");
-    EXPECT_EQ(s.sim.checklists.value("Form10", "Check1"), 1);
+    EXPECT_EQ(s.sim.checklists.value(tasks::staticRoutes::RouterASelected), 1);
 }
 
 }  // namespace

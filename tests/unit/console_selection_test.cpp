@@ -77,14 +77,14 @@ TEST(RouterSelection, RouterATicksOnChecklistsNotYetLoaded) {
     ASSERT_TRUE(s.sim.click("Form1.Command10"));
     EXPECT_TRUE(s.sim.windows.isLoaded("Form10"));
     EXPECT_FALSE(s.sim.windows.isVisible("Form10"));
-    EXPECT_EQ(s.sim.checklists.value("Form10", "Check1"), 1);
-    EXPECT_EQ(s.sim.checklists.value("Form40", "Check1(0)"), 1);
-    EXPECT_EQ(s.sim.checklists.value("Form10", "Check2"), 0);
+    EXPECT_EQ(s.sim.checklists.value(tasks::staticRoutes::RouterASelected), 1);
+    EXPECT_EQ(s.sim.checklists.value(tasks::isis::RouterAClicked), 1);
+    EXPECT_EQ(s.sim.checklists.value(tasks::staticRoutes::DefaultGateway), 0);
 
-    s.sim.checklists.clearControl("Form10", "Check1");
+    s.sim.checklists.clear(tasks::staticRoutes::RouterASelected);
     s.line();
     ASSERT_TRUE(s.sim.click("Form1.Command10"));
-    EXPECT_EQ(s.sim.checklists.value("Form10", "Check1"), 1);
+    EXPECT_EQ(s.sim.checklists.value(tasks::staticRoutes::RouterASelected), 1);
     EXPECT_EQ(s.console.cliMode, UserExec);
 }
 
@@ -101,7 +101,7 @@ TEST(RouterSelection, FirstEnterChecksTheFirstHostsGateway) {
         ASSERT_TRUE(s.sim.click("Form33.Command4"));
         ASSERT_TRUE(s.sim.setText("Form3.Text3", c.gateway));
         s.line();
-        EXPECT_EQ(s.sim.checklists.value("Form10", "Check2"), c.ticked);
+        EXPECT_EQ(s.sim.checklists.value(tasks::staticRoutes::DefaultGateway), c.ticked);
     }
 }
 

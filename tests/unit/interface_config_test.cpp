@@ -309,29 +309,29 @@ TEST(InterfaceConfigEnable, NoShutTicksTheChallengeTasks) {
     InterfaceSession s;
     s.start(0, 1);
     s.line("no shut");
-    EXPECT_EQ(s.tick("Form10", "Check10"), 1);
-    EXPECT_EQ(s.tick("Form10", "Check5"), 0);
-    EXPECT_EQ(s.tick("Form11", "Check4"), 1);
-    EXPECT_EQ(s.tick("Form13", "Check5"), 1);
-    EXPECT_EQ(s.tick("Form14", "Check5"), 1);
-    EXPECT_EQ(s.tick("Form15", "Check5"), 1);
-    EXPECT_EQ(s.tick("Form40", "Check1(5)"), 1);
+    EXPECT_EQ(s.tick(tasks::staticRoutes::Fa00Enabled), 1);
+    EXPECT_EQ(s.tick(tasks::staticRoutes::Fa01Enabled), 0);
+    EXPECT_EQ(s.tick(tasks::ripv2::Fa00Enabled), 1);
+    EXPECT_EQ(s.tick(tasks::ospf::Fa00Enabled), 1);
+    EXPECT_EQ(s.tick(tasks::eigrp::Fa00Enabled), 1);
+    EXPECT_EQ(s.tick(tasks::bgp::Fa00Enabled), 1);
+    EXPECT_EQ(s.tick(tasks::isis::Fa00Enabled), 1);
 
     s.lines({"int fa0/1", "no shut"});
-    EXPECT_EQ(s.tick("Form10", "Check5"), 1);
-    EXPECT_EQ(s.tick("Form11", "Check6"), 1);
-    EXPECT_EQ(s.tick("Form13", "Check7"), 1);
-    EXPECT_EQ(s.tick("Form14", "Check7"), 1);
-    EXPECT_EQ(s.tick("Form40", "Check1(7)"), 1);
+    EXPECT_EQ(s.tick(tasks::staticRoutes::Fa01Enabled), 1);
+    EXPECT_EQ(s.tick(tasks::ripv2::Fa01Enabled), 1);
+    EXPECT_EQ(s.tick(tasks::ospf::Fa01Enabled), 1);
+    EXPECT_EQ(s.tick(tasks::eigrp::Fa01Enabled), 1);
+    EXPECT_EQ(s.tick(tasks::isis::Fa01Enabled), 1);
 
     s.lines({"int fa0/2", "no shut"});
-    EXPECT_EQ(s.tick("Form11", "Check8"), 1);
-    EXPECT_EQ(s.tick("Form13", "Check9"), 1);
-    EXPECT_EQ(s.tick("Form14", "Check9"), 1);
-    EXPECT_EQ(s.tick("Form40", "Check1(9)"), 1);
+    EXPECT_EQ(s.tick(tasks::ripv2::Fa02Enabled), 1);
+    EXPECT_EQ(s.tick(tasks::ospf::Fa02Enabled), 1);
+    EXPECT_EQ(s.tick(tasks::eigrp::Fa02Enabled), 1);
+    EXPECT_EQ(s.tick(tasks::isis::Fa02Enabled), 1);
 
     s.lines({"int s0/0", "no shut"});
-    EXPECT_EQ(s.tick("Form15", "Check7"), 1);
+    EXPECT_EQ(s.tick(tasks::bgp::Serial00Enabled), 1);
 }
 
 TEST(InterfaceConfigEnable, TwoNoShutsOnFastEthernet00CreditFastEthernet01OnlyWhenItIsUp) {
@@ -339,11 +339,11 @@ TEST(InterfaceConfigEnable, TwoNoShutsOnFastEthernet00CreditFastEthernet01OnlyWh
     s.start(0, 1);
     s.line("no shut");
     EXPECT_EQ(s.console.flags.NoShutCount, 1);
-    EXPECT_EQ(s.tick("Form10", "Check5"), 0);
+    EXPECT_EQ(s.tick(tasks::staticRoutes::Fa01Enabled), 0);
     // the count reaches 2, but FastEthernet 0/1 was never enabled: no credit
     s.line("no shutdown");
     EXPECT_EQ(s.console.flags.NoShutCount, 0);
-    EXPECT_EQ(s.tick("Form10", "Check5"), 0);
+    EXPECT_EQ(s.tick(tasks::staticRoutes::Fa01Enabled), 0);
     // FastEthernet 0/1 counts too, FastEthernet 0/2 does not
     s.lines({"int fa0/2", "no shut", "int fa0/1", "no shut"});
     EXPECT_EQ(s.console.flags.NoShutCount, 1);
@@ -439,7 +439,7 @@ TEST(InterfaceConfigTunnel, OspfCostTicksTheOspfTaskWhateverTheInterface) {
     InterfaceSession s;
     s.start(0, 0);
     EXPECT_EQ(s.answer("ip ospf cost 5"), (Lines{s.echo("ip ospf cost 5"), s.prompt()}));
-    EXPECT_EQ(s.tick("Form13", "Check15(1)"), 1);
+    EXPECT_EQ(s.tick(tasks::ospf::OspfCost), 1);
     EXPECT_EQ(s.answer("ip ospf cost 6"), (Lines{kRejection, s.echo("ip ospf cost 6")}));
 }
 
@@ -545,7 +545,7 @@ TEST(InterfaceConfigCommands, DescriptionTicksTheBorderRouterTaskAndStoresNothin
         s.start(0, 5);
         const auto before = s.console.table;
         EXPECT_EQ(s.answer(typed), (Lines{s.echo(typed), s.prompt()}));
-        EXPECT_EQ(s.tick("Form15", "Check8"), 1);
+        EXPECT_EQ(s.tick(tasks::bgp::IspDescription), 1);
         for (int r = 0; r < ConfigTable::kRows; ++r) EXPECT_EQ(s.row(0, r), before.get(0, r)) << "row " << r;
     }
     InterfaceSession s;

@@ -30,7 +30,7 @@ struct RouterConfigSession : Session {
     }
     int dev() const { return console.deviceIndex; }
     const std::string& saved() const { return row(dev(), SavedModeRow); }
-    int tick(const char* form, const char* control) const { return sim.checklists.value(form, control); }
+    int tick(const Task& task) const { return sim.checklists.value(task); }
 };
 
 // ---------------------------------------------------------------- help
@@ -92,10 +92,10 @@ TEST(RouterConfigNetwork, ClassNetworkIsStoredAndTicksThreeChecklists) {
     EXPECT_EQ(s.answer("NETWORK 10.0.0.0"), (Lines{"router(config-router)# network 10.0.0.0", kPrompt}));
     EXPECT_EQ(s.row(0, RouterLine71Row), " network 10.0.0.0");
     EXPECT_EQ(s.saved(), "3");
-    EXPECT_EQ(s.tick("Form11", "Check10"), 1);
-    EXPECT_EQ(s.tick("Form14", "Check11"), 1);
-    EXPECT_EQ(s.tick("Form15", "Check11"), 1);
-    EXPECT_EQ(s.tick("Form13", "Check11"), 0);
+    EXPECT_EQ(s.tick(tasks::ripv2::NetworkCommand), 1);
+    EXPECT_EQ(s.tick(tasks::eigrp::NetworkCommand), 1);
+    EXPECT_EQ(s.tick(tasks::bgp::NetworkRoute), 1);
+    EXPECT_EQ(s.tick(tasks::ospf::NetworkAllInterfaces), 0);
 }
 
 TEST(RouterConfigNetwork, OspfAreaHundredFillsTheNetworkRows) {
@@ -112,8 +112,8 @@ TEST(RouterConfigNetwork, OspfAreaHundredFillsTheNetworkRows) {
     EXPECT_EQ(s.row(0, Route2HopRow), " area");
     EXPECT_EQ(s.row(0, RouteTailRow), "100");
     EXPECT_EQ(s.row(0, RouterLine71Row), "");
-    EXPECT_EQ(s.tick("Form13", "Check11"), 1);
-    EXPECT_EQ(s.tick("Form11", "Check10"), 0);
+    EXPECT_EQ(s.tick(tasks::ospf::NetworkAllInterfaces), 1);
+    EXPECT_EQ(s.tick(tasks::ripv2::NetworkCommand), 0);
     EXPECT_EQ(s.commandLine(), kPrompt);
 }
 
@@ -124,14 +124,14 @@ TEST(RouterConfigNetwork, OspfWithAnotherAreaIsThePlainNetworkCommand) {
     EXPECT_EQ(s.row(0, RouterLine71Row), " network 10.0.0.0");
     EXPECT_EQ(s.row(0, RouteLeadRow), "!");
     EXPECT_EQ(s.row(0, RouteTailRow), "");
-    EXPECT_EQ(s.tick("Form13", "Check11"), 0);
+    EXPECT_EQ(s.tick(tasks::ospf::NetworkAllInterfaces), 0);
 }
 
 TEST(RouterConfigNetwork, OtherNetworksAreStoredUnderRipOnly) {
     RouterConfigSession rip(1, "rip");
     EXPECT_EQ(rip.answer("network 10.10.0.0"), (Lines{"router(config-router)# network 10.10.0.0", kPrompt}));
     EXPECT_EQ(rip.row(1, RouterLine71Row), " network 10.10.0.0");
-    EXPECT_EQ(rip.tick("Form11", "Check10"), 0);
+    EXPECT_EQ(rip.tick(tasks::ripv2::NetworkCommand), 0);
 
     RouterConfigSession eigrp(1, "eigrp");
     const std::string echo = "router(config-router)# network 10.10.0.0";
@@ -162,7 +162,7 @@ TEST(RouterConfigStatements, VersionTwoShowsTheLineTwiceAndStoresNothing) {
     s.console.table.set(0, SavedModeRow, "3");
     const ConfigTable before = s.console.table;
     EXPECT_EQ(s.answer("version 2"), (Lines{"router(config-router)# version 2", "router(config-router)# version 2", kPrompt}));
-    EXPECT_EQ(s.tick("Form11", "Check17"), 1);
+    EXPECT_EQ(s.tick(tasks::ripv2::Version2), 1);
     for (int d = 0; d < 3; ++d)
         for (int r = 0; r < ConfigTable::kRows; ++r) EXPECT_EQ(s.row(d, r), before.get(d, r)) << d << "/" << r;
 }
@@ -176,7 +176,7 @@ TEST(RouterConfigStatements, BgpNeighbourFillsTheAddressSlotAndItsRow) {
         EXPECT_EQ(s.console.addresses.get(0, Slot8Row), "") << typed;
         EXPECT_EQ(s.row(2, RouterLine75Row), "192.168.1.1") << typed;
         EXPECT_EQ(s.saved(), "5") << typed;
-        EXPECT_EQ(s.tick("Form15", "Check10"), 1) << typed;
+        EXPECT_EQ(s.tick(tasks::bgp::Neighbor), 1) << typed;
     }
     RouterConfigSession other(0, "");
     other.line("neighbor 192.168.1.2 remote-as 65001");
@@ -188,7 +188,7 @@ TEST(RouterConfigStatements, IsisNetIsStoredAndTicked) {
     RouterConfigSession s(0, "isis");
     s.line("net 49.0001.c202.00e8.0000.00");
     EXPECT_EQ(s.row(0, RouterLine71Row), " network 49.0001.c202.00e8.0000.00");
-    EXPECT_EQ(s.tick("Form40", "Check1(12)"), 1);
+    EXPECT_EQ(s.tick(tasks::isis::NetAddress), 1);
     EXPECT_EQ(s.saved(), "5");
     EXPECT_EQ(s.commandLine(), kPrompt);
 }

@@ -274,7 +274,7 @@ TEST(SwitchInterfaceConfig, StateMessagesFollowFastEthernet02) {
                                           " %LINK-5-CHANGED: Interface Vlan1, changed state to ", "administratively down",
                                           "Switch(config-if)# "}));
 
-    s.sim.checklists.clearControl("Form23", "Check5");
+    s.sim.checklists.clear(tasks::vlan::Vlan1Enabled);
     s.line("int fa0/2");  // no task ticks here
     EXPECT_EQ(s.box("Check9(1)"), 0);
     EXPECT_EQ(s.sw.flags.Fa02State, 1);

@@ -119,12 +119,12 @@ TEST(SwitchIntake, TheGreetingChecksTheFirstHostsGateway) {
     SwitchSession s;
     s.sim.hosts.texts("Form3")[2] = scenario::kHostGateway;
     s.line();
-    EXPECT_EQ(s.sim.checklists.value("Form10", "Check2"), 1);
+    EXPECT_EQ(s.sim.checklists.value(tasks::staticRoutes::DefaultGateway), 1);
 
     SwitchSession other;
     other.sim.hosts.texts("Form3")[2] = "10.10.20.1";
     other.line();
-    EXPECT_EQ(other.sim.checklists.value("Form10", "Check2"), 0);
+    EXPECT_EQ(other.sim.checklists.value(tasks::staticRoutes::DefaultGateway), 0);
 }
 
 TEST(SwitchIntake, TheCaretStaysAtTheEnd) {

@@ -332,7 +332,7 @@ TEST(SwitchPrivilegedExec, StartupConfigurationAndSavingTickTheRipChecklist) {
         s.toPrivileged();
         // Nothing is printed; the typed line is offered again.
         EXPECT_EQ(s.answer(form), (Lines{std::string("Switch# ") + form, std::string("Switch# ") + form}));
-        EXPECT_EQ(s.sim.checklists.value("Form11", "Check16"), 1);
+        EXPECT_EQ(s.sim.checklists.value(tasks::ripv2::ShowStart), 1);
         EXPECT_FALSE(s.sim.windows.isVisible("Form11"));
     }
     for (const char* form : {"wr m", "copy running-config start", "copy run startup-config",
@@ -342,7 +342,7 @@ TEST(SwitchPrivilegedExec, StartupConfigurationAndSavingTickTheRipChecklist) {
         s.toPrivileged();
         EXPECT_EQ(s.answer(form), (Lines{std::string("Switch# ") + form, "Switch# "}));
         EXPECT_EQ(s.sim.takePauseUnits(), 2);
-        EXPECT_EQ(s.sim.checklists.value("Form11", "Check15"), 1);
+        EXPECT_EQ(s.sim.checklists.value(tasks::ripv2::CopyRunStart), 1);
     }
 }
 

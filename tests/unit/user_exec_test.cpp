@@ -162,7 +162,7 @@ TEST(UserExec, PasswordTypedAtTheUserPromptAlsoLogsIn) {
     UserPrompt s;
     EXPECT_EQ(s.answer("Tacos"), (Lines{"Router> Tacos", "Router# "}));
     EXPECT_EQ(s.console.cliMode, PrivilegedExec);
-    EXPECT_EQ(s.sim.checklists.value("Form11", "Check1"), 1);
+    EXPECT_EQ(s.sim.checklists.value(tasks::ripv2::EnterPrivilegedExec), 1);
 }
 
 TEST(UserExec, ExitQuestionClearsTheAwaitedPassword) {
@@ -312,7 +312,7 @@ TEST(UserExec, EveryLineChecksTheFirstHostsGateway) {
     EXPECT_FALSE(s.sim.windows.isLoaded("Form10"));
     s.sim.hosts.texts("Form3")[2] = scenario::kHostGateway;
     s.line("xyz");  // even a rejected line
-    EXPECT_EQ(s.sim.checklists.value("Form10", "Check2"), 1);
+    EXPECT_EQ(s.sim.checklists.value(tasks::staticRoutes::DefaultGateway), 1);
     EXPECT_FALSE(s.sim.windows.isVisible("Form10"));
 }
 

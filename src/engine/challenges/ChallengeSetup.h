@@ -1,11 +1,12 @@
 #pragma once
-// The challenge catalogue: the seven entries of the main window's challenge list and what
-// choosing each one sets up. Every entry is one row of data; one function applies a row.
-#include <array>
+// The challenge catalogue: the entries of the main window's challenge list, what choosing each
+// one sets up and the lab it leads to. Every entry is one row of data; one function applies a
+// row. The number of entries is written nowhere else.
 #include <utility>
 #include <vector>
 
 #include "challenges/ChecklistTasks.h"
+#include "challenges/Lab.h"
 
 namespace brevik {
 
@@ -38,10 +39,11 @@ struct ChallengeSetup {
     bool clearsBgpSet;          // BgpSet with the other protocol flags
     bool clearsCounters;        // NoShutCount and StaticRouteCount
     RouterHighlight highlight;
+    const Lab* lab;  // what completes it (labs/)
 };
 
 // The catalogue in list order (list position = index).
-const std::array<ChallengeSetup, 7>& challengeCatalogue();
+const std::vector<ChallengeSetup>& challengeCatalogue();
 
 // The set-up of a router challenge (positions 1 to 6) on the router selected at that moment;
 // choosing the same challenge again repeats it. The VLAN challenge's row is not applied here.

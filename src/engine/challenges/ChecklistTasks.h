@@ -1,6 +1,6 @@
 #pragma once
-// Every task of the seven checklist windows, defined once: its window, the check box in front
-// of it and its text (blank for blank). The interpreters tick a task by its name here, so a
+// Every task of the checklist windows, defined once: its window, the check box in front
+// of it and its text (blank for blank). The labs (challenges/labs/) tick a task by its name here, so a
 // task that does not exist does not compile; the checklist catalogue (Checklists.cpp) lists
 // the same definitions in the order the windows show them.
 #include <array>

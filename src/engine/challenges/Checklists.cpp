@@ -25,7 +25,7 @@ std::vector<ChecklistWindow> buildCatalogue() {
         {eigrp::kForm, "Chapter 3 EIGRP Challenge", 7995, 450, 3990, 7530, true, listed(eigrp::all)},
         {bgp::kForm, "Chapter 8 Router - BGP Challenge", 7110, 450, 4785, 7215, true, listed(bgp::all)},
         {vlan::kForm, "Static VLAN Configuration", 555, 915, 9645, 4500, false, listed(vlan::all)},
-        {isis::kForm, "Chapter 3 ISIS Challenge", 120, 420, 9690, 5505, false, listed(isis::all)},
+        {isis::kForm, "Chapter 3 ISIS Challenge", 120, 420, 9690, 5505, false, listed(isis::all), false},
     };
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The seven checklist windows: their task lists, and the ticks that the interpreters set as
-// the student completes tasks. A box belongs to a window that may not be loaded yet: ticking
-// it loads the window invisibly. The tasks themselves are defined once, in ChecklistTasks.h.
+// The checklist windows: their task lists, and the ticks that the labs (challenges/labs/) set
+// as the student completes tasks. A box belongs to a window that may not be loaded yet:
+// ticking it loads the window invisibly. The tasks themselves are defined once, in
+// ChecklistTasks.h.
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,9 +26,11 @@ struct ChecklistWindow {
     int x, y, width, height;  // twips
     bool closeButton;         // a "Close" button (Command1); otherwise only the title-bar box
     std::vector<ChecklistTask> tasks;  // top to bottom
+    // The window opens at (x, y); otherwise where the system puts new windows.
+    bool placed = true;
 };
 
-// The catalogue of the seven windows, in form-name order.
+// The catalogue of the windows, in form-name order.
 const std::vector<ChecklistWindow>& checklistWindows();
 const ChecklistWindow* findChecklistWindow(std::string_view form);
 

@@ -11,7 +11,7 @@
 
 #include <cassert>
 
-#include "Simulator.h"
+#include "challenges/AddressCards.h"
 #include "console/Rules.h"
 
 namespace brevik {
@@ -71,14 +71,14 @@ void storeOther(C& c, const FastEthernetRows& r, const char* ok) {
 }
 
 void markCard(C& c, std::string_view form, std::string_view box, std::string_view maskBox) {
-    c.sim.cards.markConfigured(form, box, word(c, 3));
-    c.sim.cards.markMaskConfigured(form, maskBox);
+    c.host.cards().markConfigured(form, box, word(c, 3));
+    c.host.cards().markMaskConfigured(form, maskBox);
 }
 void markRouterA(C& c, std::string_view box) { markCard(c, "Form2", box, "Text3(2)"); }
 void markRouterB(C& c, std::string_view box) { markCard(c, "Form4", box, "Text1(3)"); }
 void markRouterC(C& c, std::string_view box) { markCard(c, "Form5", box, "Text1(3)"); }
 
-// Serial 0/0 with any address (rule S2); the serial mask is not stored.
+// Serial 0/0 with any address (address.any.serial0-0); the serial mask is not stored.
 void storeSerial00(C& c) {
     c.setRow(Serial00AddressRow, word(c, 3));
     c.setRow(Serial00MethodRow, kM8);
@@ -96,34 +96,25 @@ bool isRouterC(const C& c) { return c.deviceIndex == RouterC; }
 
 const RuleTable<C>& routerACard() {
     static const RuleTable<C> rules{
-        // A1
-        {.when = on<InterfaceFa00>,
+        {.name = "address.router-a.fa0-0", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  markRouterA(c, "Text1");
                  storePlanned(c, kFa00, kY5);
                  stay(c);
                  c.flags.Fa00ConnectedFlag = 1;
-                 c.sim.checklists.tick(tasks::staticRoutes::Fa00Configured, tasks::ripv2::Fa00Configured,
-                                       tasks::ospf::Fa00Configured, tasks::eigrp::Fa00Configured,
-                                       tasks::isis::Fa00Configured);
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.20.250"); }},
-        // A2
-        {.when = on<InterfaceFa01>,
+        {.name = "address.router-a.fa0-1", .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  markRouterA(c, "Text2");
                  storePlanned(c, kFa01, kY8, kAD11);
                  stay(c);
                  c.flags.Fa01ConnectedFlag = 1;
-                 c.sim.checklists.tick(tasks::staticRoutes::Fa01Configured, tasks::ripv2::Fa01Configured,
-                                       tasks::ospf::Fa01Configured, tasks::eigrp::Fa01Configured,
-                                       tasks::isis::Fa01Configured);
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.200.1"); }},
-        // A3
-        {.when = on<InterfaceFa02>,
+        {.name = "address.router-a.fa0-2", .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  markRouterA(c, "Text3(0)");
@@ -131,8 +122,6 @@ const RuleTable<C>& routerACard() {
                  c.setAddressRow(PingTarget28Row, "10.10.100.2");
                  stay(c);
                  c.flags.Fa02ConnectedFlag = 1;
-                 c.sim.checklists.tick(tasks::ripv2::Fa02Configured, tasks::ospf::Fa02Configured,
-                                       tasks::eigrp::Fa02Configured, tasks::isis::Fa02Configured);
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.100.1"); }},
     };
@@ -143,8 +132,7 @@ const RuleTable<C>& routerACard() {
 
 const RuleTable<C>& routerBCard() {
     static const RuleTable<C> rules{
-        // B1
-        {.when = on<InterfaceFa00>,
+        {.name = "address.router-b.fa0-0", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text1(0)");
@@ -153,8 +141,7 @@ const RuleTable<C>& routerBCard() {
                  c.flags.Fa00ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.10.250"); }},
-        // B2
-        {.when = on<InterfaceFa01>,
+        {.name = "address.router-b.fa0-1", .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text2");
@@ -163,8 +150,7 @@ const RuleTable<C>& routerBCard() {
                  c.flags.Fa01ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.1.250"); }},
-        // B3
-        {.when = on<InterfaceFa02>,
+        {.name = "address.router-b.fa0-2", .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text1(1)");
@@ -173,8 +159,7 @@ const RuleTable<C>& routerBCard() {
                  c.flags.Fa02ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.200.2"); }},
-        // B4
-        {.when = on<InterfaceFa03>,
+        {.name = "address.router-b.fa0-3", .when = on<InterfaceFa03>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text1(2)");
@@ -182,10 +167,10 @@ const RuleTable<C>& routerBCard() {
                  stay(c);
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.150.1"); }},
-        // B5: Router B's FastEthernet 0/3 address typed on Serial 0/0. The card follows the
+        // Router B's FastEthernet 0/3 address typed on Serial 0/0. The card follows the
         // address; the address itself goes to the interface being configured, as any other
-        // Serial 0/0 address does (rule S2).
-        {.when = on<InterfaceSerial00>,
+        // Serial 0/0 address does (address.any.serial0-0).
+        {.name = "address.router-b.fa0-3-on-serial0-0", .when = on<InterfaceSerial00>,
          .action =
              [](C& c) {
                  markRouterB(c, "Text1(2)");
@@ -201,8 +186,7 @@ const RuleTable<C>& routerBCard() {
 
 const RuleTable<C>& routerCCard() {
     static const RuleTable<C> rules{
-        // C1
-        {.when = on<InterfaceFa00>,
+        {.name = "address.router-c.fa0-0", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  markRouterC(c, "Text1(0)");
@@ -211,8 +195,7 @@ const RuleTable<C>& routerCCard() {
                  c.flags.Fa00ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.5.250"); }},
-        // C2
-        {.when = on<InterfaceFa01>,
+        {.name = "address.router-c.fa0-1", .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  markRouterC(c, "Text1(1)");
@@ -221,8 +204,7 @@ const RuleTable<C>& routerCCard() {
                  c.flags.Fa01ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.150.2"); }},
-        // C3
-        {.when = on<InterfaceFa02>,
+        {.name = "address.router-c.fa0-2", .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  markRouterC(c, "Text1(2)");
@@ -231,8 +213,8 @@ const RuleTable<C>& routerCCard() {
                  c.flags.Fa02ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return planned(c, "10.10.100.2"); }},
-        // C4: the interface facing the file server; the address line keeps its text
-        {.when = on<InterfaceFa00>,
+        // the interface facing the file server; the address line keeps its text
+        {.name = "address.router-c.server-lan", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  c.setAddressRow(PingTarget30Row, word(c, 3));
@@ -256,8 +238,7 @@ const RuleTable<C>& routerCCard() {
 
 const RuleTable<C>& everyRouter() {
     static const RuleTable<C> rules{
-        // D1
-        {.when = on<InterfaceFa00>,
+        {.name = "address.any.fa0-0", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  storeOther(c, kFa00, kY5);
@@ -265,8 +246,7 @@ const RuleTable<C>& everyRouter() {
                  c.flags.Fa00ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
-        // D2
-        {.when = on<InterfaceFa01>,
+        {.name = "address.any.fa0-1", .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  storeOther(c, kFa01, kY8);
@@ -274,8 +254,7 @@ const RuleTable<C>& everyRouter() {
                  c.flags.Fa01ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
-        // D3
-        {.when = on<InterfaceFa02>,
+        {.name = "address.any.fa0-2", .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  storeOther(c, kFa02, kY8);
@@ -283,24 +262,23 @@ const RuleTable<C>& everyRouter() {
                  c.flags.Fa02ConnectedFlag = 1;
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
-        // D4
-        {.when = on<InterfaceFa03>,
+        {.name = "address.any.fa0-3", .when = on<InterfaceFa03>,
          .action =
              [](C& c) {
                  storeOther(c, kFa03, kY8);
                  stay(c);
              },
          .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
-        // I1: "ip" alone. The echo carries the router's own name.
-        {.action =
+        // "ip" alone. The echo carries the router's own name.
+        {.name = "address.ip-alone", .action =
              [](C& c) {
                  c.print(c.promptLine(InterfaceConfig) + "ip");
                  c.print("% Incomplete Command.");
                  stay(c);
              },
          .match = [](const C& c, std::string_view) { return word(c, 1) == "ip" && word(c, 2).empty(); }},
-        // I2: "ip address" alone. The next prompt carries the router's own name.
-        {.endings = {"ip address"},
+        // "ip address" alone. The next prompt carries the router's own name.
+        {.name = "address.ip-address", .endings = {"ip address"},
          .action =
              [](C& c) {
                  c.print(c.hostname() + "(config-if)#ip address");
@@ -308,8 +286,8 @@ const RuleTable<C>& everyRouter() {
                  c.prompt(InterfaceConfig);
                  c.cliMode = InterfaceConfig;
              }},
-        // S1: the border router's link to the provider
-        {.when = on<InterfaceSerial00>,
+        // the border router's link to the provider
+        {.name = "address.border-router.serial0-0", .when = on<InterfaceSerial00>,
          .action =
              [](C& c) {
                  c.setRow(Serial00AddressRow, word(c, 3));
@@ -317,21 +295,19 @@ const RuleTable<C>& everyRouter() {
                  c.setRow(Serial00StatusRow, kUp24L);
                  c.setRow(BriefOkRow, kY5);
                  stay(c);
-                 c.sim.checklists.tick(tasks::bgp::Serial00Configured);
              },
          .match = [](const C& c, std::string_view) {
              return word(c, 3) == "192.168.1.2" && word(c, 4) == kMask24;
          }},
-        // S2: any address, any mask (also none)
-        {.when = on<InterfaceSerial00>,
+        // any address, any mask (also none)
+        {.name = "address.any.serial0-0", .when = on<InterfaceSerial00>,
          .action =
              [](C& c) {
                  storeSerial00(c);
                  stay(c);
              },
          .match = [](const C& c, std::string_view) { return standardCommand(c); }},
-        // S3
-        {.when = on<InterfaceSerial01>,
+        {.name = "address.any.serial0-1", .when = on<InterfaceSerial01>,
          .action =
              [](C& c) {
                  c.setRow(Serial01AddressRow, word(c, 3));
@@ -353,6 +329,13 @@ bool anyHolds(const RuleTable<C>& rules, const C& c, std::string_view line) {
 
 }  // namespace
 
+std::vector<std::pair<const char*, const RuleTable<RouterConsole>*>> addressRuleTables() {
+    return {{"address (Router A's card)", &routerACard()},
+            {"address (Router B's card)", &routerBCard()},
+            {"address (Router C's card)", &routerCCard()},
+            {"address (every router)", &everyRouter()}};
+}
+
 bool bgpAddressRuleHolds(const RouterConsole& c, std::string_view) {
     return onInterface(c, InterfaceFa00) && word(c, 3) == "10.10.1.2" && word(c, 4) == kMask24;
 }
@@ -362,7 +345,6 @@ void bgpAddressRule(RouterConsole& c) {
     c.setRow(Fa00MethodRow, kM7);
     c.setRow(BriefOkRow, kY8);
     stay(c);
-    c.sim.checklists.tick(tasks::bgp::Fa00Configured);
 }
 
 // Router A's card hands on to the later groups; they stop at the first rule that holds.

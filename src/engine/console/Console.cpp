@@ -1,5 +1,7 @@
 #include "console/Console.h"
 
+#include "console/ConsoleHost.h"
+
 #include <algorithm>
 
 namespace brevik {
@@ -115,6 +117,7 @@ void Console::showHistoryEntry(int index) { commandLine.assign(hostname() + reca
 void Console::rejectionStep() {
     commandLine.assign(rejection_);
     cliMode = -cliMode;
+    answered(answer::kRejected);
 }
 
 void Console::reject() {

@@ -98,6 +98,9 @@ public:
         cliMode = PrivilegedExec;
     }
     const std::string& rejection() const { return rejection_; }  // the rejection message
+    // Reports what answered the line being handled: a rule's name, or one of the answer::
+    // events (ConsoleHost.h).
+    virtual void answered(std::string_view rule) = 0;
     void rejectionStep();  // the rejection message replaces the line; CliMode negated
     void reject();         // an interpreter's rejection: minus its mode, then the rejection step
     // Runs the word splitter on a line; the pending line becomes the line when it holds a blank.

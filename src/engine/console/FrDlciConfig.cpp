@@ -11,11 +11,10 @@ using C = RouterConsole;
 
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
-        // 1
-        {.endings = {"end"},
+        {.name = "dlci.end", .endings = {"end"},
          .action = [](C& c) { c.toPrivileged(); }},
-        // 2: "exit" leaves for global configuration, not the sub-interface
-        {.endings = {"exit"},
+        // "exit" leaves for global configuration, not the sub-interface
+        {.name = "dlci.exit", .endings = {"exit"},
          .action = [](C& c) {
              c.prompt(GlobalConfig);
              c.saveMode(GlobalConfig);
@@ -26,15 +25,19 @@ const RuleTable<C>& rules() {
 
 }  // namespace
 
+const RuleTable<RouterConsole>& frDlciConfigRules() { return rules(); }
+
 void frDlciConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     const auto& table = rules();
-    if (table.front().matches(c, line)) {  // 1
+    // The first rule comes before the history cursor is reset.
+    if (table.front().matches(c, line)) {
         table.front().action(c);
+        c.answered(table.front().name);
         return;
     }
     c.historyCursor = 0;
-    // 3: nothing answers; the pending line still holds the line, which is offered again.
+    // nothing answers; the pending line still holds the line, which is offered again.
     runRules(table, c, line);
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Scenario.h"
-#include "Simulator.h"
 #include "console/Interpreters.h"
 #include "console/Rules.h"
 #include "console/TextBox.h"
@@ -31,7 +30,7 @@ void help(C& c, std::initializer_list<const char*> lines) {
     configPrompt(c);
     stay(c);
 }
-// The "ip" help answers (G5-G9, G12) set the mode without storing it.
+// The "ip" help answers (config.ip-help, config.ip-route-*-help) set the mode without storing it.
 void ipHelp(C& c, const char* line) {
     c.print(line);
     configPrompt(c);
@@ -66,7 +65,7 @@ void dialogueHelp(C& c, const char* line) {
     stay(c);
 }
 
-// The erase-and-load listing of a new flash image (step C14), pager slots 0 to 14.
+// The erase-and-load listing of a new flash image pager slots 0 to 14.
 void eraseAndLoad(C& c) {
     auto& b = c.pagerState;
     b.put(0, "Erasing device... ");
@@ -88,20 +87,13 @@ void eraseAndLoad(C& c) {
 
 // ---------------------------------------------------------------- longer actions
 
-void hostName(C& c) {  // G44
+void hostName(C& c) {  // config.hostname
     c.setRow(HostnameRow, c.words[2]);
     configPrompt(c);
-    const std::string name = lowerAscii(c.hostname());
-    if (name == "routera") {
-        c.sim.checklists.tick(tasks::ospf::HostnameRouterA, tasks::eigrp::HostnameRouterA,
-                              tasks::isis::HostnameRouterA);
-    } else if (name == "border-router") {
-        c.sim.checklists.tick(tasks::bgp::HostnameBorderRouter);
-    }
     stay(c);
 }
 
-void staticRoute(C& c) {  // G47
+void staticRoute(C& c) {  // config.ip-route
     configPrompt(c);
     c.setRow(RouteMaskRow, c.words[4]);
     c.setRow(RouteLeadRow, "    ip route ");
@@ -122,14 +114,12 @@ void staticRoute(C& c) {  // G47
         ++c.flags.StaticRouteCount;
     }
     stay(c);
-    if (c.flags.StaticRouteCount == 2)
-        c.sim.checklists.tick(tasks::staticRoutes::TwoStaticRoutes);
 }
 
 // The routing blocks of OSPF, EIGRP and BGP join the first three words with no blank added.
 std::string joinedRouterLine(const C& c) { return c.words[1] + c.words[2] + c.words[3]; }
 
-void enterInterface(C& c, InterfaceCode number) {  // G53-G59
+void enterInterface(C& c, InterfaceCode number) {  // config.interface-*
     c.interfaceNumber() = number;
     goTo(c, InterfaceConfig);
 }
@@ -147,84 +137,67 @@ const std::string& secretLine() {
 
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
-        // G1
-        {.endings = {"end"},
+        {.name = "config.end", .endings = {"end"},
          .action = [](C& c) {
              privilegedPrompt(c);
              c.saveMode(PrivilegedExec);
          }},
-        // G2
-        {.endings = {"ip route 10.10.5.0 255.255.255.0 null 0"},
+        {.name = "config.ip-route-10-10-5-0-255-255-255-0-null-0", .endings = {"ip route 10.10.5.0 255.255.255.0 null 0"},
          .action = [](C& c) {
              privilegedPrompt(c);
              c.saveMode(PrivilegedExec);
-             c.sim.checklists.tick(tasks::staticRoutes::NullRoute);
          }},
-        // G3
-        {.endings = {"cnls routing"},
+        {.name = "config.cnls-routing", .endings = {"cnls routing"},
          .action = [](C& c) {
              configPrompt(c);
              c.cliMode = GlobalConfig;
-             c.sim.checklists.tick(tasks::isis::CnlsRouting);
          }},
-        // G4
-        {.endings = {"router rip ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
-        // G5
-        {.action = [](C& c) { ipHelp(c, "         <route> "); },
+        {.name = "config.router-rip-help", .endings = {"router rip ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        {.name = "config.ip-help", .action = [](C& c) { ipHelp(c, "         <route> "); },
          .match = [](const C& c, std::string_view) { return firstWord(c, "ip") && c.words[2] == "?"; }},
-        // G6
-        {.action = [](C& c) { ipHelp(c, "         <destination> "); },
+        {.name = "config.ip-route-help", .action = [](C& c) { ipHelp(c, "         <destination> "); },
          .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[3] == "?"; }},
-        // G7
-        {.action = [](C& c) { ipHelp(c, "         <subnet mask> "); },
+        {.name = "config.ip-route-mask-help", .action = [](C& c) { ipHelp(c, "         <subnet mask> "); },
          .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[4] == "?"; }},
-        // G8
-        {.action = [](C& c) { ipHelp(c, "         <next hop address> "); },
+        {.name = "config.ip-route-next-hop-help", .action = [](C& c) { ipHelp(c, "         <next hop address> "); },
          .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[5] == "?"; }},
-        // G9: the splitter leaves everything behind the fifth blank in P5 and only ever clears
-        // P6, so this answer is never given; a "?" behind a next hop reaches G12 or G43.
-        {.action = [](C& c) { ipHelp(c, "         <cr> "); },
+        // the splitter leaves everything behind the fifth blank in P5 and only ever clears
+        // P6, so this answer is never given; a "?" behind a next hop reaches
+        // config.ip-route-10-10-10-0-255-255-255-0-10-10-100-2-help or config.help.
+        {.name = "config.ip-route-end-help", .action = [](C& c) { ipHelp(c, "         <cr> "); },
          .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[6] == "?"; }},
-        // G10
-        {.endings = {"ip route 10.10.10.0 255.255.255.0 fa0/2"},
+        {.name = "config.ip-route-10-10-10-0-255-255-255-0-fa0-2", .endings = {"ip route 10.10.10.0 255.255.255.0 fa0/2"},
          .action = [](C& c) {
              configPrompt(c);
-             c.sim.checklists.tick(tasks::staticRoutes::ExitInterface);
              c.cliMode = GlobalConfig;
          }},
-        // G11
-        {.endings = {"ip route 10.10.10.0 255.255.255.0 fa0/2 ?"},
+        {.name = "config.ip-route-10-10-10-0-255-255-255-0-fa0-2-help", .endings = {"ip route 10.10.10.0 255.255.255.0 fa0/2 ?"},
          .action = [](C& c) {
              c.print("              <cr> ");
              configPrompt(c);
-             c.sim.checklists.tick(tasks::staticRoutes::ExitInterface);
              c.cliMode = GlobalConfig;
          }},
-        // G12
-        {.endings = {"ip route 10.10.10.0 255.255.255.0 10.10.100.2 ?",
+        {.name = "config.ip-route-10-10-10-0-255-255-255-0-10-10-100-2-help", .endings = {"ip route 10.10.10.0 255.255.255.0 10.10.100.2 ?",
                      "ip route 10.10.10.0 255.255.255.0 10.10.200.2 ?", "line vty 0 4 ?"},
          .action = [](C& c) { ipHelp(c, "         <cr> "); }},
-        // G13
-        {.endings = {"int ?", "interface ?"},
+        {.name = "config.interface-help", .endings = {"int ?", "interface ?"},
          .action = [](C& c) { help(c, {"      serial   -- s", "      tunnel ", "      FastEthernet -- fa"}); }},
-        // G14
-        {.endings = {"int s ?", "interface s ?", "int serial ?", "interface serial ?", "int s?", "interface s?",
+        {.name = "config.interface-serial-help", .endings = {"int s ?", "interface s ?", "int serial ?", "interface serial ?", "int s?", "interface s?",
                      "int serial?", "interface serial?"},
          .action = [](C& c) { help(c, {"      <0/0-1>  Serial interface number"}); }},
-        // G15
-        {.endings = {"interface fa ?", "int fastethernet ?", "interface fastethernet ?", "int fa ?", "interface fa?",
+        {.name = "config.interface-fastethernet-help", .endings = {"interface fa ?", "int fastethernet ?", "interface fastethernet ?", "int fa ?", "interface fa?",
                      "int fastethernet?", "interface fastethernet?", "int fa?"},
          .action = [](C& c) { help(c, {"      <0/0-4>  FastEthernet interface number"}); }},
-        // G16 (copy step C10): the server's address while an image is being loaded
-        {.endings = {"192.168.12.1"},
+        // the server's address while an image is being loaded
+        {.name = "config.server-address.image-load", .endings = {"192.168.12.1"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ImageCopy); },
          .action = [](C& c) {
              ask(c, " Source filename []? ");
              stay(c);
              setStep(c, {step::ImageSourceAsked, step::ImageLoadSourceAsked});
          }},
-        // G17 (C11): the image's name
-        {.endings = {"c2600-d-l-12.5(3)"},
+        // the image's name
+        {.name = "config.c2600-d-l-12-5-3", .endings = {"c2600-d-l-12.5(3)"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ImageSourceAsked); },
          .action = [](C& c) {
              c.setRow(HostnameRow, " Destination filename [c2600-d-l-12.5(3)]? ");
@@ -233,8 +206,8 @@ const RuleTable<C>& rules() {
              stay(c);
              setStep(c, {step::ImageLoadConfirming, step::ImageDestinationAsked});
          }},
-        // G18 (C12): the server's address while a configuration file is being loaded
-        {.endings = {"192.168.12.1"},
+        // the server's address while a configuration file is being loaded
+        {.name = "config.server-address.config-file-load", .endings = {"192.168.12.1"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
          .action = [](C& c) {
              c.setRow(HostnameRow, " Source filename []? ");
@@ -243,25 +216,22 @@ const RuleTable<C>& rules() {
              stay(c);
              setStep(c, {step::ConfigFileSourceAsked});
          }},
-        // G19 (C13): the configuration file's name; router configuration takes the next answer
-        {.endings = {"rc-tftp-12-5-06"},
+        // the configuration file's name; router configuration takes the next answer
+        {.name = "config.rc-tftp-12-5-06", .endings = {"rc-tftp-12-5-06"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
          .action = [](C& c) {
              ask(c, " Destination filename [running-config]? ");
              c.saveMode(RouterConfig);
              setStep(c, {step::ConfigFileDestinationAsked});
          }},
-        // G20
-        {.endings = {"int tunnel ?"},
+        {.name = "config.int-tunnel-help", .endings = {"int tunnel ?"},
          .action = [](C& c) {
              c.print("# ");
              goTo(c, InterfaceConfig);
          }},
-        // G21
-        {.endings = {"host ?", "hostname ?"},
+        {.name = "config.hostname-help", .endings = {"host ?", "hostname ?"},
          .action = [](C& c) { help(c, {"      WORD  The system's network name", "      <cr>"}); }},
-        // G22
-        {.endings = {"router?", "router ?"},
+        {.name = "config.router-help", .endings = {"router?", "router ?"},
          .action = [](C& c) {
              c.outputStep();
              help(c, {"bgp           Border Gateway Protocol",
@@ -271,109 +241,87 @@ const RuleTable<C>& rules() {
                       "static        Static Routes",
                       "isis          Intermediate System-to-Intermediate System Protocol "});
          }},
-        // G23
-        {.endings = {"router bgp ?"}, .action = [](C& c) { help(c, {"      <1-65535>  Autonomous system number"}); }},
-        // G24
-        {.action = [](C& c) { help(c, {"      <cr>"}); },
+        {.name = "config.router-bgp-help", .endings = {"router bgp ?"}, .action = [](C& c) { help(c, {"      <1-65535>  Autonomous system number"}); }},
+        {.name = "config.router-bgp-as-help", .action = [](C& c) { help(c, {"      <cr>"}); },
          .match = [](const C& c, std::string_view) { return routerWord(c, "bgp") && c.words[4] == "?"; }},
-        // G25
-        {.endings = {"router eigrp ?"},
+        {.name = "config.router-eigrp-help", .endings = {"router eigrp ?"},
          .action = [](C& c) { help(c, {"      <1-65535>  Autonomous system number"}); }},
-        // G26
-        {.endings = {"router ospf ?"},
+        {.name = "config.router-ospf-help", .endings = {"router ospf ?"},
          .action = [](C& c) { help(c, {"      <1-65535>  Process ID", "      <cr>"}); }},
-        // G27
-        {.endings = {"router static ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
-        // G28
-        {.endings = {"router igrp ?"},
+        {.name = "config.router-static-help", .endings = {"router static ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        {.name = "config.router-igrp-help", .endings = {"router igrp ?"},
          .action = [](C& c) { help(c, {"      <1-65535>  Autonomous system number", "      <cr>"}); }},
-        // G29
-        {.endings = {"enable ?"}, .action = [](C& c) { help(c, {"      secret"}); }},
-        // G30
-        {.endings = {"enable secret ?"},
+        {.name = "config.enable-help", .endings = {"enable ?"}, .action = [](C& c) { help(c, {"      secret"}); }},
+        {.name = "config.enable-secret-help", .endings = {"enable secret ?"},
          .action = [](C& c) { help(c, {"      LINE   The UNENCRYPTED (cleartext) 'enable' secret"}); }},
-        // G30a: the lower-cased line matches the secret in small letters
-        {.endings = {secretHelp()}, .action = [](C& c) { help(c, {"      <cr>"}); }},
-        // G31
-        {.endings = {"line ?"}, .action = [](C& c) { help(c, {"      vty"}); }},
-        // G32
-        {.endings = {"line vty ?"}, .action = [](C& c) { help(c, {"      <0-4>  First Line number"}); }},
-        // G33
-        {.endings = {"line vty 0 ?"},
+        // the lower-cased line matches the secret in small letters
+        {.name = "config.enable-secret-password-help", .endings = {secretHelp()}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        {.name = "config.line-help", .endings = {"line ?"}, .action = [](C& c) { help(c, {"      vty"}); }},
+        {.name = "config.line-vty-help", .endings = {"line vty ?"}, .action = [](C& c) { help(c, {"      <0-4>  First Line number"}); }},
+        {.name = "config.line-vty-0-help", .endings = {"line vty 0 ?"},
          .action = [](C& c) { help(c, {"      <1-4>  Last Line number", "      <cr>"}); }},
-        // G34
-        {.endings = {"exit ?", "exit?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
-        // G35-G40: "?" while the copy dialogue waits for an answer
-        {.endings = {"?"},
+        {.name = "config.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        // "?" while the copy dialogue waits for an answer
+        {.name = "config.help.image-load-confirm", .endings = {"?"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ImageLoadConfirming); },
          .action = [](C& c) { dialogueHelp(c, "      press ENTER to load file"); }},
-        {.endings = {"?"},
+        {.name = "config.help.image-load-source", .endings = {"?"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ImageLoadSourceAsked); },
          .action = [](C& c) { dialogueHelp(c, "      NETWORK-FILENAME"); }},
-        {.endings = {"?"},
+        {.name = "config.help.image-load-host", .endings = {"?"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ImageLoadHostAsked); },
          .action = [](C& c) { dialogueHelp(c, "      A.B.C.D"); }},
-        {.endings = {"?"},
+        {.name = "config.help.config-file-destination", .endings = {"?"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileDestinationAsked) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
          .action = [](C& c) { dialogueHelp(c, "      Press ENTER to load file"); }},
-        {.endings = {"?"},
+        {.name = "config.help.config-file-source", .endings = {"?"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched) && step(c, step::ConfigFileSourceAsked); },
          .action = [](C& c) {
              dialogueHelp(c, "      network-name");
              setStep(c, {step::ConfigFileDestinationAsked});
          }},
-        {.endings = {"?"},
+        {.name = "config.help.config-file-fetched", .endings = {"?"},
          .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
          .action = [](C& c) {
              dialogueHelp(c, "      A.B.C.D");
              setStep(c, {step::ConfigFileSourceAsked});
          }},
-        // G41
-        {.endings = {"interface fastethernet 0/0 ?", "interface fa 0/0 ?", "int fa 0/0 ?", "int fastethernet 0/0 ?",
+        {.name = "config.interface-fastethernet-0-0-help", .endings = {"interface fastethernet 0/0 ?", "interface fa 0/0 ?", "int fa 0/0 ?", "int fastethernet 0/0 ?",
                      "int fa0/0 ?"},
          .action = [](C& c) { help(c, {"      <cr>"}); }},
-        // G42
-        {.endings = {"cnls ?"}, .action = [](C& c) { help(c, {"      routing"}); }},
-        // G43
-        {.endings = {"?"},
+        {.name = "config.cnls-help", .endings = {"cnls ?"}, .action = [](C& c) { help(c, {"      routing"}); }},
+        {.name = "config.help", .endings = {"?"},
          .action = [](C& c) {
              help(c, {"      cnls", "      enable", "      exit", "      interface -- int", "      hostname", "      ip",
                       "      line", "      router"});
          }},
-        // G44
-        {.action = hostName,
+        {.name = "config.hostname", .action = hostName,
          .match = [](const C& c, std::string_view) { return firstWord(c, "hostname") || firstWord(c, "host"); }},
-        // G45
-        {.action =
+        {.name = "config.router-rip", .action =
              [](C& c) {
                  c.setRow(RouterRipIsisRow, "router rip");
                  c.flags.RipSet = 1;
                  c.routingProtocol = "rip";
                  goTo(c, RouterConfig);
-                 c.sim.checklists.tick(tasks::ripv2::EnableRip);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "rip"); }},
-        // G46
-        {.action =
+        {.name = "config.router-isis", .action =
              [](C& c) {
                  c.setRow(RouterRipIsisRow, "router isis");
                  c.routingProtocol = "isis";
                  goTo(c, RouterConfig);
-                 c.sim.checklists.tick(tasks::isis::EnableIsis);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "isis"); }},
-        // G47
-        {.action = staticRoute, .match = [](const C& c, std::string_view) { return ipRoute(c); }},
-        // G48
-        {.action =
+        {.name = "config.ip-route", .action = staticRoute, .match = [](const C& c, std::string_view) { return ipRoute(c); }},
+        {.name = "config.router-igrp.bare", .action =
              [](C& c) {
                  c.print("% Incomplete Command.");
                  configPrompt(c);
                  stay(c);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "igrp") && c.words[3].empty(); }},
-        // G49: the first word keeps its blanks, so the row reads " router  igrp 200"
-        {.action =
+        // the first word keeps its blanks, so the row reads " router  igrp 200"
+        {.name = "config.router-igrp", .action =
              [](C& c) {
                  c.setRow(RouterIgrpRow, c.words[1] + " " + c.words[2] + " " + c.words[3]);
                  c.flags.IgrpSet = 1;
@@ -381,17 +329,14 @@ const RuleTable<C>& rules() {
                  goTo(c, RouterConfig);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "igrp"); }},
-        // G50
-        {.action =
+        {.name = "config.router-ospf-100", .action =
              [](C& c) {
                  c.setRow(RouterOspfRow, joinedRouterLine(c));
                  c.flags.OspfSet = 1;
                  goTo(c, RouterConfig);
-                 c.sim.checklists.tick(tasks::ospf::EnableOspf);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "ospf") && c.words[3] == "100"; }},
-        // G51
-        {.action =
+        {.name = "config.router-eigrp-200", .action =
              [](C& c) {
                  c.setRow(RouterEigrpRow, joinedRouterLine(c));
                  c.setAddressRow(25, "10.10.5.250");
@@ -400,29 +345,23 @@ const RuleTable<C>& rules() {
                  c.setAddressRow(28, "10.10.100.2");
                  c.flags.EigrpSet = 1;
                  goTo(c, RouterConfig);
-                 c.sim.checklists.tick(tasks::eigrp::EnableEigrp);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "eigrp") && c.words[3] == "200"; }},
-        // G52
-        {.action =
+        {.name = "config.router-bgp-65002", .action =
              [](C& c) {
                  c.flags.BgpSet = 1;
                  c.setRow(RouterBgpRow, joinedRouterLine(c));
                  goTo(c, RouterConfig);
-                 c.sim.checklists.tick(tasks::bgp::EnableBgp);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "bgp") && c.words[3] == "65002"; }},
-        // G53
-        {.endings = {"interface fastethernet 0/0", "int fastethernet 0/0", "int fa 0/0", "interface fa 0/0", "int fa0/0"},
+        {.name = "config.interface-fastethernet-0-0", .endings = {"interface fastethernet 0/0", "int fastethernet 0/0", "int fa 0/0", "interface fa 0/0", "int fa0/0"},
          .action = [](C& c) { enterInterface(c, InterfaceFa00); }},
-        // G54
-        {.endings = {"interface fastethernet 0/1", "int fastethernet 0/1", "int fa 0/1", "interface fa 0/1", "int fa0/1"},
+        {.name = "config.interface-fastethernet-0-1", .endings = {"interface fastethernet 0/1", "int fastethernet 0/1", "int fa 0/1", "interface fa 0/1", "int fa0/1"},
          .action = [](C& c) { enterInterface(c, InterfaceFa01); }},
-        // G55
-        {.endings = {"interface fastethernet 0/2", "int fastethernet 0/2", "int fa 0/2", "interface fa 0/2", "int fa0/2"},
+        {.name = "config.interface-fastethernet-0-2", .endings = {"interface fastethernet 0/2", "int fastethernet 0/2", "int fa 0/2", "interface fa 0/2", "int fa0/2"},
          .action = [](C& c) { enterInterface(c, InterfaceFa02); }},
-        // G56: Routers A and C have no FastEthernet 0/3
-        {.endings = {"interface fastethernet 0/3", "int fastethernet 0/3", "int fa 0/3", "interface fa 0/3", "int fa0/3"},
+        // Routers A and C have no FastEthernet 0/3
+        {.name = "config.interface-fastethernet-0-3.missing", .endings = {"interface fastethernet 0/3", "int fastethernet 0/3", "int fa 0/3", "interface fa 0/3", "int fa0/3"},
          .when = [](const C& c) { return c.deviceIndex == RouterA || c.deviceIndex == RouterC; },
          .action =
              [](C& c) {
@@ -431,18 +370,15 @@ const RuleTable<C>& rules() {
                  configPrompt(c);
                  stay(c);
              }},
-        // G57
-        {.endings = {"interface fastethernet 0/3", "int fastethernet 0/3", "int fa 0/3", "interface fa 0/3", "int fa0/3"},
+        {.name = "config.interface-fastethernet-0-3", .endings = {"interface fastethernet 0/3", "int fastethernet 0/3", "int fa 0/3", "interface fa 0/3", "int fa0/3"},
          .when = [](const C& c) { return c.deviceIndex == RouterB; },
          .action = [](C& c) { enterInterface(c, InterfaceFa03); }},
-        // G58
-        {.endings = {"int serial 0/0", "int s0/0", "interface s0/0", "int s 0/0"},
+        {.name = "config.int-serial-0-0", .endings = {"int serial 0/0", "int s0/0", "interface s0/0", "int s 0/0"},
          .action = [](C& c) { enterInterface(c, InterfaceSerial00); }},
-        // G59
-        {.endings = {"int s 0/1", "int s0/1", "interface s0/1", "int serial 0/1"},
+        {.name = "config.interface-s0-1", .endings = {"int s 0/1", "int s0/1", "interface s0/1", "int serial 0/1"},
          .action = [](C& c) { enterInterface(c, InterfaceSerial01); }},
-        // G60: the line is shown again after the host name, then the complaint
-        {.endings = {"router"},
+        // the line is shown again after the host name, then the complaint
+        {.name = "config.router", .endings = {"router"},
          .action =
              [](C& c) {
                  c.pendingLine = c.promptLine(GlobalConfig) + "router ";
@@ -451,19 +387,18 @@ const RuleTable<C>& rules() {
                  configPrompt(c);
                  stay(c);
              }},
-        // G61: "exit" while a loading dialogue waits for an answer offers the question again
-        {.endings = {"exit"},
+        // "exit" while a loading dialogue waits for an answer offers the question again
+        {.name = "config.exit.config-file-load", .endings = {"exit"},
          .when = [](const C& c) { return step(c, step::ConfigFileLoadHostAsked) || step(c, step::ConfigFileSourceAsked); },
          .action =
              [](C& c) {
                  c.pendingLine = c.hostname();
                  stay(c);
              }},
-        // G62
-        {.endings = {"exit"}, .action = [](C& c) { goTo(c, PrivilegedExec); }},
-        // G63 (C14): the erase-and-load listing, back in privileged EXEC mode. The mode is set
+        {.name = "config.exit.flash-erase-confirmed", .endings = {"exit"}, .action = [](C& c) { goTo(c, PrivilegedExec); }},
+        // the erase-and-load listing, back in privileged EXEC mode. The mode is set
         // before the listing is paged so that the pager ends with the privileged prompt.
-        {.when = [](const C& c) { return serverOk(c) && step(c, step::FlashEraseConfirmed); },
+        {.name = "config.flash-erase-confirmed", .when = [](const C& c) { return serverOk(c) && step(c, step::FlashEraseConfirmed); },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, " RouterC");
@@ -472,8 +407,7 @@ const RuleTable<C>& rules() {
                  c.startPager();
                  setStep(c, {step::ImageLoadConfirming, step::ImageUpgraded, step::ImageLoaded});
              }},
-        // G64 (C15)
-        {.when = [](const C& c) { return serverOk(c) && step(c, step::FlashEraseAsked); },
+        {.name = "config.flash-erase-answer", .when = [](const C& c) { return serverOk(c) && step(c, step::FlashEraseAsked); },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, "[confirm]");
@@ -482,8 +416,7 @@ const RuleTable<C>& rules() {
                  stay(c);
                  setStep(c, {step::FlashEraseConfirmed, step::ImageLoadConfirming});
              }},
-        // G65 (C16)
-        {.when = [](const C& c) { return serverOk(c) && step(c, step::ImageDestinationAsked); },
+        {.name = "config.image-destination-answer", .when = [](const C& c) { return serverOk(c) && step(c, step::ImageDestinationAsked); },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, "Erase flash: before copying? [confirm]");
@@ -494,40 +427,39 @@ const RuleTable<C>& rules() {
                  stay(c);
                  setStep(c, {step::FlashEraseAsked, step::ImageLoadConfirming});
              }},
-        // G66
-        {.endings = {" "},
+        {.name = "config.blank.dialogue", .endings = {" "},
          .when = [](const C& c) { return step(c, step::ConfigFileLoadHostAsked) || step(c, step::ImageLoadHostAsked) || step(c, step::ImageSourceAsked) || step(c, step::ConfigFileSourceAsked); },
          .action =
              [](C& c) {
                  c.pendingLine = c.hostname();
                  stay(c);
              }},
-        // G67
-        {.endings = {" "},
+        {.name = "config.blank", .endings = {" "},
          .action =
              [](C& c) {
                  configPrompt(c);
                  stay(c);
              }},
-        // G68: the secret is taken only as typed, capitals included; nothing records it
-        {.action =
+        // the secret is taken only as typed, capitals included; nothing records it
+        {.name = "config.enable-secret", .action =
              [](C& c) {
                  configPrompt(c);
                  stay(c);
              },
          .match = [](const C& c, std::string_view) { return endsWith(c.typedLine, secretLine()); }},
-        // G69
-        {.endings = {"line vty 0 4"}, .action = [](C& c) { goTo(c, LineConfig); }},
+        {.name = "config.line-vty-0-4", .endings = {"line vty 0 4"}, .action = [](C& c) { goTo(c, LineConfig); }},
     };
     return table;
 }
 
 }  // namespace
 
+const RuleTable<RouterConsole>& globalConfigRules() { return rules(); }
+
 void globalConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     c.split(line, c.words);
-    if (!runRules(rules(), c, line)) c.reject();  // G70
+    if (!runRules(rules(), c, line)) c.reject();  // no rule answered: the rejection
 }
 
 }  // namespace brevik

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Simulator.h"
 #include "console/AddressCommands.h"
 #include "console/Interpreters.h"
 #include "console/Rules.h"
@@ -83,40 +82,36 @@ void disable(C& c, const FastEthernetState& s, const char* message) {
 
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
-        // 1
-        {.endings = {"end"},
+        {.name = "interface.end", .endings = {"end"},
          .action = [](C& c) { c.toPrivileged(); }},
-        // 2
-        {.endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
-        // 3: help, first group
-        {.endings = {"int s0/0.1 ?", "interface s0/0.1 ?"}, .action = [](C& c) { answer(c, {"      point-to-point"}); }},
-        {.endings = {"int s0/1.1 ?", "interface s0/1.1 ?"}, .action = [](C& c) { answer(c, {"      point-to-point"}); }},
-        // 4: the sub-interface; the interface code stays
-        {.endings = {"int s 0/0.1", "interface s 0/0.1", "int s 0/1.1", "interface s 0/1.1"},
+        {.name = "interface.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
+        // help, first group
+        {.name = "interface.interface-s0-0-1-help", .endings = {"int s0/0.1 ?", "interface s0/0.1 ?"}, .action = [](C& c) { answer(c, {"      point-to-point"}); }},
+        {.name = "interface.interface-s0-1-1-help", .endings = {"int s0/1.1 ?", "interface s0/1.1 ?"}, .action = [](C& c) { answer(c, {"      point-to-point"}); }},
+        // the sub-interface; the interface code stays
+        {.name = "interface.interface-s-0-0-1", .endings = {"int s 0/0.1", "interface s 0/0.1", "int s 0/1.1", "interface s 0/1.1"},
          .action =
              [](C& c) {
                  c.prompt(SubinterfaceConfig);
                  c.setRow(SavedModeRow, "4");
                  c.cliMode = SubinterfaceConfig;
              }},
-        // 5
-        {.endings = {"encap ?", "encapsulation ?"}, .action = [](C& c) { answer(c, {"      frame-relay"}); }},
-        // 6
-        {.endings = {"int fa0/1", "int fa 0/1", "interface fastethernet 0/1"}, .action = [](C& c) { select(c, InterfaceFa01); }},
-        // 7: help, second group
-        {.endings = {"int s ?", "interface s ?", "int serial ?", "interface serial ?",
+        {.name = "interface.encapsulation-help", .endings = {"encap ?", "encapsulation ?"}, .action = [](C& c) { answer(c, {"      frame-relay"}); }},
+        {.name = "interface.interface-fastethernet-0-1.first", .endings = {"int fa0/1", "int fa 0/1", "interface fastethernet 0/1"}, .action = [](C& c) { select(c, InterfaceFa01); }},
+        // help, second group
+        {.name = "interface.interface-fastethernet-help", .endings = {"int s ?", "interface s ?", "int serial ?", "interface serial ?",
                      "int s?", "interface s?", "int serial?", "interface serial?",
                      "int fa ?", "interface e ?", "int fastethernet ?", "interface fastethernet ?",
                      "int fa?", "interface e?", "int fastethernet?", "interface fastethernet?"},
          .action = [](C& c) { answer(c, {"      <0-4>  Ethernet interface number"}); }},
-        {.endings = {"shut ?", "shutdown ?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
-        {.endings = {"ip ?"}, .action = [](C& c) { answer(c, {"      address", "      ospf ", "    router "}); }},
-        {.endings = {"ip router ?"}, .action = [](C& c) { answer(c, {"      isis"}); }},
-        {.endings = {"ip ospf ?"}, .action = [](C& c) { answer(c, {"      cost "}); }},
-        {.endings = {"ip ospf cost ?"}, .action = [](C& c) { answer(c, {"      cost "}); }},
-        {.endings = {"ip address ?"}, .action = [](C& c) { answer(c, {"      A.B.C.D  IP address"}); }},
-        // 8: tunnel and OSPF cost
-        {.endings = {"ip address 10.10.30.1 255.255.255.0"},
+        {.name = "interface.shutdown-help", .endings = {"shut ?", "shutdown ?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
+        {.name = "interface.ip-help", .endings = {"ip ?"}, .action = [](C& c) { answer(c, {"      address", "      ospf ", "    router "}); }},
+        {.name = "interface.ip-router-help", .endings = {"ip router ?"}, .action = [](C& c) { answer(c, {"      isis"}); }},
+        {.name = "interface.ip-ospf-help", .endings = {"ip ospf ?"}, .action = [](C& c) { answer(c, {"      cost "}); }},
+        {.name = "interface.ip-ospf-cost-help", .endings = {"ip ospf cost ?"}, .action = [](C& c) { answer(c, {"      cost "}); }},
+        {.name = "interface.ip-address-help", .endings = {"ip address ?"}, .action = [](C& c) { answer(c, {"      A.B.C.D  IP address"}); }},
+        // tunnel and OSPF cost
+        {.name = "interface.ip-address-10-10-30-1-255-255-255-0", .endings = {"ip address 10.10.30.1 255.255.255.0"},
          .action =
              [](C& c) {
                  c.setRow(TunnelAddressRow, "10.10.30.1");
@@ -124,7 +119,7 @@ const RuleTable<C>& rules() {
                  c.flags.TunnelAddressFlags[2] = 1;
                  stay(c);
              }},
-        {.endings = {"ip address 10.10.30.2 255.255.255.0"},
+        {.name = "interface.ip-address-10-10-30-2-255-255-255-0", .endings = {"ip address 10.10.30.2 255.255.255.0"},
          .action =
              [](C& c) {
                  c.setRow(TunnelAddressRow, "10.10.30.2");
@@ -132,26 +127,25 @@ const RuleTable<C>& rules() {
                  c.flags.TunnelAddressFlags[3] = 1;
                  stay(c);
              }},
-        {.endings = {"tunnel destination ?", "tunnel source ?"}, .action = [](C& c) { answer(c, {"      A.B.C.D"}); }},
-        {.endings = {"tunnel destination 192.168.100.3"},
+        {.name = "interface.tunnel-destination-help", .endings = {"tunnel destination ?", "tunnel source ?"}, .action = [](C& c) { answer(c, {"      A.B.C.D"}); }},
+        {.name = "interface.tunnel-destination-192-168-100-3", .endings = {"tunnel destination 192.168.100.3"},
          .action =
              [](C& c) {
                  c.setRow(TunnelDestinationRow, "192.168.100.3");
                  stay(c);
              }},
-        {.endings = {"tunnel destination 192.168.210.5"},
+        {.name = "interface.tunnel-destination-192-168-210-5", .endings = {"tunnel destination 192.168.210.5"},
          .action =
              [](C& c) {
                  c.setRow(TunnelDestinationRow, "192.168.210.5");
                  stay(c);
              }},
-        {.endings = {"ip ospf cost 5"},
+        {.name = "interface.ip-ospf-cost-5", .endings = {"ip ospf cost 5"},
          .action =
              [](C& c) {
                  stay(c);
-                 c.sim.checklists.tick(tasks::ospf::OspfCost);
              }},
-        {.endings = {"tunnel source 192.168.210.5"},
+        {.name = "interface.tunnel-source-192-168-210-5", .endings = {"tunnel source 192.168.210.5"},
          .action =
              [](C& c) {
                  c.setRow(TunnelSourceRow, "192.168.210.5");
@@ -160,48 +154,47 @@ const RuleTable<C>& rules() {
                  c.flags.TunnelSourceFlags[0] = 1;
                  stay(c);
              }},
-        {.endings = {"tunnel source 192.168.100.3"},
+        {.name = "interface.tunnel-source-192-168-100-3", .endings = {"tunnel source 192.168.100.3"},
          .action =
              [](C& c) {
                  c.setRow(TunnelSourceRow, "192.168.100.3");
                  stay(c);
              }},
-        {.endings = {"int tunnel ?"}, .action = [](C& c) { answer(c, {"# "}); }},
+        {.name = "interface.int-tunnel-help", .endings = {"int tunnel ?"}, .action = [](C& c) { answer(c, {"# "}); }},
         // The tunnel's own prompt is not shown: the mode and the interface code stay.
-        {.endings = {"int tunnel 0"},
+        {.name = "interface.int-tunnel-0", .endings = {"int tunnel 0"},
          .when = [](const C& c) { return c.hostnameIs("RouterA") || c.hostnameIs("RouterC"); },
          .action = stay},
-        // 9: help, third group
-        {.endings = {"no ?"}, .action = [](C& c) { answer(c, {"      shutdown -- shut"}); }},
-        {.endings = {"tunnel ?"}, .action = [](C& c) { answer(c, {"      destination", "      source"}); }},
-        {.endings = {"description ?", "descr ?"}, .action = [](C& c) { answer(c, {"      ISP"}); }},
-        {.endings = {"description isp ?", "descr isp ?"}, .action = [](C& c) { answer(c, {"      Connection"}); }},
-        {.endings = {"description isp connection ?", "descr isp connection ?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
-        {.endings = {"clock ?"}, .action = [](C& c) { answer(c, {" rate   Configure serial interface clock speed"}); }},
-        {.endings = {"clock rate?", "clock rate ?"}, .action = [](C& c) { answer(c, {"      Rate"}); }},
-        {.endings = {"clock rate 56000 ?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
-        {.endings = {"int ?", "interface ?"},
+        // help, third group
+        {.name = "interface.no-help", .endings = {"no ?"}, .action = [](C& c) { answer(c, {"      shutdown -- shut"}); }},
+        {.name = "interface.tunnel-help", .endings = {"tunnel ?"}, .action = [](C& c) { answer(c, {"      destination", "      source"}); }},
+        {.name = "interface.description-help", .endings = {"description ?", "descr ?"}, .action = [](C& c) { answer(c, {"      ISP"}); }},
+        {.name = "interface.description-isp-help", .endings = {"description isp ?", "descr isp ?"}, .action = [](C& c) { answer(c, {"      Connection"}); }},
+        {.name = "interface.description-isp-connection-help", .endings = {"description isp connection ?", "descr isp connection ?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
+        {.name = "interface.clock-help", .endings = {"clock ?"}, .action = [](C& c) { answer(c, {" rate   Configure serial interface clock speed"}); }},
+        {.name = "interface.clock-rate-help", .endings = {"clock rate?", "clock rate ?"}, .action = [](C& c) { answer(c, {"      Rate"}); }},
+        {.name = "interface.clock-rate-56000-help", .endings = {"clock rate 56000 ?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
+        {.name = "interface.interface-help", .endings = {"int ?", "interface ?"},
          .action = [](C& c) {
              answer(c, {"      fastethernet -- fa", "      serial     -- s", "      s0/0.1 -- sub-interface",
                         "      s0/1.1 -- sub-interface", "      tunnel"});
          }},
-        // 10
-        {.endings = {"?"},
+        {.name = "interface.help", .endings = {"?"},
          .action = [](C& c) {
              answer(c, {"      interface -- int                    encapsulation -- encap", "      shutdown  -- shut",
                         "      exit                                    clockrate", "      ip", "      no",
                         "      descr", "      tunnel"});
          }},
-        // 11: the border router's FastEthernet 0/0 address
-        {.action = bgpAddressRule, .match = bgpAddressRuleHolds},
-        // 12: interface selection
-        {.endings = {"int fa 0/0", "interface fa 0/0", "int fa0/0", "interface fastethernet 0/0", "int fastethternet 0/0"},
+        // the border router's FastEthernet 0/0 address
+        {.name = "interface.address.border-router-fa0-0", .action = bgpAddressRule, .match = bgpAddressRuleHolds},
+        // interface selection
+        {.name = "interface.interface-fastethernet-0-0", .endings = {"int fa 0/0", "interface fa 0/0", "int fa0/0", "interface fastethernet 0/0", "int fastethternet 0/0"},
          .action = [](C& c) { select(c, InterfaceFa00); }},
-        {.endings = {"interface fa 0/1", "int fa0/1", "interface fastethernet 0/1", "int fa 0/1", "int fastethernet 0/1"},
+        {.name = "interface.interface-fastethernet-0-1", .endings = {"interface fa 0/1", "int fa0/1", "interface fastethernet 0/1", "int fa 0/1", "int fastethernet 0/1"},
          .action = [](C& c) { select(c, InterfaceFa01); }},
-        {.endings = {"int fa 0/2", "interface fa 0/2", "int fa0/2", "interface fastethernet 0/2", "int fastethernet 0/2"},
+        {.name = "interface.interface-fastethernet-0-2", .endings = {"int fa 0/2", "interface fa 0/2", "int fa0/2", "interface fastethernet 0/2", "int fastethernet 0/2"},
          .action = [](C& c) { select(c, InterfaceFa02); }},
-        {.endings = {"int fa 0/3", "interface fa 0/3", "int fa0/3", "int fastethernet 0/3", "interface fastethernet 0/3"},
+        {.name = "interface.interface-fastethernet-0-3.missing", .endings = {"int fa 0/3", "interface fa 0/3", "int fa0/3", "int fastethernet 0/3", "interface fastethernet 0/3"},
          .when = [](const C& c) { return c.deviceIndex != RouterB; },
          .action =
              [](C& c) {
@@ -210,26 +203,24 @@ const RuleTable<C>& rules() {
                  prompt(c);
                  c.cliMode = InterfaceConfig;
              }},
-        {.endings = {"int fa 0/3", "interface fa 0/3", "int fa0/3", "int fastethernet 0/3", "interface fastethernet 0/3"},
+        {.name = "interface.interface-fastethernet-0-3", .endings = {"int fa 0/3", "interface fa 0/3", "int fa0/3", "int fastethernet 0/3", "interface fastethernet 0/3"},
          .action = [](C& c) { select(c, InterfaceFa03); }},
-        {.endings = {"int s0/0", "interface s0/0", "int s 0/0"}, .action = [](C& c) { select(c, InterfaceSerial00); }},
-        {.endings = {"int s 0/1", "int s0/1", "interface s0/1"}, .action = [](C& c) { select(c, InterfaceSerial01); }},
-        // 13: the address commands
-        {.action = addressCommand, .match = addressCommandHolds},
-        // 14: nothing is stored
-        {.action =
+        {.name = "interface.interface-s0-0", .endings = {"int s0/0", "interface s0/0", "int s 0/0"}, .action = [](C& c) { select(c, InterfaceSerial00); }},
+        {.name = "interface.interface-s0-1", .endings = {"int s 0/1", "int s0/1", "interface s0/1"}, .action = [](C& c) { select(c, InterfaceSerial01); }},
+        // the address commands
+        {.name = "interface.ip-address", .action = addressCommand, .match = addressCommandHolds},
+        // nothing is stored
+        {.name = "interface.description-isp", .action =
              [](C& c) {
                  stay(c);
-                 c.sim.checklists.tick(tasks::bgp::IspDescription);
              },
          .match =
              [](const C& c, std::string_view) {
                  return (c.words[1] == " descr " || c.words[1] == " description ") && c.words[2] == "isp" &&
                         c.words[3] == "connection";
              }},
-        // 15: enable and disable
-        // E1
-        {.endings = {"no shut", "no shutdown"},
+        // enable and disable
+        {.name = "interface.no-shutdown.fa0-0", .endings = {"no shut", "no shutdown"},
          .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
@@ -238,18 +229,10 @@ const RuleTable<C>& rules() {
                  ++c.flags.NoShutCount;
                  enable(c, kFa00);
                  stay(c);
-                 c.sim.checklists.tick(tasks::staticRoutes::Fa00Enabled);
-                 // The second enable counted credits FastEthernet 0/1 only when that port of
-                 // this router is up.
-                 if (c.flags.NoShutCount == 2) {
-                     if (c.row(kFa01.status) == kStatusUp) c.sim.checklists.tick(tasks::staticRoutes::Fa01Enabled);
-                     c.flags.NoShutCount = 0;
-                 }
-                 c.sim.checklists.tick(tasks::ripv2::Fa00Enabled, tasks::ospf::Fa00Enabled, tasks::eigrp::Fa00Enabled,
-                                       tasks::bgp::Fa00Enabled, tasks::isis::Fa00Enabled);
+                 // The count starts again once it reaches two (the Static Routes lab reads it).
+                 if (c.flags.NoShutCount == 2) c.flags.NoShutCount = 0;
              }},
-        // E2
-        {.endings = {"no shut", "no shutdown"},
+        {.name = "interface.no-shutdown.fa0-1", .endings = {"no shut", "no shutdown"},
          .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
@@ -257,22 +240,16 @@ const RuleTable<C>& rules() {
                  ++c.flags.NoShutCount;
                  enable(c, kFa01);
                  stay(c);
-                 c.sim.checklists.tick(tasks::staticRoutes::Fa01Enabled, tasks::ripv2::Fa01Enabled, tasks::ospf::Fa01Enabled,
-                                       tasks::eigrp::Fa01Enabled, tasks::isis::Fa01Enabled);
              }},
-        // E3
-        {.endings = {"no shut", "no shutdown"},
+        {.name = "interface.no-shutdown.fa0-2", .endings = {"no shut", "no shutdown"},
          .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  c.print(" 4d23h: %LINK-3-UPDOWN: Interface fa0/2, changed to up");
                  enable(c, kFa02);
                  stay(c);
-                 c.sim.checklists.tick(tasks::ripv2::Fa02Enabled, tasks::ospf::Fa02Enabled, tasks::eigrp::Fa02Enabled,
-                                       tasks::isis::Fa02Enabled);
              }},
-        // E4
-        {.endings = {"no shut", "no shutdown"},
+        {.name = "interface.no-shutdown.fa0-3", .endings = {"no shut", "no shutdown"},
          .when = on<InterfaceFa03>,
          .action =
              [](C& c) {
@@ -280,18 +257,17 @@ const RuleTable<C>& rules() {
                  enable(c, kFa03);
                  stay(c);
              }},
-        // E5: no row changes
-        {.endings = {"no shut", "no shutdown"},
+        // no row changes
+        {.name = "interface.no-shutdown.serial0-0", .endings = {"no shut", "no shutdown"},
          .when = on<InterfaceSerial00>,
          .action =
              [](C& c) {
                  barePromptLine(c);
                  c.print(" 4d23h: %LINK-3-UPDOWN: Interface s0/0, changed to up ");
                  stay(c);
-                 c.sim.checklists.tick(tasks::bgp::Serial00Enabled);
              }},
-        // E6: no row changes
-        {.endings = {"no shut", "no shutdown"},
+        // no row changes
+        {.name = "interface.no-shutdown.serial0-1", .endings = {"no shut", "no shutdown"},
          .when = on<InterfaceSerial01>,
          .action =
              [](C& c) {
@@ -299,8 +275,7 @@ const RuleTable<C>& rules() {
                  c.print(" 4d23h: %LINK-3-UPDOWN: Interface s0/1, changed to up ");
                  stay(c);
              }},
-        // D1
-        {.when = on<InterfaceFa00>,
+        {.name = "interface.disable.fa0-0", .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  disable(c, kFa00, "4d23h: %LINK-5-CHANGED: Interface fa0/0, changed to");
@@ -308,24 +283,21 @@ const RuleTable<C>& rules() {
                  c.cliMode = InterfaceConfig;
              },
          .match = isDisable},
-        // D2
-        {.when = on<InterfaceFa01>,
+        {.name = "interface.disable.fa0-1", .when = on<InterfaceFa01>,
          .action =
              [](C& c) {
                  disable(c, kFa01, "4d23h: %LINK-5-CHANGED: Interface fa0/1, changed to ");
                  stay(c);
              },
          .match = isDisable},
-        // D3
-        {.when = on<InterfaceFa02>,
+        {.name = "interface.disable.fa0-2", .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  disable(c, kFa02, "4d23h: %LINK-5-CHANGED: Interface fa0/2, changed to ");
                  stay(c);
              },
          .match = isDisable},
-        // D4
-        {.when = on<InterfaceFa03>,
+        {.name = "interface.disable.fa0-3", .when = on<InterfaceFa03>,
          .action =
              [](C& c) {
                  disable(c, kFa03, "4d23h: %LINK-5-CHANGED: Interface fa0/3, changed to ");
@@ -335,55 +307,51 @@ const RuleTable<C>& rules() {
         // Still the login marker (no interface selected since the login): the message names
         // FastEthernet 0/0, and that is the interface the rows follow, so the summary and the
         // running configuration agree with what the student was told.
-        {.when = on<InterfaceAfterLogin>,
+        {.name = "interface.disable.after-login", .when = on<InterfaceAfterLogin>,
          .action =
              [](C& c) {
                  disable(c, kFa00, "4d23h: %LINK-5-CHANGED: Interface FastEthernet 0/0, changed to ");
                  stay(c);
              },
          .match = isDisable},
-        // 16: an empty command, or a line ending in a blank
-        {.endings = {" "}, .action = stay},
-        // 17
-        {.endings = {"exit"},
+        // an empty command, or a line ending in a blank
+        {.name = "interface.blank", .endings = {" "}, .action = stay},
+        {.name = "interface.exit", .endings = {"exit"},
          .action =
              [](C& c) {
                  c.prompt(GlobalConfig);
                  c.saveMode(GlobalConfig);
              }},
-        // 18
-        {.endings = {"ip router isis"},
+        {.name = "interface.ip-router-isis.fa0-0", .endings = {"ip router isis"},
          .when = on<InterfaceFa00>,
          .action =
              [](C& c) {
                  barePromptLine(c);
                  prompt(c);
                  c.cliMode = InterfaceConfig;
-                 c.sim.checklists.tick(tasks::isis::IsisOnFa00);
              }},
-        // 19
-        {.endings = {"ip router isis"},
+        {.name = "interface.ip-router-isis.fa0-2", .endings = {"ip router isis"},
          .when = on<InterfaceFa02>,
          .action =
              [](C& c) {
                  barePromptLine(c);
                  prompt(c);
                  c.cliMode = InterfaceConfig;
-                 c.sim.checklists.tick(tasks::isis::IsisOnFa02);
              }},
-        // 20
-        {.endings = {"clock rate 56000"}, .when = on<InterfaceSerial00>, .action = stay},
+        {.name = "interface.clock-rate-56000", .endings = {"clock rate 56000"}, .when = on<InterfaceSerial00>, .action = stay},
     };
     return table;
 }
 
 }  // namespace
 
+const RuleTable<RouterConsole>& interfaceConfigRules() { return rules(); }
+
 void interfaceConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     c.words = WordSlots{};
     c.split(line, c.words);
-    if (!runRules(rules(), c, line)) c.reject();  // 21
+    if (!runRules(rules(), c, line)) c.reject();  // no rule answered: the rejection
 }
 
 }  // namespace brevik

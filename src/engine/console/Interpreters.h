@@ -1,6 +1,10 @@
 #pragma once
 // One interpreter per command mode of the router console.
+#include <utility>
+#include <vector>
+
 #include "console/RouterConsole.h"
+#include "console/Rules.h"
 
 namespace brevik {
 
@@ -12,5 +16,17 @@ void routerConfigInterpreter(RouterConsole& c);
 void lineConfigInterpreter(RouterConsole& c);
 void subinterfaceConfigInterpreter(RouterConsole& c);
 void frDlciConfigInterpreter(RouterConsole& c);
+
+// The rule tables of the interpreters, for the tests that look at the tables themselves.
+const RuleTable<RouterConsole>& userExecRules();
+const RuleTable<RouterConsole>& privilegedExecRules();
+const RuleTable<RouterConsole>& globalConfigRules();
+const RuleTable<RouterConsole>& interfaceConfigRules();
+const RuleTable<RouterConsole>& routerConfigRules();
+const RuleTable<RouterConsole>& lineConfigRules();
+const RuleTable<RouterConsole>& subinterfaceConfigRules();
+const RuleTable<RouterConsole>& frDlciConfigRules();
+// The address commands' tables, tried in this order (AddressCommands.cpp).
+std::vector<std::pair<const char*, const RuleTable<RouterConsole>*>> addressRuleTables();
 
 }  // namespace brevik

@@ -28,51 +28,47 @@ const std::string& passwordHelp() {
 
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
-        // 1
-        {.action =
+        {.name = "line.password-secret-help", .action =
              [](C& c) {
                  c.print("       <cr>");
                  linePrompt(c);
              },
          .match = [](const C& c, std::string_view) { return endsWith(c.typedLine, passwordHelp()); }},
-        // 2
-        {.endings = {"exit ?", "exit?"},
+        {.name = "line.exit-help", .endings = {"exit ?", "exit?"},
          .action =
              [](C& c) {
                  c.print("      <cr>");
                  linePrompt(c);
              }},
-        // 3: the password is taken only with its own capitals
-        {.action = linePrompt,
+        // the password is taken only with its own capitals
+        {.name = "line.line-prompt", .action = linePrompt,
          .match = [](const C& c, std::string_view) { return endsWith(c.typedLine, passwordLine()); }},
-        // 4
-        {.endings = {" password ?"},
+        {.name = "line.password-help", .endings = {" password ?"},
          .action =
              [](C& c) {
                  c.print("      LINE  The UNENCRYPTED (cleartext) line password");
                  linePrompt(c);
              }},
-        // 5
-        {.endings = {"?"},
+        {.name = "line.help", .endings = {"?"},
          .action =
              [](C& c) {
                  c.print("      password");
                  linePrompt(c);
              }},
-        // 6
-        {.endings = {"exit"},
+        {.name = "line.exit", .endings = {"exit"},
          .action =
              [](C& c) {
                  c.prompt(GlobalConfig);
                  c.saveMode(GlobalConfig);
              }},
-        // 7
-        {.endings = {" "}, .action = linePrompt},
+        {.name = "line.blank", .endings = {" "}, .action = linePrompt},
     };
     return table;
 }
 
 }  // namespace
+
+const RuleTable<RouterConsole>& lineConfigRules() { return rules(); }
 
 void lineConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
@@ -81,7 +77,7 @@ void lineConfigInterpreter(RouterConsole& c) {
         c.toPrivileged();
         return;
     }
-    if (!runRules(rules(), c, line)) c.reject();  // 8
+    if (!runRules(rules(), c, line)) c.reject();  // no rule answered: the rejection
 }
 
 }  // namespace brevik

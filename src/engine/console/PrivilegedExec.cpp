@@ -3,7 +3,6 @@
 // of the copy dialogue with the file server. Every line is lower-cased first; the ordered test
 // table below decides, first match wins. The longer listings live in ShowListings.cpp and
 // RoutingDisplays.cpp.
-#include "Simulator.h"
 #include "console/Interpreters.h"
 #include "console/PrivilegedExecActions.h"
 #include "console/Rules.h"
@@ -80,13 +79,12 @@ void pingFailure(C& c, std::string_view address) {
     finish(c);
 }
 
-// T75: a desktop-style answer, positive when the address is one of the router's table addresses.
+// a desktop-style answer, positive when the address is one of the router's table addresses.
 bool isAddressPing(const C& c, std::string_view) { return c.words[1] == " ping " && !c.words[2].empty(); }
 
 void addressPing(C& c) {
     const std::string w = c.words[2];
-    bool found = false;
-    for (int r = 1; r <= 31 && !found; ++r) found = c.addressRow(r) == w;
+    const bool found = pingsOwnAddress(c);
     c.print("Pinging " + w + " with 32 bytes of data:");
     pause();
     if (found) {
@@ -103,12 +101,9 @@ void addressPing(C& c) {
     }
     setPrompt(c);
     finish(c);
-    if (found) {
-        c.sim.checklists.tick(tasks::eigrp::Ping, tasks::bgp::Ping);
-    }
 }
 
-// T76: the file server answers; the only way into the copy dialogue.
+// the file server answers; the only way into the copy dialogue.
 bool isServerPing(const C& c, std::string_view) {
     return c.words[1] != " ping " && c.words[2] == "192.168.12.1" && c.flags.TftpLanFlags[0] == 1;
 }
@@ -138,7 +133,7 @@ void traceUnrecognized(C& c) {
 
 constexpr std::string_view kRemoteHostQuestion = " Address or name of remote host []? ";
 
-// C8: the answer to a destination question ends in "y" or "yes". Only while such a question
+// the answer to a destination question ends in "y" or "yes". Only while such a question
 // waits: a bare "y" anywhere else ("show history", "copy") would otherwise start a transfer and
 // rename the router. The question is answered, so its elements are cleared.
 bool answersDestinationQuestion(const C& c, std::string_view line) {
@@ -146,7 +141,7 @@ bool answersDestinationQuestion(const C& c, std::string_view line) {
            (step(c, step::RunningConfigDestinationAsked) || step(c, step::ImageSaveDestinationAsked));
 }
 
-// C8: the transfer completes, whatever the router was called before.
+// the transfer completes, whatever the router was called before.
 void transferComplete(C& c) {
     c.setRow(HostnameRow, "RouterC");
     for (int n : {71, 9, 71, 9, 34}) c.print(std::string(static_cast<std::size_t>(n), '!'));
@@ -162,59 +157,46 @@ void transferComplete(C& c) {
 
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
-        // T1
-        {.endings = {"router# ping 192.168.1.1"},
+        {.name = "priv.ping-192-168-1-1.bgp", .endings = {"router# ping 192.168.1.1"},
          .when = [](const C& c) { return c.flags.BgpSet == 1; },
          .action =
              [](C& c) {
                  pingSuccess(c, c.addressRow(Slot8Row), kR32);
-                 c.sim.checklists.tick(tasks::bgp::Ping);
              }},
-        // T2: any line ending in "end"; the saved mode is not written
-        {.endings = {"end"},
+        // any line ending in "end"; the saved mode is not written
+        {.name = "priv.end", .endings = {"end"},
          .action =
              [](C& c) {
                  setPrompt(c);
                  c.cliMode = PrivilegedExec;
              }},
-        // T3
-        {.endings = {"show ip protocol", "sh ip prot"}, .when = isisRouting, .action = isisProtocolDisplay},
-        // T4: only the short form; "show ip route" goes on to T58
-        {.endings = {"sh ip route"}, .when = isisRouting, .action = isisRouteTable},
-        // T5: the prompt was erased; nothing is printed and the pending line stays
-        {.action = [](C& c) { c.cliMode = PrivilegedExec; },
+        {.name = "priv.show-ip-protocol.isis-routing", .endings = {"show ip protocol", "sh ip prot"}, .when = isisRouting, .action = isisProtocolDisplay},
+        // only the short form; "show ip route" goes on to priv.show-ip-route
+        {.name = "priv.sh-ip-route.isis-routing", .endings = {"sh ip route"}, .when = isisRouting, .action = isisRouteTable},
+        // the prompt was erased; nothing is printed and the pending line stays
+        {.name = "priv.empty-line", .action = [](C& c) { c.cliMode = PrivilegedExec; },
          .match = [](const C&, std::string_view line) { return line.empty(); }},
-        // T6
-        {.endings = {"sh run ?", "show running-config ?", "show run ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
-        // T7
-        {.endings = {"sh ip ?", "show ip ?"},
+        {.name = "priv.show-running-config-help", .endings = {"sh run ?", "show running-config ?", "show run ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        {.name = "priv.show-ip-help", .endings = {"sh ip ?", "show ip ?"},
          .action =
              [](C& c) {
                  help(c, {"      interface -- int", "      protocol  -- prot", "      route", "      <cr>"});
              }},
-        // T8
-        {.endings = {"sh ip interface ?", "show ip interface ?", "sh ip int ?", "show ip int ?"},
+        {.name = "priv.show-ip-interface-help", .endings = {"sh ip interface ?", "show ip interface ?", "sh ip int ?", "show ip int ?"},
          .action = [](C& c) { help(c, {"      brief -- br", "      <cr>"}); }},
-        // T9
-        {.endings = {"sh ip protocol ?", "show ip protocol ?", "sh ip prot ?", "show ip prot ?"},
+        {.name = "priv.show-ip-protocol-help", .endings = {"sh ip protocol ?", "show ip protocol ?", "sh ip prot ?", "show ip prot ?"},
          .action = [](C& c) { help(c, {"      <cr>"}); }},
-        // T10
-        {.endings = {"sh ip route ?", "show ip route ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
-        // T11
-        {.endings = {"sh start ?", "show start ?", "sh startup-config ?", "show startup-config ?"},
+        {.name = "priv.show-ip-route-help", .endings = {"sh ip route ?", "show ip route ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        {.name = "priv.show-startup-config-help", .endings = {"sh start ?", "show start ?", "sh startup-config ?", "show startup-config ?"},
          .action = [](C& c) { help(c, {"      <cr>"}); }},
-        // T12
-        {.endings = {"sh ip interface brief ?", "show ip interface brief ?", "show ip int br ?", "sh ip int br ?",
+        {.name = "priv.show-ip-interface-brief-help", .endings = {"sh ip interface brief ?", "show ip interface brief ?", "show ip int br ?", "sh ip int br ?",
                      "sh ip interface br ?", "show ip interface br ?", "sh ip int brief ?", "show ip int brief ?"},
          .action = [](C& c) { help(c, {"      <cr>"}); }},
-        // T13
-        {.endings = {"conf ?", "configure ?"}, .action = [](C& c) { help(c, {"      terminal -- t"}); }},
-        // T14
-        {.endings = {"conf t ?", "configure terminal ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
-        // T15
-        {.endings = {"ping ?"}, .action = [](C& c) { help(c, {"      A.B.C.D ", "      <cr>"}); }},
-        // T16: the help text becomes the router's host name
-        {.endings = {"copy tftp run ?"},
+        {.name = "priv.configure-help", .endings = {"conf ?", "configure ?"}, .action = [](C& c) { help(c, {"      terminal -- t"}); }},
+        {.name = "priv.configure-terminal-help", .endings = {"conf t ?", "configure terminal ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        {.name = "priv.ping-help", .endings = {"ping ?"}, .action = [](C& c) { help(c, {"      A.B.C.D ", "      <cr>"}); }},
+        // the help text becomes the router's host name
+        {.name = "priv.copy-tftp-run-help", .endings = {"copy tftp run ?"},
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, " <cr>");
@@ -222,85 +204,62 @@ const RuleTable<C>& rules() {
                  c.setRow(SavedModeRow, "3");
                  c.cliMode = PrivilegedExec;
              }},
-        // T17
-        {.endings = {"ping 10.10.200.11"},
+        {.name = "priv.ping-10-10-200-11.pvc-up", .endings = {"ping 10.10.200.11"},
          .when =
              [](const C& c) { return bothDlciStatements(c) && c.hostnameIs("RouterC") && c.flags.PvcUpFlags[1] == 1; },
          .action = [](C& c) { pingSuccess(c, c.addressRow(25), kR68); }},
-        // T18
-        {.endings = {"ping 10.10.200.12"},
+        {.name = "priv.ping-10-10-200-12.pvc-up", .endings = {"ping 10.10.200.12"},
          .when =
              [](const C& c) { return bothDlciStatements(c) && c.hostnameIs("RouterB") && c.flags.PvcUpFlags[0] == 1; },
          .action = [](C& c) { pingSuccess(c, c.addressRow(25), kR68); }},
-        // T19
-        {.endings = {"ping 10.10.200.12"}, .action = [](C& c) { pingFailure(c, "10.10.200.12"); }},
-        // T21
-        {.endings = {"ping 192.168.100.3"}, .action = [](C& c) { pingFailure(c, "192.168.100.3"); }},
-        // T22
-        {.endings = {"ping 192.168.210.5"}, .action = [](C& c) { pingFailure(c, "192.168.210.5"); }},
-        // T23
-        {.endings = {"ping 10.10.30.2"},
+        {.name = "priv.ping-10-10-200-12.fails", .endings = {"ping 10.10.200.12"}, .action = [](C& c) { pingFailure(c, "10.10.200.12"); }},
+        {.name = "priv.ping-192-168-100-3", .endings = {"ping 192.168.100.3"}, .action = [](C& c) { pingFailure(c, "192.168.100.3"); }},
+        {.name = "priv.ping-192-168-210-5", .endings = {"ping 192.168.210.5"}, .action = [](C& c) { pingFailure(c, "192.168.210.5"); }},
+        {.name = "priv.ping-10-10-30-2.tunnel", .endings = {"ping 10.10.30.2"},
          .when = [](const C& c) { return c.addressRow(PingTarget29Row) == "10.10.30.2"; },
          .action = [](C& c) { pingSuccess(c, c.addressRow(PingTarget29Row), kR80); }},
-        // T24
-        {.endings = {"ping 10.10.30.2"}, .action = [](C& c) { pingFailure(c, "10.10.30.2"); }},
-        // T25
-        {.endings = {"ping 10.10.30.1"},
+        {.name = "priv.ping-10-10-30-2.fails", .endings = {"ping 10.10.30.2"}, .action = [](C& c) { pingFailure(c, "10.10.30.2"); }},
+        {.name = "priv.ping-10-10-30-1.tunnel", .endings = {"ping 10.10.30.1"},
          .when = [](const C& c) { return c.addressRow(PingTarget30Row) == "10.10.30.1"; },
          .action = [](C& c) { pingSuccess(c, c.addressRow(PingTarget30Row), kR80); }},
-        // T26
-        {.endings = {"ping 10.10.30.1"}, .action = [](C& c) { pingFailure(c, "10.10.30.1"); }},
-        // T27
-        {.endings = {"ping 10.10.200.11"}, .action = [](C& c) { pingFailure(c, "10.10.200.11"); }},
-        // T28-T29
-        {.endings = {"copy ?"},
+        {.name = "priv.ping-10-10-30-1.fails", .endings = {"ping 10.10.30.1"}, .action = [](C& c) { pingFailure(c, "10.10.30.1"); }},
+        {.name = "priv.ping-10-10-200-11.fails", .endings = {"ping 10.10.200.11"}, .action = [](C& c) { pingFailure(c, "10.10.200.11"); }},
+        {.name = "priv.copy-help", .endings = {"copy ?"},
          .action = [](C& c) { help(c, {"      running-config -- run", "      tftp -- tftp", "      flash -- flash"}); }},
-        // T30
-        {.endings = {"copy run ?", "copy running-config ?"},
+        {.name = "priv.copy-running-config-help", .endings = {"copy run ?", "copy running-config ?"},
          .action = [](C& c) { help(c, {"      startup-config -- start", "      tftp"}); }},
-        // T31: only once the file server has answered
-        {.endings = {"copy flash ?"}, .when = serverAnswered,
+        // only once the file server has answered
+        {.name = "priv.copy-flash-help", .endings = {"copy flash ?"}, .when = serverAnswered,
          .action = [](C& c) { help(c, {"      running-config -- run", "      tftp -- tftp", "      flash -- flash"}); }},
-        // T32-T33
-        {.endings = {"copy tftp ?"},
+        {.name = "priv.copy-tftp-help", .endings = {"copy tftp ?"},
          .action = [](C& c) { help(c, {"      running-config -- run", "             flash -- flash"}); }},
-        // T34
-        {.endings = {"copy running-config tftp ?", "copy run tftp ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
-        // T35
-        {.endings = {"copy run start ?", "copy running-config startup-config ?", "copy running-config start ?",
+        {.name = "priv.copy-running-config-tftp-help", .endings = {"copy running-config tftp ?", "copy run tftp ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        {.name = "priv.copy-running-config-startup-config-help", .endings = {"copy run start ?", "copy running-config startup-config ?", "copy running-config start ?",
                      "copy run startup-config ?"},
          .action = [](C& c) { help(c, {"      <cr>"}); }},
-        // T36
-        {.endings = {"sh ?", "show ?"},
+        {.name = "priv.show-help", .endings = {"sh ?", "show ?"},
          .action =
              [](C& c) {
                  help(c, {"      running-config -- run", "      ip", "      start", "      frame-relay", "      int",
                           "      flash"});
              }},
-        // T37
-        {.endings = {"show frame-relay ?", "sh frame-relay ?"}, .action = [](C& c) { help(c, {"     pvc"}); }},
-        // T38
-        {.endings = {"sh int ?", "show int ?"}, .action = [](C& c) { help(c, {"      tunnel"}); }},
-        // T39
-        {.endings = {"sh int tunnel ?", "show int tunnel ?"}, .action = [](C& c) { help(c, {"      #"}); }},
-        // T40: the long form is Router C's view of DLCI 100
-        {.action = [](C& c) { showFrameRelayPvc(c, PvcTest::T40); },
+        {.name = "priv.show-frame-relay-help", .endings = {"show frame-relay ?", "sh frame-relay ?"}, .action = [](C& c) { help(c, {"     pvc"}); }},
+        {.name = "priv.show-int-help", .endings = {"sh int ?", "show int ?"}, .action = [](C& c) { help(c, {"      tunnel"}); }},
+        {.name = "priv.show-int-tunnel-help", .endings = {"sh int tunnel ?", "show int tunnel ?"}, .action = [](C& c) { help(c, {"      #"}); }},
+        // the long form is Router C's view of DLCI 100
+        {.name = "priv.show-frame-relay-pvc.router-c", .action = [](C& c) { showFrameRelayPvc(c, PvcTest::T40); },
          .match =
              [](const C& c, std::string_view line) {
                  return (endsWith(line, "sh frame-relay pvc") && c.hostnameIs("RouterC")) ||
                         endsWith(line, "show frame-relay pvc");
              }},
-        // T41
-        {.endings = {"sh frame-relay pvc"}, .when = [](const C& c) { return c.hostnameIs("RouterB"); },
+        {.name = "priv.show-frame-relay-pvc.router-b", .endings = {"sh frame-relay pvc"}, .when = [](const C& c) { return c.hostnameIs("RouterB"); },
          .action = [](C& c) { showFrameRelayPvc(c, PvcTest::T41); }},
-        // T42
-        {.endings = {"sh frame-relay pvc"}, .action = [](C& c) { showFrameRelayPvc(c, PvcTest::T42); }},
-        // T43
-        {.endings = {"trace ?"}, .action = [](C& c) { help(c, {"    Address A.B.C.D"}); }},
-        // T45
-        {.endings = {"trace 192.168.210.5"}, .action = traceUnrecognized},
-        // T46: through the tunnel, from Router A once both tunnel ends have their addresses
-        {.endings = {"trace 10.10.30.2"},
+        {.name = "priv.show-frame-relay-pvc", .endings = {"sh frame-relay pvc"}, .action = [](C& c) { showFrameRelayPvc(c, PvcTest::T42); }},
+        {.name = "priv.trace-help", .endings = {"trace ?"}, .action = [](C& c) { help(c, {"    Address A.B.C.D"}); }},
+        {.name = "priv.trace-192-168-210-5", .endings = {"trace 192.168.210.5"}, .action = traceUnrecognized},
+        // through the tunnel, from Router A once both tunnel ends have their addresses
+        {.name = "priv.trace-10-10-30-2.tunnel", .endings = {"trace 10.10.30.2"},
          .when =
              [](const C& c) {
                  return c.flags.TunnelAddressFlags[2] == 1 && c.flags.TunnelAddressFlags[3] == 1 &&
@@ -315,31 +274,25 @@ const RuleTable<C>& rules() {
                  setPrompt(c);
                  finish(c);
              }},
-        // T47
-        {.endings = {"trace 10.10.30.2"}, .action = traceUnrecognized},
-        // T48
-        {.endings = {"exit ?", "exit?"},
+        {.name = "priv.trace-10-10-30-2", .endings = {"trace 10.10.30.2"}, .action = traceUnrecognized},
+        {.name = "priv.exit-help", .endings = {"exit ?", "exit?"},
          .action =
              [](C& c) {
                  help(c, {"      <cr>"});
                  c.flags.StepFlags[step::EnablePasswordAsked] = 0;
              }},
-        // T49
-        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageSaveDestinationAsked); },
+        {.name = "priv.help.image-save-destination", .endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageSaveDestinationAsked); },
          .action = [](C& c) { dialogueHelp(c, "      yes -- y"); }},
-        // T50
-        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageSaveNamed); },
+        {.name = "priv.help.image-save-named", .endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageSaveNamed); },
          .action = [](C& c) { dialogueHelp(c, "      A.B.C.D"); }},
-        // T51
-        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageSaveHostAsked); },
+        {.name = "priv.help.image-save-host", .endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageSaveHostAsked); },
          .action = [](C& c) { dialogueHelp(c, "      NETWORK-NAME"); }},
-        // T52
-        {.endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::RunningConfigDestinationAsked); },
+        {.name = "priv.help.running-config-destination", .endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::RunningConfigDestinationAsked); },
          .action = [](C& c) { dialogueHelp(c, "      network-name"); }},
-        // T53: every other line ending in "?"
-        {.endings = {"?"}, .action = generalHelp},
-        // T54: leaving after the flash upgrade; the next login names the router RouterC
-        {.endings = {"exit"}, .when = [](const C& c) { return step(c, step::ImageLoaded); },
+        // every other line ending in "?"
+        {.name = "priv.help", .endings = {"?"}, .action = generalHelp},
+        // leaving after the flash upgrade; the next login names the router RouterC
+        {.name = "priv.exit.after-upgrade", .endings = {"exit"}, .when = [](const C& c) { return step(c, step::ImageLoaded); },
          .action =
              [](C& c) {
                  c.prompt(UserExec);
@@ -347,8 +300,8 @@ const RuleTable<C>& rules() {
                  c.flags.StepFlags[step::LoginAfterUpgrade] = 1;
                  c.flags.StepFlags[step::EnablePasswordAsked] = 0;
              }},
-        // T56: during or after a copy, exit shows the bare host-name cell and stays here
-        {.endings = {"exit"}, .when = [](const C& c) { return step(c, step::TransferDone) || step(c, step::RunningConfigSaveHostAsked); },
+        // during or after a copy, exit shows the bare host-name cell and stays here
+        {.name = "priv.exit.after-copy", .endings = {"exit"}, .when = [](const C& c) { return step(c, step::TransferDone) || step(c, step::RunningConfigSaveHostAsked); },
          .action =
              [](C& c) {
                  c.pendingLine = c.hostname();
@@ -356,76 +309,68 @@ const RuleTable<C>& rules() {
                  c.cliMode = PrivilegedExec;
                  c.flags.StepFlags[step::EnablePasswordAsked] = 0;
              }},
-        // T57
-        {.endings = {"exit"},
+        {.name = "priv.exit", .endings = {"exit"},
          .action =
              [](C& c) {
                  c.prompt(UserExec);
                  c.saveMode(UserExec);
                  c.flags.StepFlags[step::EnablePasswordAsked] = 0;
              }},
-        // T58
-        {.endings = {"show ip route", "sh ip route"}, .action = showIpRoute},
-        // T59 (C1)
-        {.endings = {"copy flash tftp"}, .when = serverAnswered,
+        {.name = "priv.show-ip-route", .endings = {"show ip route", "sh ip route"}, .action = showIpRoute},
+        {.name = "priv.copy-flash-tftp", .endings = {"copy flash tftp"}, .when = serverAnswered,
          .action =
              [](C& c) {
                  ask(c, kRemoteHostQuestion);
                  finish(c);
                  c.flags.StepFlags[step::ImageSaveHostAsked] = 1;
              }},
-        // T60 (C2): the dialogue goes on in global configuration mode
-        {.endings = {"copy tftp flash"}, .when = serverAnswered,
+        // the dialogue goes on in global configuration mode
+        {.name = "priv.copy-tftp-flash", .endings = {"copy tftp flash"}, .when = serverAnswered,
          .action =
              [](C& c) {
                  ask(c, kRemoteHostQuestion);
                  c.saveMode(GlobalConfig);
                  c.flags.StepFlags[step::ImageLoadHostAsked] = c.flags.StepFlags[step::ImageCopy] = 1;
              }},
-        // T61 (C3)
-        {.endings = {"copy running-config tftp", "copy run tftp"}, .when = serverAnswered,
+        {.name = "priv.copy-running-config-tftp", .endings = {"copy running-config tftp", "copy run tftp"}, .when = serverAnswered,
          .action =
              [](C& c) {
                  ask(c, kRemoteHostQuestion);
                  finish(c);
                  c.flags.StepFlags[step::RunningConfigSaveHostAsked] = 1;
              }},
-        // T62 (C4): the dialogue goes on in global configuration mode
-        {.endings = {"copy tftp run"}, .when = serverAnswered,
+        // the dialogue goes on in global configuration mode
+        {.name = "priv.copy-tftp-run", .endings = {"copy tftp run"}, .when = serverAnswered,
          .action =
              [](C& c) {
                  ask(c, kRemoteHostQuestion);
                  c.saveMode(GlobalConfig);
                  c.flags.StepFlags[step::ConfigFileLoadHostAsked] = 1;
              }},
-        // T63 (C5)
-        {.endings = {"c2600-d-l-12.5(3)"}, .when = serverAnswered,
+        {.name = "priv.c2600-d-l-12-5-3", .endings = {"c2600-d-l-12.5(3)"}, .when = serverAnswered,
          .action =
              [](C& c) {
                  ask(c, kRemoteHostQuestion);
                  finish(c);
                  c.flags.StepFlags[step::ImageCopy] = c.flags.StepFlags[step::ImageSaveNamed] = 1;
              }},
-        // T64 (C6)
-        {.endings = {"192.168.12.1"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageCopy); },
+        {.name = "priv.server-address.image-copy", .endings = {"192.168.12.1"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageCopy); },
          .action =
              [](C& c) {
                  ask(c, " Destination filename [c2600-d-l-12.5(3)][yes/no]? ");
                  finish(c);
                  c.flags.StepFlags[step::ImageSaveDestinationAsked] = 1;
              }},
-        // T65 (C7)
-        {.endings = {"192.168.12.1"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::RunningConfigSaveHostAsked); },
+        {.name = "priv.server-address.running-config-save", .endings = {"192.168.12.1"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::RunningConfigSaveHostAsked); },
          .action =
              [](C& c) {
                  ask(c, " Destination filename [running-config]? [yes(y)]");
                  finish(c);
                  c.flags.StepFlags[step::RunningConfigDestinationAsked] = 1;
              }},
-        // T66 (C8): "y" or "yes" while a destination question waits
-        {.action = transferComplete, .match = answersDestinationQuestion},
-        // T67 (C9)
-        {.endings = {"rc-tftp-12-5-06"}, .when = serverAnswered,
+        // "y" or "yes" while a destination question waits
+        {.name = "priv.copy-destination-yes", .action = transferComplete, .match = answersDestinationQuestion},
+        {.name = "priv.rc-tftp-12-5-06", .endings = {"rc-tftp-12-5-06"}, .when = serverAnswered,
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, " RouterC");
@@ -435,24 +380,18 @@ const RuleTable<C>& rules() {
                  finish(c);
                  c.flags.StepFlags[step::ConfigFileFetched] = c.flags.StepFlags[step::ConfigFileFetchedToo] = 1;
              }},
-        // T68
-        {.endings = {"conf t", "configure terminal"},
+        {.name = "priv.configure-terminal", .endings = {"conf t", "configure terminal"},
          .action =
              [](C& c) {
                  c.print("Enter configuration commands, one per line.  End with CNTL/Z.    ");
                  c.prompt(GlobalConfig);
                  c.saveMode(GlobalConfig);
-                 c.sim.checklists.tick(tasks::ripv2::EnterConfiguration, tasks::ospf::EnterConfiguration,
-                                       tasks::eigrp::EnterConfiguration, tasks::bgp::EnterConfiguration,
-                                       tasks::isis::EnterConfiguration);
              }},
-        // T69
-        {.endings = {"sh startup-config", "show startup-config", "sh start", "show start"}, .action = showStartupConfig},
-        // T70
-        {.endings = {"show running-configuration", "show running-config", "show run", "sh run"},
+        {.name = "priv.show-startup-config", .endings = {"sh startup-config", "show startup-config", "sh start", "show start"}, .action = showStartupConfig},
+        {.name = "priv.show-running-configuration", .endings = {"show running-configuration", "show running-config", "show run", "sh run"},
          .action = showRunningConfig},
-        // T71: Enter on an empty command; inside a copy dialogue the question is offered again
-        {.endings = {" "},
+        // Enter on an empty command; inside a copy dialogue the question is offered again
+        {.name = "priv.blank", .endings = {" "},
          .action =
              [](C& c) {
                  if (step(c, step::TransferDoneReturn) || step(c, step::RunningConfigSaveHostAsked) || step(c, step::ImageSaveDestinationAsked) || step(c, step::ImageSaveNamed) || step(c, step::ImageSaveHostAsked))
@@ -461,23 +400,17 @@ const RuleTable<C>& rules() {
                      setPrompt(c);
                  finish(c);
              }},
-        // T72: only this short form is recognised
-        {.endings = {"sh int tunnel 0"}, .action = showTunnel},
-        // T73
-        {.endings = {"sh ip int br", "sh ip int brief", "show ip interface brief", "show ip int brief"},
+        // only this short form is recognised
+        {.name = "priv.sh-int-tunnel-0", .endings = {"sh int tunnel 0"}, .action = showTunnel},
+        {.name = "priv.show-ip-interface-brief", .endings = {"sh ip int br", "sh ip int brief", "show ip interface brief", "show ip int brief"},
          .action = showInterfaceSummary},
-        // T74
-        {.endings = {"sh ip protocol", "show ip protocol", "sh ip prot", "show ip prot"}, .action = showIpProtocol},
-        // T75
-        {.action = addressPing, .match = isAddressPing},
-        // T76
-        {.action = serverPing, .match = isServerPing},
-        // T77
-        {.endings = {"sh ver", "sh version", "show version"}, .action = showVersion},
-        // T78
-        {.endings = {"sh flash", "show flash"}, .action = showFlash},
-        // T79: nothing is stored; the startup configuration is always shown from the running rows
-        {.endings = {"wr m", "copy running-config start", "copy run startup-config", "copy running-config startup-config",
+        {.name = "priv.show-ip-protocol", .endings = {"sh ip protocol", "show ip protocol", "sh ip prot", "show ip prot"}, .action = showIpProtocol},
+        {.name = "priv.address-ping", .action = addressPing, .match = isAddressPing},
+        {.name = "priv.server-ping", .action = serverPing, .match = isServerPing},
+        {.name = "priv.show-version", .endings = {"sh ver", "sh version", "show version"}, .action = showVersion},
+        {.name = "priv.show-flash", .endings = {"sh flash", "show flash"}, .action = showFlash},
+        // nothing is stored; the startup configuration is always shown from the running rows
+        {.name = "priv.copy-running-config-startup-config", .endings = {"wr m", "copy running-config start", "copy run startup-config", "copy running-config startup-config",
                      "copy run start"},
          .action =
              [](C& c) {
@@ -485,7 +418,6 @@ const RuleTable<C>& rules() {
                  pause();
                  setPrompt(c);
                  finish(c);
-                 c.sim.checklists.tick(tasks::ripv2::CopyRunStart, tasks::isis::CopyRunStart);
              }},
     };
     return table;
@@ -493,11 +425,19 @@ const RuleTable<C>& rules() {
 
 }  // namespace
 
+const RuleTable<RouterConsole>& privilegedExecRules() { return rules(); }
+
+bool priv::pingsOwnAddress(const RouterConsole& c) {
+    for (int r = 1; r <= 31; ++r)
+        if (c.addressRow(r) == c.words[2]) return true;
+    return false;
+}
+
 void privilegedExecInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     for (std::string& slot : c.words.p) slot.clear();
     c.split(line, c.words);
-    if (!runRules(rules(), c, line)) c.reject();  // T80
+    if (!runRules(rules(), c, line)) c.reject();  // no rule answered: the rejection
 }
 
 }  // namespace brevik

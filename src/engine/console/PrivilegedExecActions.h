@@ -21,20 +21,32 @@ void printAll(RouterConsole& c, std::initializer_list<std::string_view> lines);
 // Page buffer slot := the parts joined without anything between them.
 void fill(RouterConsole& c, int slot, std::initializer_list<std::string_view> parts);
 
+// ---- PrivilegedExec.cpp
+// The desktop-style ping ("priv.address-ping") names one of the router's own table addresses.
+bool pingsOwnAddress(const RouterConsole& c);
+
 // ---- ShowListings.cpp
-void showVersion(RouterConsole& c);           // T77
-void showFlash(RouterConsole& c);             // T78
-void showRunningConfig(RouterConsole& c);     // T70
-void showStartupConfig(RouterConsole& c);     // T69
-void showInterfaceSummary(RouterConsole& c);  // T73
+void showVersion(RouterConsole& c);           // priv.show-version
+void showFlash(RouterConsole& c);             // priv.show-flash
+void showRunningConfig(RouterConsole& c);     // priv.show-running-configuration
+void showStartupConfig(RouterConsole& c);     // priv.show-startup-config
+void showInterfaceSummary(RouterConsole& c);  // priv.show-ip-interface-brief
+// Which view of the Frame Relay PVCs: Router C's long form, Router B's, or the short one.
 enum class PvcTest { T40, T41, T42 };
-void showFrameRelayPvc(RouterConsole& c, PvcTest test);  // T40-T42
-void showTunnel(RouterConsole& c);            // T72
+void showFrameRelayPvc(RouterConsole& c, PvcTest test);  // priv.show-frame-relay-pvc.*
+void showTunnel(RouterConsole& c);            // priv.sh-int-tunnel-0
 
 // ---- RoutingDisplays.cpp
-void isisProtocolDisplay(RouterConsole& c);  // T3
-void isisRouteTable(RouterConsole& c);       // T4
-void showIpRoute(RouterConsole& c);          // T58
-void showIpProtocol(RouterConsole& c);       // T74
+void isisProtocolDisplay(RouterConsole& c);  // priv.show-ip-protocol.isis-routing
+void isisRouteTable(RouterConsole& c);       // priv.sh-ip-route.isis-routing
+void showIpRoute(RouterConsole& c);          // priv.show-ip-route
+void showIpProtocol(RouterConsole& c);       // priv.show-ip-protocol
+
+// The routing table that "show ip route" shows, by the routing blocks configured.
+enum class RouteTable { StaticRip, Igrp, Ospf, Eigrp, Bgp, Minimal };
+RouteTable routeTableShown(const RouterConsole& c);
+// The routing-protocol display that "show ip protocol" shows.
+enum class ProtocolDisplay { Ospf, Rip, Eigrp };
+ProtocolDisplay protocolDisplayShown(const RouterConsole& c);
 
 }  // namespace brevik::priv

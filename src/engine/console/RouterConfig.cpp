@@ -1,7 +1,6 @@
 // Router configuration mode: the statements of a routing-protocol block (network, RIP
 // version, BGP neighbour, IS-IS net) and their context help. A line that no rule takes gets
 // no answer: it is offered again in the command line for the student to correct.
-#include "Simulator.h"
 #include "console/Interpreters.h"
 #include "console/Rules.h"
 
@@ -35,100 +34,83 @@ bool neighborWord(const C& c) { return word(c, 1, " neighbor "); }
 bool networkWithAddress(const C& c, std::string_view) { return networkWord(c) && !c.words[2].empty(); }
 
 const Rule<C>& endRule() {
-    // 1
-    static const Rule<C> rule{.endings = {"end"}, .action = [](C& c) { c.toPrivileged(); }};
+    static const Rule<C> rule{.name = "router.end", .endings = {"end"}, .action = [](C& c) { c.toPrivileged(); }};
     return rule;
 }
 
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
-        // 2
-        {.endings = {"exit ?", "exit?"}, .action = [](C& c) { printThenStay(c, "      <cr>"); }},
-        // 3
-        {.endings = {"network ?"}, .action = [](C& c) { printThenStay(c, "      A.B.C.D Network Number"); }},
-        // 4
-        {.endings = {"net ?"},
+        {.name = "router.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { printThenStay(c, "      <cr>"); }},
+        {.name = "router.network-help", .endings = {"network ?"}, .action = [](C& c) { printThenStay(c, "      A.B.C.D Network Number"); }},
+        {.name = "router.net-help", .endings = {"net ?"},
          .action = [](C& c) {
              c.print("  network address");
              stayUnsaved(c);
          }},
-        // 5
-        {.endings = {"net 49.0001.c202.00e8.0000.00"},
+        {.name = "router.net-49-0001-c202-00e8-0000-00", .endings = {"net 49.0001.c202.00e8.0000.00"},
          .action = [](C& c) {
              c.setRow(RouterLine71Row, " network 49.0001.c202.00e8.0000.00");
              stay(c);
-             c.sim.checklists.tick(tasks::isis::NetAddress);
          }},
-        // 6
-        {.action = [](C& c) {
+        {.name = "router.version-help", .action = [](C& c) {
              c.print("<1-2>      version");
              stayUnsaved(c);
          },
          .match = [](const C& c, std::string_view) { return word(c, 1, " version ") && word(c, 2, "?"); }},
-        // 7: the line is shown twice; nothing is stored
-        {.action = [](C& c) {
+        // the line is shown twice; nothing is stored
+        {.name = "router.version-2", .action = [](C& c) {
              c.print(c.commandLine.text());
              stayUnsaved(c);
-             c.sim.checklists.tick(tasks::ripv2::Version2);
          },
          .match = [](const C& c, std::string_view) { return word(c, 1, " version ") && word(c, 2, "2"); }},
-        // 8
-        {.action = [](C& c) {
+        {.name = "router.neighbor-remote-as-65001", .action = [](C& c) {
              const std::string neighbor = c.words[2];
              c.setAddressRow(Slot8Row, neighbor);
              c.setRow(RouterLine75Row, neighbor);
              stay(c);
-             c.sim.checklists.tick(tasks::bgp::Neighbor);
          },
          .match = [](const C& c, std::string_view) {
              return neighborWord(c) && word(c, 2, "192.168.1.1") && word(c, 3, "remote-as") && word(c, 4, "65001");
          }},
-        // 9
-        {.action = [](C& c) { printThenStay(c, "      <cr>"); },
+        {.name = "router.network-word-help", .action = [](C& c) { printThenStay(c, "      <cr>"); },
          .match = [](const C& c, std::string_view) { return networkWord(c) && word(c, 2, "?"); }},
-        // 10
-        {.endings = {"neighbor ?"}, .action = [](C& c) { printThenStay(c, "      A.B.C.D  Neighbor address"); }},
-        // 11
-        {.action = [](C& c) { printThenStay(c, "   remote-as     Specify a BGP neighbor  "); },
+        {.name = "router.neighbor-help", .endings = {"neighbor ?"}, .action = [](C& c) { printThenStay(c, "      A.B.C.D  Neighbor address"); }},
+        {.name = "router.neighbor-192-168-1-1-help", .action = [](C& c) { printThenStay(c, "   remote-as     Specify a BGP neighbor  "); },
          .match = [](const C& c, std::string_view) {
              return neighborWord(c) && word(c, 2, "192.168.1.1") && word(c, 3, "?");
          }},
-        // 12
-        {.action = [](C& c) { printThenStay(c, "   <1-65535> As of remote neighbor"); },
+        {.name = "router.neighbor-remote-as-help", .action = [](C& c) { printThenStay(c, "   <1-65535> As of remote neighbor"); },
          .match = [](const C& c, std::string_view) {
              return neighborWord(c) && word(c, 3, "remote-as") && word(c, 4, "?");
          }},
-        // 13
-        {.action = [](C& c) { printThenStay(c, "      <cr>"); },
+        {.name = "router.neighbor-remote-as-number-help", .action = [](C& c) { printThenStay(c, "      <cr>"); },
          .match = [](const C& c, std::string_view) {
              return neighborWord(c) && word(c, 3, "remote-as") && word(c, 5, "?");
          }},
-        // 14: the copy dialogue's destination question stands in the hostname row
-        {.endings = {"?"},
+        // the copy dialogue's destination question stands in the hostname row
+        {.name = "router.help.config-file-destination", .endings = {"?"},
          .when = [](const C& c) { return c.flags.StepFlags[step::ConfigFileDestinationAsked] == 1; },
          .action = [](C& c) {
              c.print("      Press ENTER To Load");
              c.pendingLine = c.hostname();
              c.saveMode(RouterConfig);
          }},
-        // 15
-        {.endings = {"?"},
+        {.name = "router.help", .endings = {"?"},
          .action = [](C& c) {
              for (const char* line : {"      version", "      network", "      neighbor", "      exit", "      net"})
                  c.print(line);
              stay(c);
          }},
-        // 16
-        {.endings = {"exit"},
+        {.name = "router.exit", .endings = {"exit"},
          .action = [](C& c) {
              c.prompt(GlobalConfig);
              c.saveMode(GlobalConfig);
          }},
-        // 17: "network" alone
-        {.action = [](C& c) { c.reject(); },
+        // "network" alone
+        {.name = "router.network-alone", .action = [](C& c) { c.reject(); },
          .match = [](const C& c, std::string_view) { return word(c, 1, "network") && c.words[2].empty(); }},
-        // 18: one statement for all interfaces of the OSPF block
-        {.when = [](const C& c) { return c.flags.OspfSet == 1; },
+        // one statement for all interfaces of the OSPF block
+        {.name = "router.network-ospf-area-100", .when = [](const C& c) { return c.flags.OspfSet == 1; },
          .action =
              [](C& c) {
                  c.setRow(RouteLeadRow, "    network");
@@ -139,22 +121,18 @@ const RuleTable<C>& rules() {
                  c.setRow(Route2HopRow, " area");
                  c.setRow(RouteTailRow, c.words[5]);
                  stay(c);
-                 c.sim.checklists.tick(tasks::ospf::NetworkAllInterfaces);
              },
          .match = [](const C& c, std::string_view) {
              return networkWord(c) && word(c, 2, "10.0.0.0") && word(c, 5, "100");
          }},
-        // 19
-        {.action =
+        {.name = "router.network-10-0-0-0", .action =
              [](C& c) {
                  c.setRow(RouterLine71Row, " network " + c.words[2]);
                  stayUnsaved(c);
-                 c.sim.checklists.tick(tasks::ripv2::NetworkCommand, tasks::eigrp::NetworkCommand,
-                                       tasks::bgp::NetworkRoute);
              },
          .match = [](const C& c, std::string_view) { return networkWord(c) && word(c, 2, "10.0.0.0"); }},
-        // 20: any other network under RIP
-        {.when = [](const C& c) { return c.routingProtocol == "rip"; },
+        // any other network under RIP
+        {.name = "router.network-with-address", .when = [](const C& c) { return c.routingProtocol == "rip"; },
          .action =
              [](C& c) {
                  c.setRow(RouterLine71Row, " network " + c.words[2]);
@@ -167,15 +145,18 @@ const RuleTable<C>& rules() {
 
 }  // namespace
 
+const RuleTable<RouterConsole>& routerConfigRules() { return rules(); }
+
 void routerConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     c.words = WordSlots{};
     c.split(line, c.words);  // the pending line becomes the lower-case line
     if (endRule().matches(c, line)) {
         endRule().action(c);
+        c.answered(endRule().name);
         return;
     }
-    // 21: nothing answers; the pending line still holds the line, which is offered again.
+    // nothing answers; the pending line still holds the line, which is offered again.
     runRules(rules(), c, line);
 }
 

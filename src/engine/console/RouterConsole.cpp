@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Simulator.h"
+#include "WindowRegistry.h"
 #include "console/Interpreters.h"
 
 namespace brevik {
@@ -20,7 +20,7 @@ void idleLine(C& c) {
     c.prompt(UserExec);
     c.setRow(SavedModeRow, "1");
     c.cliMode = UserExec;
-    c.gatewayCheck();
+    c.answered(answer::kRouterGreeting);
 }
 
 // The router's command modes: prompt, recall suffix, whether "end" leaves the recall suffix
@@ -39,7 +39,7 @@ constexpr ConsoleModeRecord<C> kModes[] = {
 
 }  // namespace
 
-RouterConsole::RouterConsole(Simulator& s) : Console(kScreenLines, kHistoryLast, kRouterPages, kRejection), sim(s) {
+RouterConsole::RouterConsole(ConsoleHost& h) : Console(kScreenLines, kHistoryLast, kRouterPages, kRejection), host(h) {
     commandLine.onChange = [this] { changeHandler(); };
     scrollBar.onChange = [this] { scrollHandler(); };
 }
@@ -56,7 +56,7 @@ void RouterConsole::load() {
     outputStep();
     outputStep();
     commandLine.assign(kGreetingPressReturn);
-    sim.windows.show("Form1");
+    host.windows().show("Form1");
     gotFocus();
     cliMode = Idle;
 }
@@ -232,7 +232,5 @@ void RouterConsole::saveMode(int mode) {
     cliMode = mode;
 }
 
-
-void RouterConsole::gatewayCheck() { sim.gatewayCheck(); }
 
 }  // namespace brevik

@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "console/Console.h"
+#include "console/ConsoleHost.h"
 #include "console/ScrollBack.h"
 #include "console/Tables.h"
 
 namespace brevik {
-
-class Simulator;
 
 // The router's own command modes, behind those of every console (Console.h).
 enum CliMode : int {
@@ -113,7 +112,7 @@ public:
     // The history counter is a 16-bit quantity: storing and recalling stop at this index.
     static constexpr int kHistoryLast = 32767;
 
-    explicit RouterConsole(Simulator& sim);
+    explicit RouterConsole(ConsoleHost& host);
     RouterConsole(const RouterConsole&) = delete;
     RouterConsole& operator=(const RouterConsole&) = delete;
 
@@ -142,7 +141,7 @@ public:
     ConsoleFlags flags;
     std::string routingProtocol;
 
-    Simulator& sim;
+    ConsoleHost& host;
 
     // ---- Helpers for the interpreters ----
     const std::string& row(int r) const { return table.get(deviceIndex, r); }
@@ -156,9 +155,9 @@ public:
     int& interfaceNumber() { return currentInterface[deviceIndex]; }
 
     void saveMode(int mode);         // SavedModeRow := mode, CliMode := mode
-    void gatewayCheck();              // the Static Routes tick for the first host's gateway
     void powerOn();                   // the power-on rows, flags and modes of the three routers
 
+    void answered(std::string_view rule) override { host.answered(rule, deviceIndex); }
     // The output step also keeps the scroll-back and the scroll bar.
     void outputStep() override;
 

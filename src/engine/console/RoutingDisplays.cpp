@@ -1,7 +1,6 @@
 // The routing table and routing protocol displays of privileged EXEC mode. Nothing is
 // computed: the console-wide routing flags pick one of a few fixed tables, and a few lines
 // are completed from the selected router's rows.
-#include "Simulator.h"
 #include "console/PrivilegedExecActions.h"
 
 namespace brevik::priv {
@@ -33,7 +32,6 @@ void staticRipTable(C& c) {
     if (c.flags.Fa02ConnectedFlag == 1) c.print("C        10.10.100.0 is directly connected, FastEthernet 0/2");
     setPrompt(c);
     finish(c);
-    c.sim.checklists.tick(tasks::staticRoutes::ShowIpRoute, tasks::ripv2::ShowIpRoute);
 }
 
 // Fills the page buffer from slot 0 on; slot 0 (the codes line) is never shown by the pager.
@@ -77,7 +75,6 @@ void ospfTable(C& c) {
                     "end",
                 });
     finish(c);
-    c.sim.checklists.tick(tasks::ospf::ShowIpRoute);
 }
 
 void eigrpTable(C& c) {
@@ -97,7 +94,6 @@ void eigrpTable(C& c) {
                     "end",
                 });
     finish(c);
-    c.sim.checklists.tick(tasks::eigrp::ShowIpRoute);
 }
 
 void bgpTable(C& c) {
@@ -111,7 +107,6 @@ void bgpTable(C& c) {
                 });
     setPrompt(c);
     finish(c);
-    c.sim.checklists.tick(tasks::bgp::ShowIpRoute);
 }
 
 void minimalTable(C& c) {
@@ -132,7 +127,6 @@ void ospfProtocol(C& c) {
     c.print("  " + c.row(Fa01AddressRow) + "/32");
     setPrompt(c);
     finish(c);
-    c.sim.checklists.tick(tasks::ospf::ShowIpProtocol);
 }
 
 void ripProtocol(C& c) {
@@ -146,7 +140,6 @@ void ripProtocol(C& c) {
     c.print("Distance: (default is 120)");
     setPrompt(c);
     finish(c);
-    c.sim.checklists.tick(tasks::ripv2::ShowIpProtocol, tasks::isis::ShowIpProtocol);
 }
 
 void eigrpProtocol(C& c) {
@@ -170,12 +163,11 @@ void eigrpProtocol(C& c) {
     c.outputStep();
     setPrompt(c);
     finish(c);
-    c.sim.checklists.tick(tasks::eigrp::ShowIpProtocol);
 }
 
 }  // namespace
 
-// T3. Also rewrites row 73, which the running configuration and the RIP and EIGRP protocol
+// priv.show-ip-protocol.isis-routing. Also rewrites row 73, which the running configuration and the RIP and EIGRP protocol
 // displays show afterwards. The saved mode is left as it was.
 void isisProtocolDisplay(C& c) {
     c.setRow(RouterIgrpRow, "  network ");
@@ -199,10 +191,9 @@ void isisProtocolDisplay(C& c) {
                 });
     setPrompt(c);
     c.cliMode = PrivilegedExec;
-    c.sim.checklists.tick(tasks::isis::ShowIpProtocol);
 }
 
-// T4. The saved mode is left as it was.
+// priv.sh-ip-route.isis-routing. The saved mode is left as it was.
 void isisRouteTable(C& c) {
     printAll(c, {
                     "Codes: C - connected, S - static, R - RIP, M - mobile, B - BGP",
@@ -224,27 +215,45 @@ void isisRouteTable(C& c) {
                     "C       10.10.200.0 is directly connected, FastEthernet0/1",
                 });
     setPrompt(c);
-    c.sim.checklists.tick(tasks::isis::ShowIpRoute);
     c.cliMode = PrivilegedExec;
 }
 
-// T58: the first routing flag that is set picks the table. The flags are console-wide, so
-// what one router shows depends on the routing blocks entered on any router.
-void showIpRoute(C& c) {
+// The first routing flag that is set picks the table. The flags are console-wide, so what one
+// router shows depends on the routing blocks entered on any router.
+RouteTable routeTableShown(const C& c) {
     const ConsoleFlags& f = c.flags;
-    if (f.StaticRoutesSet == 1 || f.RipSet == 1) staticRipTable(c);
-    else if (f.IgrpSet == 1) igrpTable(c);
-    else if (f.OspfSet == 1) ospfTable(c);
-    else if (f.EigrpSet == 1) eigrpTable(c);
-    else if (f.BgpSet == 1) bgpTable(c);
-    else minimalTable(c);
+    if (f.StaticRoutesSet == 1 || f.RipSet == 1) return RouteTable::StaticRip;
+    if (f.IgrpSet == 1) return RouteTable::Igrp;
+    if (f.OspfSet == 1) return RouteTable::Ospf;
+    if (f.EigrpSet == 1) return RouteTable::Eigrp;
+    if (f.BgpSet == 1) return RouteTable::Bgp;
+    return RouteTable::Minimal;
 }
 
-// T74: OSPF first; without OSPF and EIGRP blocks, whatever else is configured, the RIP form.
+void showIpRoute(C& c) {
+    switch (routeTableShown(c)) {
+    case RouteTable::StaticRip: staticRipTable(c); break;
+    case RouteTable::Igrp: igrpTable(c); break;
+    case RouteTable::Ospf: ospfTable(c); break;
+    case RouteTable::Eigrp: eigrpTable(c); break;
+    case RouteTable::Bgp: bgpTable(c); break;
+    case RouteTable::Minimal: minimalTable(c); break;
+    }
+}
+
+// OSPF first; without OSPF and EIGRP blocks, whatever else is configured, the RIP form.
+ProtocolDisplay protocolDisplayShown(const C& c) {
+    if (c.flags.OspfSet == 1) return ProtocolDisplay::Ospf;
+    if (c.flags.EigrpSet == 0) return ProtocolDisplay::Rip;
+    return ProtocolDisplay::Eigrp;
+}
+
 void showIpProtocol(C& c) {
-    if (c.flags.OspfSet == 1) ospfProtocol(c);
-    else if (c.flags.EigrpSet == 0) ripProtocol(c);
-    else eigrpProtocol(c);
+    switch (protocolDisplayShown(c)) {
+    case ProtocolDisplay::Ospf: ospfProtocol(c); break;
+    case ProtocolDisplay::Rip: ripProtocol(c); break;
+    case ProtocolDisplay::Eigrp: eigrpProtocol(c); break;
+    }
 }
 
 }  // namespace brevik::priv

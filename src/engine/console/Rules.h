@@ -1,6 +1,6 @@
 #pragma once
-// The shape every command interpreter takes: an ordered list of rules, each a match and an
-// action, tried in order against the command line; the first rule that matches decides.
+// The shape every command interpreter takes: an ordered list of rules, each a name, a match and
+// an action, tried in order against the command line; the first rule that matches decides.
 #include <string_view>
 #include <vector>
 
@@ -12,6 +12,9 @@ inline bool endsWith(std::string_view line, std::string_view text) {
 
 template <class Console>
 struct Rule {
+    // Stable and readable, "mode.what-it-answers" ("priv.show-ip-route"): the name by which the
+    // console reports the rule that answered a line (the checklists and the trace listen).
+    const char* name = "";
     // The line (prompt included) ends with one of these texts. Empty: every line.
     std::vector<std::string_view> endings{};
     // A further condition on the console (selected router, a row, a flag); null: none.
@@ -40,12 +43,14 @@ struct Rule {
 template <class Console>
 using RuleTable = std::vector<Rule<Console>>;
 
-// Runs the first matching rule; returns false when no rule matched.
+// Runs the first matching rule and reports its name (Console::answered); returns false when no
+// rule matched.
 template <class Console>
 bool runRules(const RuleTable<Console>& rules, Console& c, std::string_view line) {
     for (const auto& rule : rules) {
         if (rule.matches(c, line)) {
             rule.action(c);
+            c.answered(rule.name);
             return true;
         }
     }

@@ -2,7 +2,6 @@
 // configuration assembled from the selected router's rows, the interface summary written
 // straight into the bottom screen lines, the Frame Relay PVC statistics and the tunnel.
 #include "Scenario.h"
-#include "Simulator.h"
 #include "console/FlashListing.h"
 #include "console/PrivilegedExecActions.h"
 
@@ -23,7 +22,7 @@ void fill(C& c, int slot, std::initializer_list<std::string_view> parts) {
     for (std::string_view p : parts) s.append(p);
 }
 
-// T77: the same listing on every router, whatever is configured; slot 0 is left alone.
+// the same listing on every router, whatever is configured; slot 0 is left alone.
 void showVersion(C& c) {
     static constexpr std::string_view kSlots[] = {
         "Brevik Internetwork Operating Systems Software",
@@ -58,14 +57,13 @@ void showVersion(C& c) {
     finish(c);
 }
 
-// T78
 void showFlash(C& c) {
     printFlashListing(c);
     setPrompt(c);
     finish(c);
 }
 
-// T70. There is no separate startup configuration: both listings are built from the rows
+// priv.show-running-configuration. There is no separate startup configuration: both listings are built from the rows
 // of the selected router. Slot 0 is written but, like every slot 0, never shown.
 void showRunningConfig(C& c) {
     const bool routerB = c.deviceIndex == RouterB;
@@ -121,18 +119,14 @@ void showRunningConfig(C& c) {
     fill(c, 53, {"end"});
     c.startPager();
     finish(c);
-    c.sim.checklists.tick(tasks::staticRoutes::ShowRun, tasks::ripv2::ShowRun, tasks::ospf::ShowRun, tasks::bgp::ShowRun,
-                          tasks::isis::ShowRun);
-    if (c.flags.EigrpSet == 1) c.sim.checklists.tick(tasks::eigrp::ShowRun);
 }
 
-// T69: its own ticks, then everything the running configuration does.
+// its own ticks, then everything the running configuration does.
 void showStartupConfig(C& c) {
-    c.sim.checklists.tick(tasks::ripv2::ShowStart, tasks::isis::ShowStart);
     showRunningConfig(c);
 }
 
-// T73. Not paged: the table goes straight into screen lines 19 to 24 and the output steps
+// priv.show-ip-interface-brief. Not paged: the table goes straight into screen lines 19 to 24 and the output steps
 // push it up; the table lines themselves never enter the scroll-back.
 void showInterfaceSummary(C& c) {
     // A view scrolled back would be redrawn from the scroll-back by the first output step
@@ -162,11 +156,9 @@ void showInterfaceSummary(C& c) {
     c.commandLine.assign(" ");
     setPrompt(c);
     finish(c);
-    c.sim.checklists.tick(tasks::staticRoutes::ShowIpIntBrief, tasks::ripv2::ShowIpIntBrief, tasks::ospf::ShowIpIntBrief,
-                          tasks::eigrp::ShowIpIntBrief, tasks::bgp::ShowIpIntBrief, tasks::isis::ShowIpIntBrief);
 }
 
-// T40-T42. The long form needs both DLCI statements: Router C's DLCI 200 and Router B's DLCI 100.
+// priv.show-frame-relay-pvc.*. The long form needs both DLCI statements: Router C's DLCI 200 and Router B's DLCI 100.
 void showFrameRelayPvc(C& c, PvcTest test) {
     const bool longForm = test != PvcTest::T42 &&
                           c.table.get(RouterC, Dlci200Row) == "frame-relay interface-dlci 200" &&
@@ -200,11 +192,11 @@ void showFrameRelayPvc(C& c, PvcTest test) {
         setPrompt(c);
     } else if (test == PvcTest::T42 || !longForm) {
         setPrompt(c);
-    }  // T41's long form keeps the pager's pending line
+    }  // Router B's long form keeps the pager's pending line
     finish(c);
 }
 
-// T72: the same page list on every router.
+// the same page list on every router.
 void showTunnel(C& c) {
     fill(c, 0, {" Tunnel0 is up, line protocol is up"});
     fill(c, 1, {"   Hardware is Tunnel"});

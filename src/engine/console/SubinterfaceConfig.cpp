@@ -62,53 +62,44 @@ void linkStepRouterC(C& c) {
 }
 
 const Rule<C>& endRule() {
-    // 1
-    static const Rule<C> rule{.endings = {"end"}, .action = [](C& c) { c.toPrivileged(); }};
+    static const Rule<C> rule{.name = "subif.end", .endings = {"end"}, .action = [](C& c) { c.toPrivileged(); }};
     return rule;
 }
 
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
-        // 2
-        {.endings = {"frame-relay ?"}, .action = [](C& c) { printThenStay(c, "      interface-dlci"); }},
-        // 3
-        {.endings = {"frame-relay interface-dlci ?"}, .action = [](C& c) { printThenStay(c, "      number"); }},
-        // 4
-        {.endings = {kDlci200}, .when = routerB,
+        {.name = "subif.frame-relay-help", .endings = {"frame-relay ?"}, .action = [](C& c) { printThenStay(c, "      interface-dlci"); }},
+        {.name = "subif.frame-relay-interface-dlci-help", .endings = {"frame-relay interface-dlci ?"}, .action = [](C& c) { printThenStay(c, "      number"); }},
+        {.name = "subif.dlci-200.router-b", .endings = {kDlci200}, .when = routerB,
          .action = [](C& c) {
              c.table.set(RouterB, Dlci200Row, kDlci200);
              c.table.set(RouterC, Dlci200Row, kDlci200);
              enterDlciMode(c);
          }},
-        // 5
-        {.endings = {kDlci100}, .when = routerC,
+        {.name = "subif.dlci-100.router-c", .endings = {kDlci100}, .when = routerC,
          .action = [](C& c) {
              c.table.set(RouterC, Dlci100Row, kDlci100);
              c.table.set(RouterB, Dlci100Row, kDlci100);
              enterDlciMode(c);
          }},
-        // 6
-        {.endings = {"ip ?"}, .action = [](C& c) { printThenStay(c, "      address"); }},
-        // 7
-        {.endings = {"ip address ?"},
+        {.name = "subif.ip-help", .endings = {"ip ?"}, .action = [](C& c) { printThenStay(c, "      address"); }},
+        {.name = "subif.ip-address-help", .endings = {"ip address ?"},
          .action = [](C& c) { printThenStay(c, "      A.B.C.D  IP address  plus a.b.c.d   subnet mask"); }},
-        // 8: accepted, not kept
-        {.endings = {"ip address 10.10.200.11 255.255.255.0"},
+        // accepted, not kept
+        {.name = "subif.ip-address-10-10-200-11-255-255-255-0", .endings = {"ip address 10.10.200.11 255.255.255.0"},
          .when = [](const C& c) { return c.hostnameIs("RouterB") && routerB(c); },
          .action = subStay},
-        // 9: accepted, not kept
-        {.endings = {"ip address 10.10.200.12 255.255.255.0"},
+        // accepted, not kept
+        {.name = "subif.ip-address-10-10-200-12-255-255-255-0", .endings = {"ip address 10.10.200.12 255.255.255.0"},
          .when = [](const C& c) { return c.hostnameIs("RouterC") && routerC(c); },
          .action = subStay},
-        // 10
-        {.endings = {"?"},
+        {.name = "subif.help", .endings = {"?"},
          .action = [](C& c) {
              c.print("      ip");
              c.print("      frame-relay");
              subStay(c);
          }},
-        // 11
-        {.endings = {"no shut"},
+        {.name = "subif.no-shut.router-b-pvc", .endings = {"no shut"},
          .when = [](const C& c) {
              return c.hostnameIs("RouterB") && c.table.get(RouterC, Dlci200Row) == kDlci200 && routerB(c);
          },
@@ -116,8 +107,7 @@ const RuleTable<C>& rules() {
              linkStepRouterB(c);
              subStay(c);
          }},
-        // 12
-        {.endings = {"no shut"},
+        {.name = "subif.no-shut.router-c-pvc", .endings = {"no shut"},
          .when = [](const C& c) {
              return c.hostnameIs("RouterC") && c.table.get(RouterB, Dlci100Row) == kDlci100 && routerC(c);
          },
@@ -125,8 +115,7 @@ const RuleTable<C>& rules() {
              linkStepRouterC(c);
              subStay(c);
          }},
-        // 13
-        {.endings = {"no shut"},
+        {.name = "subif.no-shut", .endings = {"no shut"},
          .action = [](C& c) {
              if (c.deviceIndex == RouterC)
                  c.print("5d13: %LINEPROTO-5-UPDOWN: Line protocol on Interface Serial 0/1.1, changed state to down");
@@ -136,9 +125,9 @@ const RuleTable<C>& rules() {
                  c.print(c.commandLine.text());
              subStay(c);
          }},
-        // 14: back to the interface; the saved mode follows the prompt, so selecting this
+        // back to the interface; the saved mode follows the prompt, so selecting this
         // router again resumes interface configuration
-        {.endings = {"exit"},
+        {.name = "subif.exit", .endings = {"exit"},
          .action = [](C& c) {
              c.prompt(InterfaceConfig);
              c.saveMode(InterfaceConfig);
@@ -149,14 +138,17 @@ const RuleTable<C>& rules() {
 
 }  // namespace
 
+const RuleTable<RouterConsole>& subinterfaceConfigRules() { return rules(); }
+
 void subinterfaceConfigInterpreter(RouterConsole& c) {
     const std::string line = c.commandLine.text();
     if (endRule().matches(c, line)) {
         endRule().action(c);
+        c.answered(endRule().name);
         return;
     }
     c.historyCursor = 0;
-    // 15: nothing answers; the pending line still holds the line, which is offered again.
+    // nothing answers; the pending line still holds the line, which is offered again.
     runRules(rules(), c, line);
 }
 

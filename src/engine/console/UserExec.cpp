@@ -1,7 +1,7 @@
 // User EXEC mode: the first mode after the greeting; help, the version and flash listings,
 // the history, and the login to privileged EXEC mode.
 #include "Scenario.h"
-#include "Simulator.h"
+#include "challenges/ChallengeSetup.h"
 #include "challenges/ChallengeSetup.h"
 #include "console/FlashListing.h"
 #include "console/Interpreters.h"
@@ -72,18 +72,15 @@ bool isPassword(const C&, std::string_view line) { return endsWith(line, scenari
 
 const RuleTable<C>& rules() {
     static const RuleTable<C> table{
-        // 1-3
-        {.endings = {"en ?", "enable ?"}, .action = answerCr},
-        {.endings = {"sh version ?", "show version ?"}, .action = answerCr},
-        {.endings = {"sh flash ?", "show flash ?"}, .action = answerCr},
-        // 4
-        {.endings = {"sh history", "show history"},
+        {.name = "user.enable-help", .endings = {"en ?", "enable ?"}, .action = answerCr},
+        {.name = "user.show-version-help", .endings = {"sh version ?", "show version ?"}, .action = answerCr},
+        {.name = "user.show-flash-help", .endings = {"sh flash ?", "show flash ?"}, .action = answerCr},
+        {.name = "user.show-history", .endings = {"sh history", "show history"},
          .action = [](C& c) {
              for (int i = 0; i < 3; ++i) c.print(c.historyAt(i));
              prompt(c);
          }},
-        // 5
-        {.endings = {"sh ?", "show ?"},
+        {.name = "user.show-help", .endings = {"sh ?", "show ?"},
          .action = [](C& c) {
              c.print("      version");
              c.print("      flash");
@@ -91,21 +88,18 @@ const RuleTable<C>& rules() {
              prompt(c);
              c.saveMode(UserExec);
          }},
-        // 6
-        {.endings = {"exit ?", "exit?"},
+        {.name = "user.exit-help", .endings = {"exit ?", "exit?"},
          .action = [](C& c) {
              answerCr(c);
              c.flags.StepFlags[step::EnablePasswordAsked] = 0;
          }},
-        // 7
-        {.endings = {"?"}, .when = showsPasswordPrompt,
+        {.name = "user.help.password-asked", .endings = {"?"}, .when = showsPasswordPrompt,
          .action = [](C& c) {
              c.print("      exit");
              passwordPrompt(c);
              c.saveMode(UserExec);
          }},
-        // 8
-        {.endings = {"?"},
+        {.name = "user.help", .endings = {"?"},
          .action = [](C& c) {
              c.print("      exit");
              c.print("      enable -- en");
@@ -113,29 +107,26 @@ const RuleTable<C>& rules() {
              prompt(c);
              c.saveMode(UserExec);
          }},
-        // 9
-        {.endings = {" "}, .when = awaitingPassword,
+        {.name = "user.blank.awaiting-password", .endings = {" "}, .when = awaitingPassword,
          .action = [](C& c) {
              passwordPrompt(c);
              c.saveMode(UserExec);
          }},
-        // 10
-        {.endings = {" "},
+        {.name = "user.blank", .endings = {" "},
          .action = [](C& c) {
              prompt(c);
              c.saveMode(UserExec);
          }},
-        // 11: the console connection ends; the console starts up again
-        {.endings = {"exit"},
+        // the console connection ends; the console starts up again
+        {.name = "user.exit", .endings = {"exit"},
          .action = [](C& c) {
              c.clearHistoryUpTo(50);
              c.pendingLine = " ";
              c.load();
              c.flags.StepFlags[step::EnablePasswordAsked] = 0;
          }},
-        // 12
-        {.endings = {"enable", "en"},
-         .when = [](const C& c) { return c.deviceIndex == RouterC && c.sim.panel.challengeSelected == OspfChallenge; },
+        {.name = "user.enable.router-c-ospf-lab", .endings = {"enable", "en"},
+         .when = [](const C& c) { return c.deviceIndex == RouterC && c.host.challengeSelected() == OspfChallenge; },
          .action = [](C& c) {
              passwordPrompt(c);
              c.clearHistoryUpTo(2);
@@ -143,30 +134,26 @@ const RuleTable<C>& rules() {
              c.flags.StepFlags[step::EnablePasswordAsked] = 1;
              c.saveMode(UserExec);
          }},
-        // 13
-        {.endings = {"enable", "en"},
+        {.name = "user.enable", .endings = {"enable", "en"},
          .action = [](C& c) {
              passwordPrompt(c);
              c.clearHistoryUpTo(2);
              c.flags.StepFlags[step::EnablePasswordAsked] = 1;
              c.saveMode(UserExec);
          }},
-        // 14: the login after the flash upgrade names the router RouterC
-        {.when = [](const C& c) { return c.flags.StepFlags[step::LoginAfterUpgrade] == 1; },
+        // the login after the flash upgrade names the router RouterC
+        {.name = "user.password.after-upgrade", .when = [](const C& c) { return c.flags.StepFlags[step::LoginAfterUpgrade] == 1; },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, "RouterC");
                  privilegedPrompt(c);
                  c.clearHistoryUpTo(50);
-                 c.sim.checklists.tick(tasks::ripv2::EnterPrivilegedExec, tasks::ospf::EnterPrivilegedExec,
-                                       tasks::eigrp::EnterPrivilegedExec, tasks::bgp::EnterPrivilegedExec);
                  c.saveMode(PrivilegedExec);
                  c.interfaceNumber() = InterfaceAfterLogin;
                  c.flags.StepFlags[step::LoggedInAfterUpgrade] = 1;
              },
          .match = isPassword},
-        // 15, 16
-        {.when = [](const C& c) { return c.deviceIndex == RouterC || c.deviceIndex == RouterB; },
+        {.name = "user.password.router-b-or-c", .when = [](const C& c) { return c.deviceIndex == RouterC || c.deviceIndex == RouterB; },
          .action =
              [](C& c) {
                  login(c);
@@ -174,26 +161,20 @@ const RuleTable<C>& rules() {
                  c.saveMode(PrivilegedExec);
              },
          .match = isPassword},
-        // 17
-        {.when = [](const C& c) { return c.deviceIndex == RouterA; },
+        {.name = "user.password.router-a", .when = [](const C& c) { return c.deviceIndex == RouterA; },
          .action =
              [](C& c) {
                  login(c);
-                 c.sim.checklists.tick(tasks::ripv2::EnterPrivilegedExec, tasks::ospf::EnterPrivilegedExec,
-                                       tasks::eigrp::EnterPrivilegedExec, tasks::bgp::EnterPrivilegedExec,
-                                       tasks::isis::EnterPrivilegedExec);
                  c.saveMode(PrivilegedExec);
              },
          .match = isPassword},
-        // 18
-        {.endings = {"sh flash", "show flash"},
+        {.name = "user.show-flash", .endings = {"sh flash", "show flash"},
          .action = [](C& c) {
              printFlashListing(c);
              c.saveMode(UserExec);
              prompt(c);
          }},
-        // 19, 20
-        {.endings = {"sh version", "sh ver", "show version"},
+        {.name = "user.show-version", .endings = {"sh version", "sh ver", "show version"},
          .action = [](C& c) { versionListing(c, c.flags.StepFlags[step::ImageUpgraded] == 1); }},
     };
     return table;
@@ -201,12 +182,14 @@ const RuleTable<C>& rules() {
 
 }  // namespace
 
+const RuleTable<RouterConsole>& userExecRules() { return rules(); }
+
 void userExecInterpreter(RouterConsole& c) {
     c.historyCount = 0;
     c.setRow(QuoteRow, "'");
-    c.gatewayCheck();
+    c.answered(answer::kUserExecLine);
     const std::string line = c.commandLine.text();
-    if (!runRules(rules(), c, line)) c.reject();  // 21
+    if (!runRules(rules(), c, line)) c.reject();  // no rule answered: the rejection
 }
 
 }  // namespace brevik

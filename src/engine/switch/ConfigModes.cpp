@@ -34,83 +34,75 @@ const std::string& enableSecretHelp() {
 
 const RuleTable<C>& globalRules() {
     static const RuleTable<C> table{
-        // G1
-        {.endings = {"end", "exit"},
+        {.name = "switch.config.exit", .endings = {"end", "exit"},
          .action = [](C& c) {
              c.prompt(PrivilegedExec);
              c.flags.CurrentInterface = 0;
              c.cliMode = PrivilegedExec;
          }},
-        // G2, G3: the line is shown twice
-        {.endings = {"vlan ?"},
+        // the line is shown twice
+        {.name = "switch.config.vlan-help", .endings = {"vlan ?"},
          .action = [](C& c) {
              c.repeatLine();
              answer(c, {"      <1-4094>        ISL VLAN ID's <1-4094>"});
          }},
-        {.endings = {"vlan 2"},
+        {.name = "switch.config.vlan-2", .endings = {"vlan 2"},
          .action = [](C& c) {
              c.repeatLine();
              enter(c, VlanConfig);
          }},
-        // G4
-        {.endings = {"int fa 0/1", "int FA0/1", "interface FastEthernet 0/1", "int fa0/1"},
+        {.name = "switch.config.interface-fast-ethernet-0-1", .endings = {"int fa 0/1", "int FA0/1", "interface FastEthernet 0/1", "int fa0/1"},
          .action = [](C& c) {
              enter(c, InterfaceConfig);
              c.flags.CurrentInterface = kSwitchFa01;
          }},
-        // G5 to G7
-        {.endings = {"int fa 0/1 ?", "int fa 0/1?", "int fa0/1 ?", "interface FastEthernet0/1?",
+        {.name = "switch.config.interface-fast-ethernet-0-1-help", .endings = {"int fa 0/1 ?", "int fa 0/1?", "int fa0/1 ?", "interface FastEthernet0/1?",
                      "interface FastEthernet 0/1?", "int fa0/1?"},
          .action = [](C& c) { answer(c, {" <cr> "}); }},
-        {.endings = {"int FA0?", "int FastEthernet0?", "int FastEthernet 0?", "int fa0?"},
+        {.name = "switch.config.int-fastethernet-0-help", .endings = {"int FA0?", "int FastEthernet0?", "int FastEthernet 0?", "int fa0?"},
          .action = [](C& c) { answer(c, {"     /"}); }},
-        {.endings = {"int fa 0/2?", "int fa0/2?", "interface FastEthernet0/2?", "interface FastEthernet 0/2?"},
+        {.name = "switch.config.interface-fast-ethernet-0-2-help", .endings = {"int fa 0/2?", "int fa0/2?", "interface FastEthernet0/2?", "interface FastEthernet 0/2?"},
          .action = [](C& c) { answer(c, {" <cr> "}); }},
-        // G8
-        {.endings = {"int fa 0/2", "int FA0/2", "interface FastEthernet 0/2", "int fa0/2"},
+        {.name = "switch.config.interface-fast-ethernet-0-2", .endings = {"int fa 0/2", "int FA0/2", "interface FastEthernet 0/2", "int fa0/2"},
          .action = [](C& c) {
              enter(c, InterfaceConfig);
              c.flags.CurrentInterface = kSwitchFa02;
              c.flags.Fa02State = 1;
-             c.tick(tasks::vlan::EnterFa02);
          }},
-        // G9 to G14
-        {.endings = {"int FA0/?", "int FastEthernet0/?", "int FastEthernet 0/?", "int fa0/?"},
+        {.name = "switch.config.int-fastethernet-0-slash-help", .endings = {"int FA0/?", "int FastEthernet0/?", "int FastEthernet 0/?", "int fa0/?"},
          .action = [](C& c) { answer(c, {"    <0-1>  FastEthernet interface number"}); }},
-        {.endings = {"int FastEthernet?", "int FastEthernet ?", "int fa ?", "int fa?"},
+        {.name = "switch.config.int-fast-ethernet-help", .endings = {"int FastEthernet?", "int FastEthernet ?", "int fa ?", "int fa?"},
          .action = [](C& c) { answer(c, {"    <0-1>  FastEthernet interface number "}); }},
-        {.endings = {"line vty 0 4 ?"}, .action = [](C& c) { answer(c, {"         <cr> "}); }},
-        {.endings = {"int?", "int ?", "interface?", "interface ?"},
+        {.name = "switch.config.line-vty-0-4-help", .endings = {"line vty 0 4 ?"}, .action = [](C& c) { answer(c, {"         <cr> "}); }},
+        {.name = "switch.config.interface-help", .endings = {"int?", "int ?", "interface?", "interface ?"},
          .action = [](C& c) { answer(c, {"      vlan", "      FastEthernet   fa"}); }},
-        {.endings = {"int vlan ", "int vlan", "int VLAN", "interface vlan", "interface VLAN"},
+        {.name = "switch.config.interface-vlan", .endings = {"int vlan ", "int vlan", "int VLAN", "interface vlan", "interface VLAN"},
          .action = [](C& c) { answer(c, {"      incomplete command"}); }},
-        {.endings = {"int vlan ?", "int vlan?", "int VLAN ?", "int VLAN?", "interface VLAN ?", "interface VLAN?"},
+        {.name = "switch.config.interface-vlan-help", .endings = {"int vlan ?", "int vlan?", "int VLAN ?", "int VLAN?", "interface VLAN ?", "interface VLAN?"},
          .action = [](C& c) { answer(c, {"      <1-1005>  VLAN interface number"}); }},
-        // G15: interface VLAN 1; the interface code stays as it was
-        {.endings = {"int vlan 1", "int vlan1", "int VLAN 1", "int VLAN1", "interface VLAN 1", "interface VLAN1"},
+        // interface VLAN 1; the interface code stays as it was
+        {.name = "switch.config.interface-vlan-1", .endings = {"int vlan 1", "int vlan1", "int VLAN 1", "int VLAN1", "interface VLAN 1", "interface VLAN1"},
          .action = [](C& c) { enter(c, InterfaceConfig); }},
-        // G16 to G24
-        {.endings = {"host?", "host ?", "hostname?", "hostname ?"},
+        {.name = "switch.config.hostname-help", .endings = {"host?", "host ?", "hostname?", "hostname ?"},
          .action = [](C& c) { answer(c, {"      WORD  The system's network name", "      <cr>"}); }},
-        {.endings = {"enable ?"}, .action = [](C& c) { answer(c, {"      secret"}); }},
-        {.endings = {"enable secret ?"},
+        {.name = "switch.config.enable-help", .endings = {"enable ?"}, .action = [](C& c) { answer(c, {"      secret"}); }},
+        {.name = "switch.config.enable-secret-help", .endings = {"enable secret ?"},
          .action = [](C& c) { answer(c, {"      LINE   The UNENCRYPTED (cleartext) 'enable' secret"}); }},
-        {.action = [](C& c) { answer(c, {"      <cr>"}); },
+        {.name = "switch.config.enable-secret-password-help", .action = [](C& c) { answer(c, {"      <cr>"}); },
          .match = [](const C&, std::string_view line) { return endsWith(line, enableSecretHelp()); }},
-        {.endings = {"line ?"}, .action = [](C& c) { answer(c, {"      vty"}); }},
-        {.endings = {"line vty ?"}, .action = [](C& c) { answer(c, {"      <0-4>  First Line number"}); }},
-        {.endings = {"line vty 0 ?"}, .action = [](C& c) { answer(c, {"      <1-4>  Last Line number", "      <cr>"}); }},
-        {.endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
-        {.endings = {"?"},
+        {.name = "switch.config.line-help", .endings = {"line ?"}, .action = [](C& c) { answer(c, {"      vty"}); }},
+        {.name = "switch.config.line-vty-help", .endings = {"line vty ?"}, .action = [](C& c) { answer(c, {"      <0-4>  First Line number"}); }},
+        {.name = "switch.config.line-vty-0-help", .endings = {"line vty 0 ?"}, .action = [](C& c) { answer(c, {"      <1-4>  Last Line number", "      <cr>"}); }},
+        {.name = "switch.config.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
+        {.name = "switch.config.help", .endings = {"?"},
          .action = [](C& c) {
              answer(c, {"      interface -- int", "      enable", "      exit", "      line", "      hostname", "      vlan"});
          }},
-        // G25: the lab's host name only, by the words of the line
-        {.action =
+        // the lab's host name only, by the words of the line
+        {.name = "switch.config.hostname", .action =
              [](C& c) {
                  c.hostnameRow = scenario::kSwitchHostname;
                  stay(c);
-                 c.tick(tasks::vlan::HostnameSwitchA);
              },
          .match = [](const C& c, std::string_view) {
              return (c.words[1] == " hostname " || c.words[1] == " host ") && c.words[2] == scenario::kSwitchHostname;
@@ -135,102 +127,92 @@ void afterPause(C& c, std::initializer_list<std::string_view> lines) {
 
 const RuleTable<C>& interfaceRules() {
     static const RuleTable<C> table{
-        // I1: "#" without a blank
-        {.endings = {"end"},
+        // "#" without a blank
+        {.name = "switch.interface.end", .endings = {"end"},
          .action = [](C& c) {
              c.setPrompt("#");
              c.cliMode = PrivilegedExec;
          }},
-        // I2 to I4
-        {.endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
-        {.endings = {"int fa 0/1", "int FA0/1", "interface FastEthernet 0/1", "int fa0/1"},
+        {.name = "switch.interface.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
+        {.name = "switch.interface.interface-fast-ethernet-0-1", .endings = {"int fa 0/1", "int FA0/1", "interface FastEthernet 0/1", "int fa0/1"},
          .action = [](C& c) {
              c.flags.CurrentInterface = kSwitchFa01;
              stay(c);
          }},
-        {.endings = {"int fa 0/1 ?", "int FA0/1 ?", "interface FastEthernet 0/1 ?", "int fa0/1 ?"},
+        {.name = "switch.interface.interface-fast-ethernet-0-1-help", .endings = {"int fa 0/1 ?", "int FA0/1 ?", "interface FastEthernet 0/1 ?", "int fa0/1 ?"},
          .action = [](C& c) {
              answer(c, {"      <cr>"});
              c.flags.CurrentInterface = kSwitchFa01;
          }},
-        // I5, I6: the trunk on Fa0/1 only
-        {.endings = {"switchport trunk allowed vlan 1,2"}, .when = onFa01,
+        // the trunk on Fa0/1 only
+        {.name = "switch.interface.switchport-trunk-allowed-vlan-1-2", .endings = {"switchport trunk allowed vlan 1,2"}, .when = onFa01,
          .action = [](C& c) {
-             c.tick(tasks::vlan::TrunkAllowedVlans);
              stay(c);
          }},
-        {.endings = {"switchport trunk encapsulation dot1q"}, .when = onFa01,
+        {.name = "switch.interface.switchport-trunk-encapsulation-dot1q", .endings = {"switchport trunk encapsulation dot1q"}, .when = onFa01,
          .action = [](C& c) {
-             c.tick(tasks::vlan::TrunkEncapsulation);
              stay(c);
          }},
-        // I7 to I9
-        {.endings = {"switchport trunk allowed ?"}, .action = [](C& c) { answer(c, {"      vlan 1,2 "}); }},
-        {.endings = {"switchport trunk encapsulation ?"}, .action = [](C& c) { answer(c, {"      dot1q"}); }},
-        {.endings = {"switchport trunk ?"}, .action = [](C& c) { answer(c, {"      encapsulation", "      allowed"}); }},
-        // I10
-        {.endings = {"switchport mode trunk"}, .when = onFa01,
+        {.name = "switch.interface.switchport-trunk-allowed-help", .endings = {"switchport trunk allowed ?"}, .action = [](C& c) { answer(c, {"      vlan 1,2 "}); }},
+        {.name = "switch.interface.switchport-trunk-encapsulation-help", .endings = {"switchport trunk encapsulation ?"}, .action = [](C& c) { answer(c, {"      dot1q"}); }},
+        {.name = "switch.interface.switchport-trunk-help", .endings = {"switchport trunk ?"}, .action = [](C& c) { answer(c, {"      encapsulation", "      allowed"}); }},
+        {.name = "switch.interface.switchport-mode-trunk", .endings = {"switchport mode trunk"}, .when = onFa01,
          .action = [](C& c) {
-             c.tick(tasks::vlan::TrunkOn);
              stay(c);
          }},
-        // I11: the port joins VLAN 2 once access mode was given, on whichever interface
-        {.endings = {"switchport access vlan 2"}, .when = [](const C& c) { return c.flags.AccessModeSet != 0; },
+        // the port joins VLAN 2 once access mode was given, on whichever interface
+        {.name = "switch.interface.switchport-access-vlan-2", .endings = {"switchport access vlan 2"}, .when = [](const C& c) { return c.flags.AccessModeSet != 0; },
          .action = [](C& c) {
              c.flags.Fa02State = 2;
              c.flags.VlanState = 2;
-             c.tick(tasks::vlan::AssignFa02);
              stay(c);
          }},
-        // I12 to I19
-        {.endings = {"switchport access vlan 2 ?", "switchport access vlan 2?"}, .action = [](C& c) { answer(c, {"    <cr>"}); }},
-        {.endings = {"switchport access vlan ", "switchport access vlan"},
+        {.name = "switch.interface.switchport-access-vlan-2-help", .endings = {"switchport access vlan 2 ?", "switchport access vlan 2?"}, .action = [](C& c) { answer(c, {"    <cr>"}); }},
+        {.name = "switch.interface.switchport-access-vlan", .endings = {"switchport access vlan ", "switchport access vlan"},
          .action = [](C& c) { answer(c, {"% Incomplete Command."}); }},
-        {.endings = {"switchport mode access ?", "switchport mode access?"}, .action = [](C& c) { answer(c, {"     <cr>"}); }},
-        {.endings = {"switchport mode access"},
+        {.name = "switch.interface.switchport-mode-access-help", .endings = {"switchport mode access ?", "switchport mode access?"}, .action = [](C& c) { answer(c, {"     <cr>"}); }},
+        {.name = "switch.interface.switchport-mode-access", .endings = {"switchport mode access"},
          .action = [](C& c) {
              c.flags.AccessModeSet = 1;
              stay(c);
          }},
-        {.endings = {"switchport mode ?", "switchport mode?"}, .action = [](C& c) { answer(c, {"    access", "    trunk"}); }},
-        {.endings = {"switchport access vlan ?", "switchport access vlan?"},
+        {.name = "switch.interface.switchport-mode-help", .endings = {"switchport mode ?", "switchport mode?"}, .action = [](C& c) { answer(c, {"    access", "    trunk"}); }},
+        {.name = "switch.interface.switchport-access-vlan-help", .endings = {"switchport access vlan ?", "switchport access vlan?"},
          .action = [](C& c) { answer(c, {"    <1-1005>  VLAN ID of the VLAN when this port is in access mode"}); }},
-        {.endings = {"switchport access ?", "switchport access?"},
+        {.name = "switch.interface.switchport-access-help", .endings = {"switchport access ?", "switchport access?"},
          .action = [](C& c) { answer(c, {"    vlan  Set VLAN when interface is in access mode"}); }},
-        {.endings = {"switchport ?", "switchport?"},
+        {.name = "switch.interface.switchport-help", .endings = {"switchport ?", "switchport?"},
          .action = [](C& c) { answer(c, {"    access", "    mode", "    trunk"}); }},
-        // I20: no task ticks here
-        {.endings = {"int fa 0/2", "int FA0/2", "FastEthernet fa0/2", "int fa0/2"},
+        // no task ticks here
+        {.name = "switch.interface.fast-ethernet-fa0-2", .endings = {"int fa 0/2", "int FA0/2", "FastEthernet fa0/2", "int fa0/2"},
          .action = [](C& c) {
              c.flags.CurrentInterface = kSwitchFa02;
              c.flags.Fa02State = 1;
              stay(c);
          }},
-        // I21 to I32
-        {.endings = {"int FA0?", "FastEthernet fa0?", "int fa0?"}, .action = [](C& c) { answer(c, {"     /"}); }},
-        {.endings = {"int FA0/?", "FastEthernet fa0/?", "int fa0/?"},
+        {.name = "switch.interface.int-fastethernet-0-help", .endings = {"int FA0?", "FastEthernet fa0?", "int fa0?"}, .action = [](C& c) { answer(c, {"     /"}); }},
+        {.name = "switch.interface.int-fastethernet-0-slash-help", .endings = {"int FA0/?", "FastEthernet fa0/?", "int fa0/?"},
          .action = [](C& c) { answer(c, {"    <0-1>  FastEthernet interface number"}); }},
-        {.endings = {"int fa ?", "int fa?"}, .action = [](C& c) { answer(c, {"    <0-1>  FastEthernet interface number "}); }},
-        {.endings = {"int ?", "int?"}, .action = [](C& c) { answer(c, {"    vlan ", "    FastEthernet   fa"}); }},
-        {.endings = {"shut ?", "shutdown ?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
-        {.endings = {"ip?", "ip ?"}, .action = [](C& c) { answer(c, {"      address"}); }},
-        {.endings = {"ip address?", "ip address ?"}, .action = [](C& c) { answer(c, {"      A.B.C.D  IP address"}); }},
-        {.endings = {"ip address 10.10.20.250 ?", "ip address 10.10.20.250?"},
+        {.name = "switch.interface.int-fa-help", .endings = {"int fa ?", "int fa?"}, .action = [](C& c) { answer(c, {"    <0-1>  FastEthernet interface number "}); }},
+        {.name = "switch.interface.int-help", .endings = {"int ?", "int?"}, .action = [](C& c) { answer(c, {"    vlan ", "    FastEthernet   fa"}); }},
+        {.name = "switch.interface.shutdown-help", .endings = {"shut ?", "shutdown ?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
+        {.name = "switch.interface.ip-help", .endings = {"ip?", "ip ?"}, .action = [](C& c) { answer(c, {"      address"}); }},
+        {.name = "switch.interface.ip-address-help", .endings = {"ip address?", "ip address ?"}, .action = [](C& c) { answer(c, {"      A.B.C.D  IP address"}); }},
+        {.name = "switch.interface.ip-address-10-10-20-250-help", .endings = {"ip address 10.10.20.250 ?", "ip address 10.10.20.250?"},
          .action = [](C& c) { answer(c, {"     A.B.C.D.   IP Subnet Mask  "}); }},
-        {.endings = {"ip address 10.10.20.250 255.255.255.0"},
+        {.name = "switch.interface.ip-address-10-10-20-250-255-255-255-0", .endings = {"ip address 10.10.20.250 255.255.255.0"},
          .action = [](C& c) {
-             c.tick(tasks::vlan::Vlan1Address);
              stay(c);
          }},
-        {.endings = {"no ?"}, .action = [](C& c) { answer(c, {"      shutdown -- shut"}); }},
-        {.endings = {"no shut ?", "no shutdown ?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
-        {.endings = {"?"},
+        {.name = "switch.interface.no-help", .endings = {"no ?"}, .action = [](C& c) { answer(c, {"      shutdown -- shut"}); }},
+        {.name = "switch.interface.no-shutdown-help", .endings = {"no shut ?", "no shutdown ?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
+        {.name = "switch.interface.help", .endings = {"?"},
          .action = [](C& c) {
              answer(c, {"      shutdown  -- shut", "      switchport", "      ip", "      Interface   --  if", "      no",
                         "      exit                                   "});
          }},
-        // I33, I34: the line is echoed with the command, then the error
-        {.action =
+        // the line is echoed with the command, then the error
+        {.name = "switch.interface.ip-words", .action =
              [](C& c) {
                  c.prompt(InterfaceConfig);
                  c.pendingLine += "ip";
@@ -238,31 +220,28 @@ const RuleTable<C>& interfaceRules() {
                  answer(c, {"% Incomplete Command."});
              },
          .match = [](const C& c, std::string_view) { return c.words[1] == "ip"; }},
-        {.endings = {"ip address"},
+        {.name = "switch.interface.ip-address", .endings = {"ip address"},
          .action = [](C& c) {
              c.setPrompt("(config-if)#ip address");
              c.outputStep();
              answer(c, {"% Incomplete Command."});
          }},
-        // I35 to I38: the messages name Vlan1 until Fa0/2 was entered, then FA0/2; once the port
+        // the messages name Vlan1 until Fa0/2 was entered, then FA0/2; once the port
         // is in VLAN 2 they get no answer. "no shut" is tried before "shut".
-        {.endings = {"no shut", "no shutdown"}, .when = fa02State<0>,
+        {.name = "switch.interface.no-shutdown.vlan1", .endings = {"no shut", "no shutdown"}, .when = fa02State<0>,
          .action = [](C& c) {
              afterPause(c, {" %LINEPROTO-5-UPDOWN: Line Protocol on Interface Vlan1, changed to up"});
-             c.tick(tasks::vlan::Vlan1Enabled);
          }},
-        {.endings = {"no shut", "no shutdown"}, .when = fa02State<1>,
+        {.name = "switch.interface.no-shutdown.fa0-2", .endings = {"no shut", "no shutdown"}, .when = fa02State<1>,
          .action = [](C& c) {
              afterPause(c, {" %LINEPROTO-5-UPDOWN: Line Protocol on Interface FA0/2, changed to up"});
-             c.tick(tasks::vlan::Vlan1Enabled);
          }},
-        {.endings = {"shutdown", "shut"}, .when = fa02State<0>,
+        {.name = "switch.interface.shutdown.vlan1", .endings = {"shutdown", "shut"}, .when = fa02State<0>,
          .action = [](C& c) { afterPause(c, {" %LINK-5-CHANGED: Interface Vlan1, changed state to ", "administratively down"}); }},
-        {.endings = {"shutdown", "shut"}, .when = fa02State<1>,
+        {.name = "switch.interface.shutdown.fa0-2", .endings = {"shutdown", "shut"}, .when = fa02State<1>,
          .action = [](C& c) { afterPause(c, {" %LINK-5-CHANGED: Interface FA0/2, changed state to administratively down "}); }},
-        // I39, I40
-        {.endings = {" "}, .action = stay},
-        {.endings = {"exit"}, .action = [](C& c) { enter(c, GlobalConfig); }},
+        {.name = "switch.interface.blank", .endings = {" "}, .action = stay},
+        {.name = "switch.interface.exit", .endings = {"exit"}, .action = [](C& c) { enter(c, GlobalConfig); }},
     };
     return table;
 }
@@ -271,23 +250,19 @@ const RuleTable<C>& interfaceRules() {
 
 const RuleTable<C>& vlanConfigRules() {
     static const RuleTable<C> table{
-        // V1
-        {.endings = {"exit"}, .action = [](C& c) { enter(c, GlobalConfig); }},
-        // V2
-        {.endings = {"name ?"},
+        {.name = "switch.vlan.exit", .endings = {"exit"}, .action = [](C& c) { enter(c, GlobalConfig); }},
+        {.name = "switch.vlan.name-help", .endings = {"name ?"},
          .action = [](C& c) {
              c.print("        WORD         ISL VLAN IDs");
              c.setPrompt(kVlanConfigAfterAnswer);
          }},
-        // V3
-        {.endings = {"name Sales"},
+        {.name = "switch.vlan.name-sales", .endings = {"name Sales"},
          .action = [](C& c) {
              c.setPrompt(kVlanConfigAfterAnswer);
              c.flags.VlanState = 1;
-             c.tick(tasks::vlan::CreateSalesVlan);
          }},
-        // V4; any other line gets no answer
-        {.endings = {"?"},
+        // any other line gets no answer
+        {.name = "switch.vlan.help", .endings = {"?"},
          .action = [](C& c) {
              c.print("        name        Internal command");
              c.setPrompt(kVlanConfigAfterAnswer);
@@ -300,44 +275,44 @@ const RuleTable<C>& vlanConfigRules() {
 
 const RuleTable<C>& vlanDatabaseRules() {
     static const RuleTable<C> table{
-        // D1
-        {.endings = {"end"}, .action = [](C& c) { enter(c, PrivilegedExec); }},
-        // D2
-        {.endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
-        // D3: by the words of the line, so "vlan 2 name Sales ?" is the command itself
-        {.action =
+        {.name = "switch.vlan-database.end", .endings = {"end"}, .action = [](C& c) { enter(c, PrivilegedExec); }},
+        {.name = "switch.vlan-database.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
+        // by the words of the line, so "vlan 2 name Sales ?" is the command itself
+        {.name = "switch.vlan-database.vlan-name-words", .action =
              [](C& c) {
                  const std::string vlan = c.words[2], name = c.words[4];
                  answer(c, {"  Vlan " + vlan + " modified:", "       Name: " + name});
                  c.flags.VlanState = 1;
-                 c.tick(tasks::vlan::CreateSalesVlan);
              },
          .match = [](const C& c, std::string_view) {
              return c.words[2] == "2" && c.words[3] == "name" && c.words[4] == "Sales";
          }},
-        // D4 to D8
-        {.endings = {"vlan 2 name Sales?", "vlan 2 name Sales ?"}, .action = [](C& c) { answer(c, {"     <cr>"}); }},
-        {.endings = {"vlan 2 name?", "vlan 2 name ?"},
+        {.name = "switch.vlan-database.vlan-2-name-sales-help", .endings = {"vlan 2 name Sales?", "vlan 2 name Sales ?"}, .action = [](C& c) { answer(c, {"     <cr>"}); }},
+        {.name = "switch.vlan-database.vlan-2-name-help", .endings = {"vlan 2 name?", "vlan 2 name ?"},
          .action = [](C& c) { answer(c, {"     WORD  The ascii name for the VLAN"}); }},
-        {.endings = {"vlan 2?", "vlan 2 ?"}, .action = [](C& c) { answer(c, {"     name       Ascii name of the VLAN"}); }},
-        {.endings = {"vlan?", "vlan ?"}, .action = [](C& c) { answer(c, {"      <1-1005>  ISL VLAN index"}); }},
-        {.endings = {"?"}, .action = [](C& c) { answer(c, {"      vlan", "      end", "      exit"}); }},
-        // D9
-        {.endings = {"exit"}, .action = [](C& c) { enter(c, PrivilegedExec); }},
+        {.name = "switch.vlan-database.vlan-2-help", .endings = {"vlan 2?", "vlan 2 ?"}, .action = [](C& c) { answer(c, {"     name       Ascii name of the VLAN"}); }},
+        {.name = "switch.vlan-database.vlan-help", .endings = {"vlan?", "vlan ?"}, .action = [](C& c) { answer(c, {"      <1-1005>  ISL VLAN index"}); }},
+        {.name = "switch.vlan-database.help", .endings = {"?"}, .action = [](C& c) { answer(c, {"      vlan", "      end", "      exit"}); }},
+        {.name = "switch.vlan-database.exit", .endings = {"exit"}, .action = [](C& c) { enter(c, PrivilegedExec); }},
     };
     return table;
 }
 
 }  // namespace
 
+const RuleTable<SwitchConsole>& switchGlobalRules() { return ::brevik::sw::globalRules(); }
+const RuleTable<SwitchConsole>& switchInterfaceRules() { return ::brevik::sw::interfaceRules(); }
+const RuleTable<SwitchConsole>& switchVlanConfigRules() { return ::brevik::sw::vlanConfigRules(); }
+const RuleTable<SwitchConsole>& switchVlanDatabaseRules() { return ::brevik::sw::vlanDatabaseRules(); }
+
 void globalConfigInterpreter(SwitchConsole& c) {
     const std::string line = c.commandLine.text();
-    runRules(globalRules(), c, line);  // G26: no answer
+    runRules(globalRules(), c, line);  // no rule: no answer, the line is offered again
 }
 
 void interfaceConfigInterpreter(SwitchConsole& c) {
     const std::string line = c.commandLine.text();
-    runRules(interfaceRules(), c, line);  // I41: no answer
+    runRules(interfaceRules(), c, line);  // no rule: no answer, the line is offered again
 }
 
 void vlanConfigInterpreter(SwitchConsole& c) {
@@ -347,7 +322,7 @@ void vlanConfigInterpreter(SwitchConsole& c) {
 
 void vlanDatabaseInterpreter(SwitchConsole& c) {
     const std::string line = c.commandLine.text();
-    if (!runRules(vlanDatabaseRules(), c, line)) c.reject();  // D10
+    if (!runRules(vlanDatabaseRules(), c, line)) c.reject();  // no rule answered: the rejection
 }
 
 }  // namespace brevik::sw

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Simulator.h"
+#include "WindowRegistry.h"
 #include "switch/SwitchInterpreters.h"
 
 namespace brevik {
@@ -15,7 +15,7 @@ using C = SwitchConsole;
 void idleLine(C& c) {
     c.prompt(UserExec);
     c.cliMode = UserExec;
-    c.sim.gatewayCheck();
+    c.answered(answer::kSwitchGreeting);
 }
 
 // The switch's command modes. User EXEC leaves the recall suffix as it is; interface
@@ -32,7 +32,7 @@ constexpr ConsoleModeRecord<C> kModes[] = {
 
 }  // namespace
 
-SwitchConsole::SwitchConsole(Simulator& s) : Console(kScreenLines, kHistoryLast, kPages, kSwitchRejection), sim(s) {
+SwitchConsole::SwitchConsole(ConsoleHost& h) : Console(kScreenLines, kHistoryLast, kPages, kSwitchRejection), host(h) {
     commandLine.onChange = [this] { changeHandler(); };
 }
 
@@ -50,7 +50,7 @@ void SwitchConsole::powerOn() {
     outputStep();
     commandLine.assign(kGreetingPressReturn);
     commandLine.caretToEnd();
-    sim.windows.show("Form31");
+    host.windows().show("Form31");
     cliMode = Idle;
 }
 
@@ -82,9 +82,5 @@ void SwitchConsole::dispatch() {
     interpret(*this, kModes);
     outputStep();
 }
-
-void SwitchConsole::pause() { ++sim.pauseUnits; }
-
-void SwitchConsole::tick(const Task& task) { sim.checklists.tick(task); }
 
 }  // namespace brevik

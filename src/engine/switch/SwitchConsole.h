@@ -6,12 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "challenges/ChecklistTasks.h"
 #include "console/Console.h"
+#include "console/ConsoleHost.h"
 
 namespace brevik {
-
-class Simulator;
 
 // The switch's own command modes, behind those of every console (Console.h). The switch has
 // no mode 6.
@@ -42,7 +40,7 @@ public:
     // The switch's pages: seven lines, up to page 12 (its longest answer has 83 lines).
     static constexpr PageLayout kPages{7, 12, false, 0, false};
 
-    explicit SwitchConsole(Simulator& sim);
+    explicit SwitchConsole(ConsoleHost& host);
 
     // Power-on: the load step of Form31, and the user EXEC command "exit". The VLAN flags,
     // the pager, the recall suffix and the stored history keep their values.
@@ -52,7 +50,7 @@ public:
     // ---- State ----
     std::string hostnameRow = "Switch";  // HostnameRow: the host name, or "Password" in the enable dialogue
     SwitchFlags flags;
-    Simulator& sim;
+    ConsoleHost& host;
 
     // ---- Helpers for the interpreters ----
     const std::string& hostname() const override { return hostnameRow; }
@@ -62,8 +60,8 @@ public:
     void repeatLine() { outputStep(); }
     // One pause unit before an answer. It takes no time here; the window waits before it
     // shows the answer (Simulator::takePauseUnits).
-    void pause();
-    void tick(const Task& task);
+    void pause() { host.pause(); }
+    void answered(std::string_view rule) override { host.answered(rule, kSwitchDevice); }
 
 private:
     void keyDown(int code, int shift) override;

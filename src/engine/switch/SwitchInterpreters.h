@@ -21,4 +21,12 @@ void interfaceConfigInterpreter(SwitchConsole& c);
 void vlanDatabaseInterpreter(SwitchConsole& c);
 void vlanConfigInterpreter(SwitchConsole& c);
 
+// The rule tables of the interpreters, for the tests that look at the tables themselves.
+const RuleTable<SwitchConsole>& switchUserRules();
+const RuleTable<SwitchConsole>& switchPrivilegedRules();
+const RuleTable<SwitchConsole>& switchGlobalRules();
+const RuleTable<SwitchConsole>& switchInterfaceRules();
+const RuleTable<SwitchConsole>& switchVlanConfigRules();
+const RuleTable<SwitchConsole>& switchVlanDatabaseRules();
+
 }  // namespace brevik::sw

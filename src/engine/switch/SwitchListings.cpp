@@ -109,7 +109,6 @@ void showRunningConfig(SwitchConsole& c) {
         fillFrom(c, line,
                  {"Interface Vlan1", " no ip address", " no ip route-cache", " shutdown", "!", "ip http server", "!",
                   "line con 0", "line vty 5 15", "!", "end"});
-        c.tick(tasks::vlan::ShowRun);
     } else {
         for (int k = 1; k <= 24; ++k) port(k);
         fillFrom(c, line,
@@ -125,7 +124,6 @@ void printVlanListing(SwitchConsole& c) {
                     "------------------------------------------------------------------------------------------------------------------------",
                 });
     // The listing always shows the current VLAN settings; each state also ticks its own task.
-    c.tick(tasks::vlan::ShowVlan);
     switch (c.flags.VlanState) {
     case 0:
         printAll(c, {
@@ -137,12 +135,10 @@ void printVlanListing(SwitchConsole& c) {
         break;
     case 1:
         printAll(c, {kVlan1WithoutFa02, kVlan1Continued, " 2        Sales                            active    "});
-        c.tick(tasks::vlan::VerifySalesVlan);
         break;
     default:
         printAll(c, {kVlan1WithoutFa02, kVlan1Continued,
                      " 2        Sales                            active                 FA0/2"});
-        c.tick(tasks::vlan::ShowVlanPorts);
         break;
     }
 }
