@@ -10,7 +10,7 @@ namespace brevik {
 
 struct ChecklistWindow;
 
-struct Lab {
+struct GradedLab {
     std::string id;                  // "static-routes"
     int position = 0;                // in the challenge list
     std::string entry;               // "Chapter 2 - Static Routes"
@@ -18,11 +18,11 @@ struct Lab {
 };
 
 // The labs in the order of the challenge list.
-const std::vector<Lab>& labs();
-const Lab* findLab(std::string_view id);
+const std::vector<GradedLab>& labs();
+const GradedLab* findLab(std::string_view id);
 // The lab whose checklist is `form` (null for a window that is no lab's checklist).
-const Lab* labOfForm(std::string_view form);
+const GradedLab* labOfForm(std::string_view form);
 // "static-routes.3" for the third task from the top.
-std::string taskId(const Lab& lab, std::size_t index);
+std::string taskId(const GradedLab& lab, std::size_t index);
 
 }  // namespace brevik

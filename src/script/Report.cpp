@@ -122,19 +122,19 @@ bool headerField(std::string_view line, std::string_view key, std::string& value
 
 // Watches the checklists after each event and keeps each task's first tick.
 struct ProgressWatch {
-    struct Lab {
-        const brevik::Lab* lab;
+    struct Watched {
+        const GradedLab* lab;
         std::vector<std::int64_t> first, background;
     };
-    std::vector<Lab> watched;
+    std::vector<Watched> watched;
     ProgressWatch() {
-        for (const brevik::Lab& lab : labs())
+        for (const GradedLab& lab : labs())
             watched.push_back({&lab, std::vector<std::int64_t>(lab.window->tasks.size(), -1),
                                std::vector<std::int64_t>(lab.window->tasks.size(), -1)});
     }
     void look(const Simulator& sim, std::int64_t now) {
         const int selected = sim.panel.challengeSelected;
-        for (Lab& l : watched) {
+        for (Watched& l : watched) {
             const ChecklistWindow& w = *l.lab->window;
             if (!sim.windows.isLoaded(w.form)) continue;
             auto& times = selected == l.lab->position ? l.first : l.background;
@@ -310,7 +310,7 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
     grade.evenPace = grade.waits >= 3 && firstWait >= 0;
 
     for (std::size_t l = 0; l < labs().size(); ++l) {
-        const Lab& lab = labs()[l];
+        const GradedLab& lab = labs()[l];
         const ChecklistWindow& w = *lab.window;
         ChecklistGrade list{w.form, w.caption, lab.entry, lab.id, chosen[lab.position], sim.windows.isLoaded(w.form), {}};
         const auto& times = watch.watched[l];

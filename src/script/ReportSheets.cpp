@@ -52,7 +52,7 @@ std::string html(const std::string& raw, std::size_t most = 400) {
     return out;
 }
 
-const ChecklistGrade* labOf(const StudentRow& row, const Lab& lab) {
+const ChecklistGrade* labOf(const StudentRow& row, const GradedLab& lab) {
     const auto it = row.labs.find(lab.id);
     return it == row.labs.end() || !it->second->chosen ? nullptr : it->second;
 }
@@ -87,7 +87,7 @@ void writeCsvReport(std::ostream& out, const std::vector<FileGrade>& grades, con
             for (const ChecklistGrade* c : reportedChecklists(g, options))
                 if (c->chosen || !options.lab.empty()) rows.push_back(c);
         if (rows.empty()) {
-            const Lab* lab = options.lab.empty() ? nullptr : findLab(options.lab);
+            const GradedLab* lab = options.lab.empty() ? nullptr : findLab(options.lab);
             const int total = lab ? static_cast<int>(lab->window->tasks.size()) : 0;
             out << who << csvField(lab ? lab->id : "") << ",0," << total << ",0," << when << eol;
             continue;
@@ -112,11 +112,11 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
 
     // The class matrix: students down, tasks across.
     out << "<h2>Class matrix</h2>\n<table class=\"matrix\">\n<thead>\n<tr><th rowspan=\"2\">Student</th>";
-    for (const Lab* lab : s.labs)
+    for (const GradedLab* lab : s.labs)
         out << "<th colspan=\"" << lab->window->tasks.size() << "\" title=\"" << html(lab->entry) << "\">" << html(lab->id)
             << "</th>";
     out << "<th rowspan=\"2\">Total</th><th rowspan=\"2\">Flags</th></tr>\n<tr>";
-    for (const Lab* lab : s.labs)
+    for (const GradedLab* lab : s.labs)
         for (std::size_t t = 0; t < lab->window->tasks.size(); ++t)
             out << "<th class=\"task\" title=\"" << html(lab->window->tasks[t].text) << "\">" << t + 1 << "</th>";
     out << "</tr>\n</thead>\n<tbody>\n";
@@ -125,13 +125,13 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         if (!row.name.empty()) out << "<br><small>" << html(row.name, 80) << "</small>";
         out << "</th>";
         int columns = 0;
-        for (const Lab* lab : s.labs) columns += static_cast<int>(lab->window->tasks.size());
+        for (const GradedLab* lab : s.labs) columns += static_cast<int>(lab->window->tasks.size());
         if (!row.graded) {
             out << "<td colspan=\"" << columns + 2 << "\" class=\"bg\">" << html(flagsText(*row.files.front()))
                 << "</td></tr>\n";
             continue;
         }
-        for (const Lab* lab : s.labs) {
+        for (const GradedLab* lab : s.labs) {
             const ChecklistGrade* c = labOf(row, *lab);
             for (std::size_t t = 0; t < lab->window->tasks.size(); ++t) {
                 if (!c) out << "<td class=\"bg\">&ndash;</td>";

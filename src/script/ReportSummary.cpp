@@ -22,7 +22,7 @@ std::string percentText(int done, int total) {
 ClassSummary summarise(const std::vector<FileGrade>& grades, const ReportOptions& options) {
     ClassSummary s;
     s.files = static_cast<int>(grades.size());
-    for (const Lab& lab : labs()) {
+    for (const GradedLab& lab : labs()) {
         const bool wanted =
             options.lab.empty() ? std::any_of(grades.begin(), grades.end(), [&](const FileGrade& g) {
                 return g.played && g.checklists[static_cast<std::size_t>(&lab - &labs()[0])].chosen;
@@ -54,7 +54,7 @@ ClassSummary summarise(const std::vector<FileGrade>& grades, const ReportOptions
     }
     for (StudentRow& row : s.students) {
         if (!row.graded) continue;
-        for (const Lab* lab : s.labs) {
+        for (const GradedLab* lab : s.labs) {
             const ChecklistGrade* c = row.labs[lab->id];
             if (!options.lab.empty() || (c && c->chosen)) {
                 row.done += c && c->chosen ? c->best() : 0;
@@ -62,7 +62,7 @@ ClassSummary summarise(const std::vector<FileGrade>& grades, const ReportOptions
             }
         }
     }
-    for (const Lab* lab : s.labs) {
+    for (const GradedLab* lab : s.labs) {
         LabAverage avg{lab, 0, 0, std::vector<int>(lab->window->tasks.size(), 0)};
         double sum = 0;
         for (const StudentRow& row : s.students) {
@@ -82,7 +82,7 @@ ClassSummary summarise(const std::vector<FileGrade>& grades, const ReportOptions
     return s;
 }
 
-std::string summaryCell(const StudentRow& s, const Lab& lab, const ReportOptions& options) {
+std::string summaryCell(const StudentRow& s, const GradedLab& lab, const ReportOptions& options) {
     const auto it = s.labs.find(lab.id);
     const ChecklistGrade* c = it == s.labs.end() ? nullptr : it->second;
     const std::string total = std::to_string(lab.window->tasks.size());

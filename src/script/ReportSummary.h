@@ -21,14 +21,14 @@ struct StudentRow {
 };
 
 struct LabAverage {
-    const Lab* lab;
+    const GradedLab* lab;
     int students = 0;                 // who chose it (with a lab given: every graded student)
     double percent = 0;               // their average progress
     std::vector<int> doneByTask;      // students with each task done
 };
 
 struct ClassSummary {
-    std::vector<const Lab*> labs;  // chosen by anyone, in list order (with a lab given: that one)
+    std::vector<const GradedLab*> labs;  // chosen by anyone, in list order (with a lab given: that one)
     std::vector<StudentRow> students;
     std::vector<LabAverage> averages;
     int files = 0, graded = 0;
@@ -38,7 +38,7 @@ ClassSummary summarise(const std::vector<FileGrade>& grades, const ReportOptions
 
 // A cell of the summary: best/total, "-" where never opened, "(n/m)" where only ticked in the
 // background.
-std::string summaryCell(const StudentRow& s, const Lab& lab, const ReportOptions& options);
+std::string summaryCell(const StudentRow& s, const GradedLab& lab, const ReportOptions& options);
 std::string percentText(int done, int total);
 // Text quoted from a file, made safe and readable: control characters and bytes that are not
 // UTF-8 escaped, at most `most` characters.

@@ -116,7 +116,7 @@ void writeSummary(std::ostream& out, const std::vector<FileGrade>& grades, const
     out << "\n== Summary: " << s.files << " files, " << s.graded << " graded, " << s.students.size() << " students ==\n";
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> header{"student", "file"};
-    for (const Lab* lab : s.labs) header.push_back(lab->id);
+    for (const GradedLab* lab : s.labs) header.push_back(lab->id);
     header.push_back("total");
     rows.push_back(header);
     bool background = false;
@@ -128,7 +128,7 @@ void writeSummary(std::ostream& out, const std::vector<FileGrade>& grades, const
             rows.push_back({cells[0] + "  " + files + "  not graded: " + notGraded(*row.files.front())});
             continue;
         }
-        for (const Lab* lab : s.labs) {
+        for (const GradedLab* lab : s.labs) {
             cells.push_back(summaryCell(row, *lab, options));
             background |= cells.back().starts_with("(");
         }
@@ -247,7 +247,7 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         j.key("total").value(row.total);
         j.key("labs").beginObject();
         if (row.graded)
-            for (const Lab* lab : s.labs) {
+            for (const GradedLab* lab : s.labs) {
                 const auto it = row.labs.find(lab->id);
                 const ChecklistGrade* c = it == row.labs.end() ? nullptr : it->second;
                 j.key(lab->id).beginObject();
@@ -282,7 +282,7 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
 }
 
 void writeLabList(std::ostream& out) {
-    for (const Lab& lab : labs()) {
+    for (const GradedLab& lab : labs()) {
         out << lab.id << "  " << lab.entry << " (" << lab.window->tasks.size() << " tasks)\n";
         for (std::size_t t = 0; t < lab.window->tasks.size(); ++t)
             out << "  " << padded(taskId(lab, t), 18) << lab.window->tasks[t].text << "\n";
