@@ -9,7 +9,15 @@
 
 namespace brevik::windows {
 
-QuitQuestion quitQuestion() {
+QuitQuestion quitQuestion(const QString& keptIn) {
+    if (!keptIn.isEmpty())
+        return {QStringLiteral("Quit Brevik"),
+                QStringLiteral("Quit Brevik? This lab is kept."),
+                QStringLiteral("The lines typed at the consoles, the ticks of the checklists and the texts entered in "
+                               "this run are kept in %1. The next start offers to continue where you stopped.")
+                    .arg(keptIn),
+                QStringLiteral("&Quit"),
+                QStringLiteral("&Keep Working")};
     return {QStringLiteral("Quit Brevik"),
             QStringLiteral("Quit Brevik and lose this lab?"),
             QStringLiteral("The lines typed at the consoles, the ticks of the checklists and the texts entered in this "
@@ -35,7 +43,7 @@ void requestQuit(WindowHost& host, QWidget* parent) {
             parent = console;
             break;
         }
-    const QuitQuestion q = quitQuestion();
+    const QuitQuestion q = quitQuestion(host.keptIn());
     auto* box = new QMessageBox(QMessageBox::Question, q.title, q.text, QMessageBox::NoButton, parent);
     box->setObjectName(QStringLiteral("quitQuestion"));
     box->setInformativeText(q.details);

@@ -129,6 +129,9 @@ public:
     // text was entered); see Quit.h.
     void noteWork() { worked_ = true; }
     bool hasWork() const { return worked_; }
+    // The file that keeps this run's session (empty when none does, or its writing failed).
+    void setKeptIn(const QString& file) { keptIn_ = file; }
+    const QString& keptIn() const { return keptIn_; }
 
     // True while one of `window`'s text boxes, clicked into by the student, has the keyboard.
     bool typingInto(const QWidget* window) const;
@@ -185,8 +188,9 @@ private:
     bool replaying_ = false;
     bool pausing_ = false;
     std::deque<HeldEvent> held_;
-    QPointer<QWidget> clickedBox_;
-    bool worked_ = false;  // the lab text box last clicked into
+    QPointer<QWidget> clickedBox_;  // the lab text box last clicked into
+    bool worked_ = false;
+    QString keptIn_;
 };
 
 // Registers the factories of every window built so far.

@@ -89,8 +89,12 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(brevik::windows::pictureIcon(QStringLiteral(":/router.svg")));  // every window's icon
     brevik::windows::registerWindows(host);
     if (brevik::RecordingFile* file = recording ? recording.get() : keeper.recording()) {
-        file->recorder().onFailure = [path = file->path()] { recordingFailed(path); };
+        file->recorder().onFailure = [path = file->path(), &host] {
+            host.setKeptIn({});  // quitting now loses what follows
+            recordingFailed(path);
+        };
         sim.setObserver(&file->recorder());
+        host.setKeptIn(QString::fromStdString(file->path()));
     }
     host.sync();
     if (options.quiz) {

@@ -730,25 +730,39 @@ void ConsoleUseTest::aboutWindowIsTransientCentredAndClosesWithEscape() {
 }
 
 // Once something was done, Ctrl+Q and the main window's close box ask first and say what
-// would be lost; keeping on working loses nothing. (Without anything done they end the program
-// at once: see the main window's test.)
+// becomes of the run: lost when nothing keeps it, kept (and named) when a session file does;
+// keeping on working loses nothing. (Without anything done they end the program at once: see
+// the main window's test.)
 void ConsoleUseTest::ctrlQQuitsAfterAskingOnceWorkWasDone() {
     click(control<QPushButton>("Form1", QStringLiteral("Command21")));  // with a lab window open
     QVERIFY(!host->hasWork());
     line(QStringLiteral("sh ver"));
     QVERIFY(host->hasWork());
     auto question = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
-    for (bool byKey : {true, false}) {
+    const QString sessionFile = QStringLiteral("/home/student/.local/share/brevik/sessions/2026-12-13.brevik");
+    struct Case {
+        bool byKey;
+        QString keptIn;
+    };
+    for (const Case& c : {Case{true, {}}, Case{false, {}}, Case{true, sessionFile}, Case{false, sessionFile}}) {
+        host->setKeptIn(c.keptIn);
         QEventLoop program;
-        QTimer::singleShot(0, form1(), [this, byKey] {
-            if (byKey) QTest::keyClick(commandLine(), Qt::Key_Q, Qt::ControlModifier);
+        QTimer::singleShot(0, form1(), [this, c] {
+            if (c.byKey) QTest::keyClick(commandLine(), Qt::Key_Q, Qt::ControlModifier);
             else form1()->close();
         });
         // The question is open: Keep Working goes on with the lab as it was.
-        QTimer::singleShot(200, &program, [&program, &question] {
+        QTimer::singleShot(200, &program, [&program, &question, &c] {
             QMessageBox* box = question();
             if (!box) return program.exit(2);
-            QCOMPARE(box->text(), brevik::windows::quitQuestion().text);
+            QCOMPARE(box->text(), brevik::windows::quitQuestion(c.keptIn).text);
+            if (c.keptIn.isEmpty()) {
+                QVERIFY(box->text().contains(QStringLiteral("lose")));
+            } else {
+                QVERIFY(box->text().contains(QStringLiteral("kept")));
+                QVERIFY(box->informativeText().contains(c.keptIn));
+                QVERIFY(box->informativeText().contains(QStringLiteral("continue")));
+            }
             box->findChild<QPushButton*>(QStringLiteral("keepWorking"))->click();
             QTimer::singleShot(200, &program, [&program] { program.exit(3); });
         });
