@@ -85,6 +85,9 @@ subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus"
                 "variant:boolean:true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 if Atspi.init() not in (0, 1):
     skip("the accessibility bus cannot be reached")
+# A busy machine (the other tests run beside this one) answers slowly: wait for each call
+# rather than take a late answer for no answer.
+Atspi.set_timeout(20000, 30000)
 
 # ---------------------------------------------------------------- the listener
 
@@ -199,7 +202,10 @@ def tab_to(name, key="Tab", tries=30):
 
 # ---------------------------------------------------------------- the lab
 
-brevik = start([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+# What the program prints goes to a file (a pipe nobody reads would stop it once full), shown
+# when something failed.
+program_log = open(os.path.join(scratch, "brevik.log"), "w+")
+brevik = start([program], env=env, stdout=program_log, stderr=subprocess.STDOUT)
 try:
     deadline = time.monotonic() + 30
     while time.monotonic() < deadline and not (app() and console_text()[0]):
@@ -356,7 +362,12 @@ try:
     if nameless:
         fail(f"the focus went to unnamed objects: {nameless!r}")
     print(f"{len(inserted)} lines told in the last steps, {len(focused)} focus moves, announced {announced!r}")
+    if brevik.poll() is not None:
+        fail(f"the program ended during the lab (status {brevik.returncode})")
 finally:
+    if failures:
+        program_log.seek(0)
+        print("the program printed:\n" + "".join(program_log.readlines()[-40:]), flush=True)
     for p in reversed(children):
         p.terminate()
     for p in reversed(children):
@@ -364,7 +375,10 @@ finally:
             p.wait(timeout=5)
         except subprocess.TimeoutExpired:
             p.kill()
-    shutil.rmtree(scratch, ignore_errors=True)
+    if os.environ.get("BREVIK_KEEP_SCRATCH"):  # for a look at the program's output and settings
+        print("kept", scratch)
+    else:
+        shutil.rmtree(scratch, ignore_errors=True)
 
 if failures:
     print(f"{len(failures)} failures")
