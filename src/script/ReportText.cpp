@@ -35,12 +35,16 @@ int width(const std::string& s) {
 std::string padded(const std::string& s, int to) { return s + std::string(std::max(0, to - width(s)), ' '); }
 
 // Lines of cells in columns; a row of one cell (a message) takes no part in the widths.
+// Columns padded to their widest cell. A row with fewer cells than the widest row ends in a
+// cell that spans the columns left (a note such as why a file was not graded): it takes its
+// place in the first columns but widens none.
 void writeTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
-    std::vector<int> widths;
+    std::size_t columns = 0;
+    for (const auto& row : rows) columns = std::max(columns, row.size());
+    std::vector<int> widths(columns, 0);
     for (const auto& row : rows) {
-        if (row.size() < 2) continue;
-        widths.resize(std::max(widths.size(), row.size()), 0);
-        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], width(row[i]));
+        const std::size_t counted = row.size() == columns || row.empty() ? row.size() : row.size() - 1;
+        for (std::size_t i = 0; i < counted; ++i) widths[i] = std::max(widths[i], width(row[i]));
     }
     for (const auto& row : rows) {
         std::string line;
@@ -125,7 +129,7 @@ void writeSummary(std::ostream& out, const std::vector<FileGrade>& grades, const
         for (const FileGrade* f : row.files) files += (files.empty() ? "" : ", ") + quoted(f->file);
         std::vector<std::string> cells{row.login.empty() ? "-" : quoted(row.login, 40), files};
         if (!row.graded) {
-            rows.push_back({cells[0] + "  " + files + "  not graded: " + notGraded(*row.files.front())});
+            rows.push_back({cells[0], files, "not graded: " + notGraded(*row.files.front())});
             continue;
         }
         for (const GradedLab* lab : s.labs) {

@@ -125,7 +125,7 @@ TEST(Report, SeveralFilesGiveARowPerStudentAndTheClassAverages) {
                          "\n== Summary: 4 files, 3 graded, 4 students ==\n",
                          "student  file          static-routes  total\n",
                          "alice    alice.brevik  2/12           2/12 17%\n",
-                         "-  bob.brevik  not graded: line 3: unknown event 'frob'\n",
+                         "-        bob.brevik    not graded: line 3: unknown event 'frob'\n",
                          "-        carol.brevik  -              0/0 0%\n",
                          "-        dave.brevik   12/12          12/12 100%\n",
                          "static-routes (Chapter 2 - Static Routes): 58% over 2 students\n",
