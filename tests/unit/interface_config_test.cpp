@@ -373,14 +373,14 @@ TEST(InterfaceConfigTunnel, TunnelCommandsWriteTheirRowsAndFlags) {
     EXPECT_EQ(s.answer("ip address 10.10.30.1 255.255.255.0"),
               (Lines{s.echo("ip address 10.10.30.1 255.255.255.0"), s.prompt()}));
     EXPECT_EQ(s.row(0, TunnelAddressRow), "10.10.30.1");
-    EXPECT_EQ(s.console.addresses.get(0, PingTarget29Row), "10.10.30.2");
+    EXPECT_EQ(s.console.addresses.get(0, TunnelFarEndFromARow), "10.10.30.2");
     EXPECT_EQ(s.console.flags.TunnelAddressFlags[2], 1);
     EXPECT_EQ(s.console.flags.TunnelAddressFlags[3], 0);
 
     s.start(2, 1);
     s.line("ip address 10.10.30.2 255.255.255.0");
     EXPECT_EQ(s.row(2, TunnelAddressRow), "10.10.30.2");
-    EXPECT_EQ(s.console.addresses.get(2, PingTarget30Row), "10.10.30.1");
+    EXPECT_EQ(s.console.addresses.get(2, TunnelFarEndFromCRow), "10.10.30.1");
     EXPECT_EQ(s.console.flags.TunnelAddressFlags[3], 1);
     // the tunnel address is not a FastEthernet address
     EXPECT_EQ(s.row(2, Fa00AddressRow), kNoIpAddress);

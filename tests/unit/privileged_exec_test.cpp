@@ -281,7 +281,7 @@ TEST(PrivilegedShow, VersionPagesTheUpgradedListing) {
 TEST(PrivilegedShow, RunningConfigurationSlots) {
     for (int device : {0, 1, 2}) {
         PrivSession s(device);
-        s.console.setRow(RouterLine72Row, "  network 10.0.0.0");
+        s.console.setRow(RipIsisSecondNetworkRow, "  network 10.0.0.0");
         s.console.setRow(RouteLeadRow, "    ip route ");
         s.console.setRow(Route1NetRow, "10.10.10.0");
         s.console.setRow(RouteMaskRow, "255.255.255.0");
@@ -537,8 +537,8 @@ TEST(PrivilegedPing, LabAddressesFailUntilTheirConditionsHold) {
         EXPECT_EQ(s.say(typed), PrivilegedShape(typed, failure(address))) << typed;
         EXPECT_EQ(s.saved(), "2");
     }
-    s.console.setAddressRow(PingTarget29Row, "10.10.30.2");
-    s.console.setAddressRow(PingTarget30Row, "10.10.30.1");
+    s.console.setAddressRow(TunnelFarEndFromARow, "10.10.30.2");
+    s.console.setAddressRow(TunnelFarEndFromCRow, "10.10.30.1");
     EXPECT_EQ(s.say("ping 10.10.30.2"), PrivilegedShape("ping 10.10.30.2", success("10.10.30.2", kR80)));
     EXPECT_EQ(s.say("ping 10.10.30.1"), PrivilegedShape("ping 10.10.30.1", success("10.10.30.1", kR80)));
 }
@@ -567,7 +567,7 @@ TEST(PrivilegedPing, FrameRelayPingsNeedTheDlcisTheNameAndThePvc) {
 TEST(PrivilegedPing, BgpPingNeedsAHostNameEndingInRouter) {
     PrivSession s;
     s.console.flags.BgpSet = 1;
-    s.console.setAddressRow(Slot8Row, "192.168.1.1");
+    s.console.setAddressRow(BgpNeighborAddressRow, "192.168.1.1");
     s.console.setRow(HostnameRow, "border-router");
     s.reprompt();
     EXPECT_EQ(s.say("ping 192.168.1.1"),
@@ -626,7 +626,7 @@ TEST(PrivilegedPing, AWordIsNeededBehindPing) {
 
 TEST(PrivilegedPing, ServerPingOpensTheCopyDialogue) {
     PrivSession s;
-    s.console.setAddressRow(PingTarget29Row, "10.10.30.2");
+    s.console.setAddressRow(TunnelFarEndFromARow, "10.10.30.2");
     s.line("trace 192.168.12.1");
     EXPECT_EQ(s.console.screen[24], kRejection) << "the server's LAN has no address yet";
     s.reprompt();
@@ -863,7 +863,7 @@ TEST(PrivilegedProtocols, OspfRipAndEigrpForms) {
     o.console.setRow(Fa00AddressRow, "10.10.20.250");
     o.console.setRow(Fa01AddressRow, "10.10.200.1");
     o.console.setRow(Fa02AddressRow, "10.10.100.1");
-    o.console.setRow(RouterLine71Row, " 100");
+    o.console.setRow(RipIsisNetworkRow, " 100");
     EXPECT_EQ(o.say("sh ip prot"),
               PrivilegedShape("sh ip prot", {"Routing Protocol is ospf 100\"", " Sending updates every 0 seconds",
                                              " Routing for Network: ", "  10.10.20.250/32", "  10.10.100.1/32",

@@ -9,11 +9,8 @@
 
 namespace brevik::priv {
 
-// The building blocks every answer of this mode is made of.
-// Set the prompt: the host name and the privileged prompt become the pending line (no output step).
-inline void setPrompt(RouterConsole& c) { c.prompt(PrivilegedExec); }
-// Finish: the router stays in (or returns to) privileged EXEC mode, saved as "2".
-inline void finish(RouterConsole& c) { c.saveMode(PrivilegedExec); }
+// The building blocks every answer of this mode is made of, besides the steps that every mode
+// ends with (stay<PrivilegedExec> and the others in ModeSteps.h).
 // The console's short wait before some answers; it has no visible effect and takes no time here.
 inline void pause() {}
 // Prints the lines one after another.

@@ -3,6 +3,7 @@
 // straight into the bottom screen lines, the Frame Relay PVC statistics and the tunnel.
 #include "Scenario.h"
 #include "console/FlashListing.h"
+#include "console/ModeSteps.h"
 #include "console/PrivilegedExecActions.h"
 
 namespace brevik::priv {
@@ -54,13 +55,12 @@ void showVersion(C& c) {
     int slot = 1;
     for (std::string_view text : kSlots) fill(c, slot++, {text});
     c.startPager();
-    finish(c);
+    c.saveMode(PrivilegedExec);
 }
 
 void showFlash(C& c) {
     printFlashListing(c);
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 // priv.show-running-configuration. There is no separate startup configuration: both listings are built from the rows
@@ -105,8 +105,8 @@ void showRunningConfig(C& c) {
     fill(c, 28, {"interface Serial 0/1"});
     fill(c, 29, {"!"});
     for (int i = 0; i < 12; ++i) fill(c, 30 + i, {r(RouterRipIsisRow + i)});  // rows 70 to 81
-    fill(c, 42, {r(RouterLine72Row)});  // row 72 a second time
-    fill(c, 43, {r(RouterLine82Row)});
+    fill(c, 42, {r(RipIsisSecondNetworkRow)});  // row 72 a second time
+    fill(c, 43, {r(RoutingSectionEndRow)});
     fill(c, 44, {""});
     fill(c, 45, {r(RouteLeadRow), " ", r(Route1NetRow), " ", r(RouteMaskRow), " ", r(Route1HopRow), " ", r(RouteTailRow)});
     fill(c, 46, {r(RouteLeadRow), " ", r(Route2NetRow), " ", r(RouteMaskRow), " ", r(Route2HopRow), " ", r(RouteTailRow)});
@@ -118,7 +118,7 @@ void showRunningConfig(C& c) {
     fill(c, 52, {"!  "});
     fill(c, 53, {"end"});
     c.startPager();
-    finish(c);
+    c.saveMode(PrivilegedExec);
 }
 
 // its own ticks, then everything the running configuration does.
@@ -154,8 +154,7 @@ void showInterfaceSummary(C& c) {
     s[24] = "Serial 0/1               " + r(Serial01AddressRow) + ok + r(Serial01MethodRow) + r(Serial01StatusRow) +
             r(Serial01ProtocolRow);
     c.commandLine.assign(" ");
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 // priv.show-frame-relay-pvc.*. The long form needs both DLCI statements: Router C's DLCI 200 and Router B's DLCI 100.
@@ -189,11 +188,11 @@ void showFrameRelayPvc(C& c, PvcTest test) {
     c.startPager();
     if (test == PvcTest::T40) {
         c.outputStep();
-        setPrompt(c);
+        c.prompt(PrivilegedExec);
     } else if (test == PvcTest::T42 || !longForm) {
-        setPrompt(c);
+        c.prompt(PrivilegedExec);
     }  // Router B's long form keeps the pager's pending line
-    finish(c);
+    c.saveMode(PrivilegedExec);
 }
 
 // the same page list on every router.
@@ -220,7 +219,7 @@ void showTunnel(C& c) {
     fill(c, 19, {"     0 output buffer failures, 0 output buffers swapped out"});
     fill(c, 20, {"end"});
     c.startPager();
-    finish(c);
+    c.saveMode(PrivilegedExec);
 }
 
 }  // namespace brevik::priv
