@@ -11,8 +11,6 @@
 #include "console/ModeSteps.h"
 
 #include <cassert>
-#include <iterator>
-#include <utility>
 
 #include "challenges/AddressCards.h"
 #include "console/Rules.h"
@@ -152,34 +150,10 @@ void storeAnyAddress(C& c, const FastEthernetPort& p) {
     connect(c, p);
 }
 
-// One rule row per data row, all with the same match and action: the row's name is the name
-// the console reports, and the rows are tried in the table's order.
-template <const auto& Rows, std::size_t I>
-bool plannedRowHolds(const C& c, std::string_view) { return plannedHolds(c, Rows[I]); }
-template <const auto& Rows, std::size_t I>
-void plannedRow(C& c) { storePlanned(c, Rows[I]); }
-template <const auto& Rows, std::size_t... I>
-RuleTable<C> plannedRules(std::index_sequence<I...>) {
-    return {{.name = Rows[I].rule, .action = plannedRow<Rows, I>, .match = plannedRowHolds<Rows, I>}...};
-}
-template <const auto& Rows>
-RuleTable<C> plannedRules() {
-    return plannedRules<Rows>(std::make_index_sequence<std::size(Rows)>());
-}
-
-template <std::size_t I>
-bool anyAddressRowHolds(const C& c, std::string_view) { return anyAddressHolds(c, kPorts[I]); }
-template <std::size_t I>
-void anyAddressRow(C& c) { storeAnyAddress(c, kPorts[I]); }
-template <std::size_t... I>
-RuleTable<C> anyAddressRules(std::index_sequence<I...>) {
-    return {{.name = kPorts[I].anyAddressRule, .action = anyAddressRow<I>, .match = anyAddressRowHolds<I>}...};
-}
-
 // ---------------------------------------------------------------- group 1: Router A's card
 
 const RuleTable<C>& routerACard() {
-    static const RuleTable<C> rules = plannedRules<kRouterAPlan>();
+    static const RuleTable<C> rules = RowRule<C, kRouterAPlan, plannedHolds, storePlanned>::rules(&PlannedAddress::rule);
     return rules;
 }
 
@@ -187,7 +161,7 @@ const RuleTable<C>& routerACard() {
 
 const RuleTable<C>& routerBCard() {
     static const RuleTable<C> rules = [] {
-        RuleTable<C> table = plannedRules<kRouterBPlan>();
+        RuleTable<C> table = RowRule<C, kRouterBPlan, plannedHolds, storePlanned>::rules(&PlannedAddress::rule);
         // Router B's FastEthernet 0/3 address typed on Serial 0/0. The card follows the
         // address; the address itself goes to the interface being configured, as any other
         // Serial 0/0 address does (address.any.serial0-0).
@@ -209,7 +183,7 @@ const RuleTable<C>& routerBCard() {
 
 const RuleTable<C>& routerCCard() {
     static const RuleTable<C> rules = [] {
-        RuleTable<C> table = plannedRules<kRouterCPlan>();
+        RuleTable<C> table = RowRule<C, kRouterCPlan, plannedHolds, storePlanned>::rules(&PlannedAddress::rule);
         // the interface facing the file server; the address line keeps its text
         table.push_back({.name = "address.router-c.server-lan", .action =
              [](C& c) {
@@ -235,7 +209,7 @@ const RuleTable<C>& routerCCard() {
 
 const RuleTable<C>& everyRouter() {
     static const RuleTable<C> rules = [] {
-        RuleTable<C> table = anyAddressRules(std::make_index_sequence<std::size(kPorts)>());
+        RuleTable<C> table = RowRule<C, kPorts, anyAddressHolds, storeAnyAddress>::rules(&FastEthernetPort::anyAddressRule);
         const RuleTable<C> rest{
         // "ip" alone. The echo carries the router's own name.
         {.name = "address.ip-alone", .action =

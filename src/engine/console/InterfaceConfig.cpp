@@ -46,6 +46,7 @@ bool isDisable(const C&, std::string_view line) {
     return !isEnable(line) && (endsWith(line, "shut") || endsWith(line, "shutdown"));
 }
 
+// The rows of a FastEthernet port that enabling and disabling it write.
 struct FastEthernetState {
     int shutdownLine, status, protocol;
 };
@@ -54,25 +55,86 @@ constexpr FastEthernetState kFa01{Fa01ShutdownLineRow, Fa01StatusRow, Fa01Protoc
 constexpr FastEthernetState kFa02{Fa02ShutdownLineRow, Fa02StatusRow, Fa02ProtocolRow};
 constexpr FastEthernetState kFa03{Fa03ShutdownLineRow, Fa03StatusRow, Fa03ProtocolRow};
 
-void enable(C& c, const FastEthernetState& s) {
-    c.setRow(s.shutdownLine, kShutdownLineUp);
-    c.setRow(s.status, kStatusUp);
-    c.setRow(s.protocol, kProtocolUp);
+// "no shutdown" on one interface.
+struct PortEnable {
+    const char* rule;
+    InterfaceCode interface;
+    const char* message;
+    bool echoesPrompt;             // the bare prompt line comes first
+    bool countsEnables;            // NoShutCount goes up (the Static Routes lab reads it) ...
+    bool restartsCountAtTwo;       // ... and starts again once it reaches two
+    const FastEthernetState* rows;  // null: no row changes (the serial interfaces)
+};
+constexpr PortEnable kEnables[] = {
+    {"interface.no-shutdown.fa0-0", InterfaceFa00, " 4d23h: %LINK-3-UPDOWN: Interface fa0/0, changed to up ", true, true,
+     true, &kFa00},
+    {"interface.no-shutdown.fa0-1", InterfaceFa01, " 4d23h: %LINK-3-UPDOWN: Interface fa0/1, changed to up", false, true,
+     false, &kFa01},
+    {"interface.no-shutdown.fa0-2", InterfaceFa02, " 4d23h: %LINK-3-UPDOWN: Interface fa0/2, changed to up", false, false,
+     false, &kFa02},
+    {"interface.no-shutdown.fa0-3", InterfaceFa03, " 4d23h: %LINK-3-UPDOWN: Interface fa0/3, changed to up", false, false,
+     false, &kFa03},
+    {"interface.no-shutdown.serial0-0", InterfaceSerial00, " 4d23h: %LINK-3-UPDOWN: Interface s0/0, changed to up ", true,
+     false, false, nullptr},
+    {"interface.no-shutdown.serial0-1", InterfaceSerial01, " 4d23h: %LINK-3-UPDOWN: Interface s0/1, changed to up ", true,
+     false, false, nullptr},
+};
+
+// "shutdown" (or "shut") on one FastEthernet port.
+struct PortDisable {
+    const char* rule;
+    InterfaceCode interface;
+    const FastEthernetState* rows;
+    const char* message;
+    bool savesMode;  // FastEthernet 0/0 leaves SavedModeRow as it is
+};
+constexpr PortDisable kDisables[] = {
+    {"interface.disable.fa0-0", InterfaceFa00, &kFa00, "4d23h: %LINK-5-CHANGED: Interface fa0/0, changed to", false},
+    {"interface.disable.fa0-1", InterfaceFa01, &kFa01, "4d23h: %LINK-5-CHANGED: Interface fa0/1, changed to ", true},
+    {"interface.disable.fa0-2", InterfaceFa02, &kFa02, "4d23h: %LINK-5-CHANGED: Interface fa0/2, changed to ", true},
+    {"interface.disable.fa0-3", InterfaceFa03, &kFa03, "4d23h: %LINK-5-CHANGED: Interface fa0/3, changed to ", true},
+    // Still the login marker (no interface selected since the login): the message names
+    // FastEthernet 0/0, and that is the interface the rows follow, so the summary and the
+    // running configuration agree with what the student was told.
+    {"interface.disable.after-login", InterfaceAfterLogin, &kFa00,
+     "4d23h: %LINK-5-CHANGED: Interface FastEthernet 0/0, changed to ", true},
+};
+
+const std::vector<std::string_view> kEnableEndings{"no shut", "no shutdown"};
+bool enableOnPort(const C& c, const PortEnable& e) { return code(c) == e.interface; }
+bool disableOnPort(const C& c, const PortDisable& d) { return code(c) == d.interface; }
+
+void enablePort(C& c, const PortEnable& e) {
+    if (e.echoesPrompt) barePromptLine(c);
+    c.print(e.message);
+    if (e.countsEnables) ++c.flags.NoShutCount;
+    if (e.rows) {
+        c.setRow(e.rows->shutdownLine, kShutdownLineUp);
+        c.setRow(e.rows->status, kStatusUp);
+        c.setRow(e.rows->protocol, kProtocolUp);
+    }
+    stay<InterfaceConfig>(c);
+    if (e.restartsCountAtTwo && c.flags.NoShutCount == 2) c.flags.NoShutCount = 0;
 }
 
 // The echo "shut" (also for "shutdown"), the two message lines, the rows.
-void disable(C& c, const FastEthernetState& s, const char* message) {
+void disablePort(C& c, const PortDisable& d) {
     c.print(c.promptLine(InterfaceConfig) + "shut");
-    c.print(message);
+    c.print(d.message);
     c.print("administratively down");
-    c.setRow(s.shutdownLine, kShutdownLineDown);
-    c.setRow(s.status, kStatusDown);
-    c.setRow(s.protocol, kProtocolUpAfterShut);
+    c.setRow(d.rows->shutdownLine, kShutdownLineDown);
+    c.setRow(d.rows->status, kStatusDown);
+    c.setRow(d.rows->protocol, kProtocolUpAfterShut);
+    if (d.savesMode)
+        stay<InterfaceConfig>(c);
+    else
+        stayUnsaved<InterfaceConfig>(c);
 }
 
 // ---------------------------------------------------------------- the rules
 
-const RuleTable<C>& rules() {
+// The rules tried before the enabling and disabling ones, and those tried after them.
+const RuleTable<C>& rulesBeforeEnabling() {
     static const RuleTable<C> table{
         {.name = "interface.end", .endings = {"end"},
          .action = [](C& c) { c.toPrivileged(); }},
@@ -205,100 +267,12 @@ const RuleTable<C>& rules() {
                  return (c.words[1] == " descr " || c.words[1] == " description ") && c.words[2] == "isp" &&
                         c.words[3] == "connection";
              }},
-        // enable and disable
-        {.name = "interface.no-shutdown.fa0-0", .endings = {"no shut", "no shutdown"},
-         .when = on<InterfaceFa00>,
-         .action =
-             [](C& c) {
-                 barePromptLine(c);
-                 c.print(" 4d23h: %LINK-3-UPDOWN: Interface fa0/0, changed to up ");
-                 ++c.flags.NoShutCount;
-                 enable(c, kFa00);
-                 stay<InterfaceConfig>(c);
-                 // The count starts again once it reaches two (the Static Routes lab reads it).
-                 if (c.flags.NoShutCount == 2) c.flags.NoShutCount = 0;
-             }},
-        {.name = "interface.no-shutdown.fa0-1", .endings = {"no shut", "no shutdown"},
-         .when = on<InterfaceFa01>,
-         .action =
-             [](C& c) {
-                 c.print(" 4d23h: %LINK-3-UPDOWN: Interface fa0/1, changed to up");
-                 ++c.flags.NoShutCount;
-                 enable(c, kFa01);
-                 stay<InterfaceConfig>(c);
-             }},
-        {.name = "interface.no-shutdown.fa0-2", .endings = {"no shut", "no shutdown"},
-         .when = on<InterfaceFa02>,
-         .action =
-             [](C& c) {
-                 c.print(" 4d23h: %LINK-3-UPDOWN: Interface fa0/2, changed to up");
-                 enable(c, kFa02);
-                 stay<InterfaceConfig>(c);
-             }},
-        {.name = "interface.no-shutdown.fa0-3", .endings = {"no shut", "no shutdown"},
-         .when = on<InterfaceFa03>,
-         .action =
-             [](C& c) {
-                 c.print(" 4d23h: %LINK-3-UPDOWN: Interface fa0/3, changed to up");
-                 enable(c, kFa03);
-                 stay<InterfaceConfig>(c);
-             }},
-        // no row changes
-        {.name = "interface.no-shutdown.serial0-0", .endings = {"no shut", "no shutdown"},
-         .when = on<InterfaceSerial00>,
-         .action =
-             [](C& c) {
-                 barePromptLine(c);
-                 c.print(" 4d23h: %LINK-3-UPDOWN: Interface s0/0, changed to up ");
-                 stay<InterfaceConfig>(c);
-             }},
-        // no row changes
-        {.name = "interface.no-shutdown.serial0-1", .endings = {"no shut", "no shutdown"},
-         .when = on<InterfaceSerial01>,
-         .action =
-             [](C& c) {
-                 barePromptLine(c);
-                 c.print(" 4d23h: %LINK-3-UPDOWN: Interface s0/1, changed to up ");
-                 stay<InterfaceConfig>(c);
-             }},
-        {.name = "interface.disable.fa0-0", .when = on<InterfaceFa00>,
-         .action =
-             [](C& c) {
-                 disable(c, kFa00, "4d23h: %LINK-5-CHANGED: Interface fa0/0, changed to");
-                 stayUnsaved<InterfaceConfig>(c);
-             },
-         .match = isDisable},
-        {.name = "interface.disable.fa0-1", .when = on<InterfaceFa01>,
-         .action =
-             [](C& c) {
-                 disable(c, kFa01, "4d23h: %LINK-5-CHANGED: Interface fa0/1, changed to ");
-                 stay<InterfaceConfig>(c);
-             },
-         .match = isDisable},
-        {.name = "interface.disable.fa0-2", .when = on<InterfaceFa02>,
-         .action =
-             [](C& c) {
-                 disable(c, kFa02, "4d23h: %LINK-5-CHANGED: Interface fa0/2, changed to ");
-                 stay<InterfaceConfig>(c);
-             },
-         .match = isDisable},
-        {.name = "interface.disable.fa0-3", .when = on<InterfaceFa03>,
-         .action =
-             [](C& c) {
-                 disable(c, kFa03, "4d23h: %LINK-5-CHANGED: Interface fa0/3, changed to ");
-                 stay<InterfaceConfig>(c);
-             },
-         .match = isDisable},
-        // Still the login marker (no interface selected since the login): the message names
-        // FastEthernet 0/0, and that is the interface the rows follow, so the summary and the
-        // running configuration agree with what the student was told.
-        {.name = "interface.disable.after-login", .when = on<InterfaceAfterLogin>,
-         .action =
-             [](C& c) {
-                 disable(c, kFa00, "4d23h: %LINK-5-CHANGED: Interface FastEthernet 0/0, changed to ");
-                 stay<InterfaceConfig>(c);
-             },
-         .match = isDisable},
+    };
+    return table;
+}
+
+const RuleTable<C>& rulesAfterEnabling() {
+    static const RuleTable<C> table{
         // an empty command, or a line ending in a blank
         {.name = "interface.blank", .endings = {" "}, .action = stay<InterfaceConfig>},
         {.name = "interface.exit", .endings = {"exit"},
@@ -322,6 +296,16 @@ const RuleTable<C>& rules() {
              }},
         {.name = "interface.clock-rate-56000", .endings = {"clock rate 56000"}, .when = on<InterfaceSerial00>, .action = stay<InterfaceConfig>},
     };
+    return table;
+}
+
+const RuleTable<C>& rules() {
+    static const RuleTable<C> table = joined({
+        rulesBeforeEnabling(),
+        RowRule<C, kEnables, enableOnPort, enablePort>::rules(&PortEnable::rule, kEnableEndings),
+        RowRule<C, kDisables, disableOnPort, disablePort>::rules(&PortDisable::rule, {}, isDisable),
+        rulesAfterEnabling(),
+    });
     return table;
 }
 
