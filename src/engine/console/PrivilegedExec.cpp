@@ -30,11 +30,12 @@ void generalHelp(C& c) {
     help<PrivilegedExec>(c, {"      configure -- conf", "      show       -- sh", "      copy", "      ping", "      trace", "      exit"});
 }
 
-// ---- Router-style pings
+// ---- Router-style pings: the success line over the Frame Relay PVC, through the tunnel, and to
+// the file server or the BGP neighbour
 
-constexpr std::string_view kR68 = "Success rate is 100 percent (5/5), round-trip min/avg/max = 68/68/68 ms";
-constexpr std::string_view kR80 = "Success rate is 100 percent (5/5), round-trip min/avg/max = 80/80/84 ms";
-constexpr std::string_view kR32 = "Success rate is 100 percent (5/5), round-trip min/avg/max = 32/35/36 ms";
+constexpr std::string_view kSuccessOverPvc = "Success rate is 100 percent (5/5), round-trip min/avg/max = 68/68/68 ms";
+constexpr std::string_view kSuccessThroughTunnel = "Success rate is 100 percent (5/5), round-trip min/avg/max = 80/80/84 ms";
+constexpr std::string_view kSuccessServerOrNeighbor = "Success rate is 100 percent (5/5), round-trip min/avg/max = 32/35/36 ms";
 
 // "100-bye" in the success line is the lab's own text.
 void pingSuccess(C& c, const std::string& address, std::string_view rate) {
@@ -90,7 +91,7 @@ void serverPing(C& c) {
     c.print("Type escape sequence to abort.");
     c.print("Sending 5, 100-bye ICMP Echos to " + c.addressRow(TunnelFarEndFromARow) + ", timeout is 2 seconds:");
     c.print("!!!!!");
-    c.print(std::string(kR32));
+    c.print(std::string(kSuccessServerOrNeighbor));
     stay<PrivilegedExec>(c);
     c.flags.ServerPingOk = 1;
 }
@@ -135,7 +136,7 @@ const RuleTable<C>& rules() {
          .when = [](const C& c) { return c.flags.BgpSet == 1; },
          .action =
              [](C& c) {
-                 pingSuccess(c, c.addressRow(BgpNeighborAddressRow), kR32);
+                 pingSuccess(c, c.addressRow(BgpNeighborAddressRow), kSuccessServerOrNeighbor);
              }},
         // any line ending in "end"; the saved mode is not written
         {.name = "priv.end", .endings = {"end"},
@@ -180,21 +181,21 @@ const RuleTable<C>& rules() {
         {.name = "priv.ping-10-10-200-11.pvc-up", .endings = {"ping 10.10.200.11"},
          .when =
              [](const C& c) { return bothDlciStatements(c) && c.hostnameIs("RouterC") && c.flags.PvcUpFlags[1] == 1; },
-         .action = [](C& c) { pingSuccess(c, c.addressRow(RouterCLanAddressRow), kR68); }},
+         .action = [](C& c) { pingSuccess(c, c.addressRow(RouterCLanAddressRow), kSuccessOverPvc); }},
         {.name = "priv.ping-10-10-200-12.pvc-up", .endings = {"ping 10.10.200.12"},
          .when =
              [](const C& c) { return bothDlciStatements(c) && c.hostnameIs("RouterB") && c.flags.PvcUpFlags[0] == 1; },
-         .action = [](C& c) { pingSuccess(c, c.addressRow(RouterCLanAddressRow), kR68); }},
+         .action = [](C& c) { pingSuccess(c, c.addressRow(RouterCLanAddressRow), kSuccessOverPvc); }},
         {.name = "priv.ping-10-10-200-12.fails", .endings = {"ping 10.10.200.12"}, .action = [](C& c) { pingFailure(c, "10.10.200.12"); }},
         {.name = "priv.ping-192-168-100-3", .endings = {"ping 192.168.100.3"}, .action = [](C& c) { pingFailure(c, "192.168.100.3"); }},
         {.name = "priv.ping-192-168-210-5", .endings = {"ping 192.168.210.5"}, .action = [](C& c) { pingFailure(c, "192.168.210.5"); }},
         {.name = "priv.ping-10-10-30-2.tunnel", .endings = {"ping 10.10.30.2"},
          .when = [](const C& c) { return c.addressRow(TunnelFarEndFromARow) == "10.10.30.2"; },
-         .action = [](C& c) { pingSuccess(c, c.addressRow(TunnelFarEndFromARow), kR80); }},
+         .action = [](C& c) { pingSuccess(c, c.addressRow(TunnelFarEndFromARow), kSuccessThroughTunnel); }},
         {.name = "priv.ping-10-10-30-2.fails", .endings = {"ping 10.10.30.2"}, .action = [](C& c) { pingFailure(c, "10.10.30.2"); }},
         {.name = "priv.ping-10-10-30-1.tunnel", .endings = {"ping 10.10.30.1"},
          .when = [](const C& c) { return c.addressRow(TunnelFarEndFromCRow) == "10.10.30.1"; },
-         .action = [](C& c) { pingSuccess(c, c.addressRow(TunnelFarEndFromCRow), kR80); }},
+         .action = [](C& c) { pingSuccess(c, c.addressRow(TunnelFarEndFromCRow), kSuccessThroughTunnel); }},
         {.name = "priv.ping-10-10-30-1.fails", .endings = {"ping 10.10.30.1"}, .action = [](C& c) { pingFailure(c, "10.10.30.1"); }},
         {.name = "priv.ping-10-10-200-11.fails", .endings = {"ping 10.10.200.11"}, .action = [](C& c) { pingFailure(c, "10.10.200.11"); }},
         {.name = "priv.copy-help", .endings = {"copy ?"},
@@ -220,15 +221,15 @@ const RuleTable<C>& rules() {
         {.name = "priv.show-int-help", .endings = {"sh int ?", "show int ?"}, .action = [](C& c) { help<PrivilegedExec>(c, {"      tunnel"}); }},
         {.name = "priv.show-int-tunnel-help", .endings = {"sh int tunnel ?", "show int tunnel ?"}, .action = [](C& c) { help<PrivilegedExec>(c, {"      #"}); }},
         // the long form is Router C's view of DLCI 100
-        {.name = "priv.show-frame-relay-pvc.router-c", .action = [](C& c) { showFrameRelayPvc(c, PvcTest::T40); },
+        {.name = "priv.show-frame-relay-pvc.router-c", .action = [](C& c) { showFrameRelayPvc(c, PvcView::RouterCLong); },
          .match =
              [](const C& c, std::string_view line) {
                  return (endsWith(line, "sh frame-relay pvc") && c.hostnameIs("RouterC")) ||
                         endsWith(line, "show frame-relay pvc");
              }},
         {.name = "priv.show-frame-relay-pvc.router-b", .endings = {"sh frame-relay pvc"}, .when = [](const C& c) { return c.hostnameIs("RouterB"); },
-         .action = [](C& c) { showFrameRelayPvc(c, PvcTest::T41); }},
-        {.name = "priv.show-frame-relay-pvc", .endings = {"sh frame-relay pvc"}, .action = [](C& c) { showFrameRelayPvc(c, PvcTest::T42); }},
+         .action = [](C& c) { showFrameRelayPvc(c, PvcView::RouterBLong); }},
+        {.name = "priv.show-frame-relay-pvc", .endings = {"sh frame-relay pvc"}, .action = [](C& c) { showFrameRelayPvc(c, PvcView::Short); }},
         {.name = "priv.trace-help", .endings = {"trace ?"}, .action = [](C& c) { help<PrivilegedExec>(c, {"    Address A.B.C.D"}); }},
         {.name = "priv.trace-192-168-210-5", .endings = {"trace 192.168.210.5"}, .action = traceUnrecognized},
         // through the tunnel, from Router A once both tunnel ends have their addresses

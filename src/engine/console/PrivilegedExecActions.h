@@ -29,8 +29,8 @@ void showRunningConfig(RouterConsole& c);     // priv.show-running-configuration
 void showStartupConfig(RouterConsole& c);     // priv.show-startup-config
 void showInterfaceSummary(RouterConsole& c);  // priv.show-ip-interface-brief
 // Which view of the Frame Relay PVCs: Router C's long form, Router B's, or the short one.
-enum class PvcTest { T40, T41, T42 };
-void showFrameRelayPvc(RouterConsole& c, PvcTest test);  // priv.show-frame-relay-pvc.*
+enum class PvcView { RouterCLong, RouterBLong, Short };
+void showFrameRelayPvc(RouterConsole& c, PvcView view);  // priv.show-frame-relay-pvc.*
 void showTunnel(RouterConsole& c);            // priv.sh-int-tunnel-0
 
 // ---- RoutingDisplays.cpp

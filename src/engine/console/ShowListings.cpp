@@ -158,8 +158,8 @@ void showInterfaceSummary(C& c) {
 }
 
 // priv.show-frame-relay-pvc.*. The long form needs both DLCI statements: Router C's DLCI 200 and Router B's DLCI 100.
-void showFrameRelayPvc(C& c, PvcTest test) {
-    const bool longForm = test != PvcTest::T42 &&
+void showFrameRelayPvc(C& c, PvcView view) {
+    const bool longForm = view != PvcView::Short &&
                           c.table.get(RouterC, Dlci200Row) == "frame-relay interface-dlci 200" &&
                           c.table.get(RouterB, Dlci100Row) == "frame-relay interface-dlci 100";
     if (longForm) fill(c, 0, {" "});
@@ -169,10 +169,10 @@ void showFrameRelayPvc(C& c, PvcTest test) {
     fill(c, 4, {"PVC Statistics for interface Serial 0/1 (Frame Relay DTE)"});
     fill(c, 5, {" "});
     if (longForm) {
-        const bool t40 = test == PvcTest::T40;
-        fill(c, 6, {t40 ? "DLCI =  100, DCLI USAGE = LOCAL, PVC STATUS = ACTIVE, INTERFACE ="
+        const bool routerC = view == PvcView::RouterCLong;
+        fill(c, 6, {routerC ? "DLCI =  100, DCLI USAGE = LOCAL, PVC STATUS = ACTIVE, INTERFACE ="
                         : "DLCI =  200, DCLI USAGE = LOCAL, PVC STATUS = ACTIVE, INTERFACE ="});
-        fill(c, 7, {t40 ? "Serial1.1" : "Serial0.1"});
+        fill(c, 7, {routerC ? "Serial1.1" : "Serial0.1"});
         fill(c, 8, {" "});
         fill(c, 9, {"input pkts 206         output pkts 207     in bytes 16768"});
         fill(c, 10, {"out bytes 16642        dropped pkts 0      in FECN pkts 0"});
@@ -186,10 +186,10 @@ void showFrameRelayPvc(C& c, PvcTest test) {
         fill(c, 6, {"end"});
     }
     c.startPager();
-    if (test == PvcTest::T40) {
+    if (view == PvcView::RouterCLong) {
         c.outputStep();
         c.prompt(PrivilegedExec);
-    } else if (test == PvcTest::T42 || !longForm) {
+    } else if (view == PvcView::Short || !longForm) {
         c.prompt(PrivilegedExec);
     }  // Router B's long form keeps the pager's pending line
     c.saveMode(PrivilegedExec);
