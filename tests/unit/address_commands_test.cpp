@@ -72,21 +72,21 @@ Rows fa(int line, const char* address, const char* ok, const char* status, const
 TEST(AddressCards, PlannedAddressesMarkTheirCardAndFillTheRows) {
     const CardCase cases[] = {
         // Router A's card hands on: the rule of every router finishes the rows
-        {"A1", 0, 1, "10.10.20.250", "Form2", "Text1", "Text3(2)", fa(11, "10.10.20.250", kOkFa00, kStatusDownPlanned, kProtocolUp), 1},
-        {"A2", 0, 2, "10.10.200.1", "Form2", "Text2", "Text3(2)", fa(21, "10.10.200.1", kOk, kStatusDownRouterAFa01, kProtocolUp), 2},
-        {"A3", 0, 3, "10.10.100.1", "Form2", "Text3(0)", "Text3(2)", fa(31, "10.10.100.1", kOk, kStatusDownPlanned, kProtocolUp), 3},
-        {"B1", 1, 1, "10.10.10.250", "Form4", "Text1(0)", "Text1(3)", fa(11, "10.10.10.250", kOkFa00, kStatusDownPlanned, kProtocolUpPlanned), 1},
-        {"B2", 1, 2, "10.10.1.250", "Form4", "Text2", "Text1(3)", fa(21, "10.10.1.250", kOk, kStatusDownPlanned, kProtocolUpPlanned), 2},
-        {"B3", 1, 3, "10.10.200.2", "Form4", "Text1(1)", "Text1(3)", fa(31, "10.10.200.2", kOk, kStatusDownPlanned, kProtocolUpPlanned), 3},
-        {"B4", 1, 4, "10.10.150.1", "Form4", "Text1(2)", "Text1(3)", fa(61, "10.10.150.1", kOk, kStatusDownPlanned, kProtocolUpPlanned), 0},
-        {"C1", 2, 1, "10.10.5.250", "Form5", "Text1(0)", "Text1(3)", fa(11, "10.10.5.250", kOkFa00, kStatusDownPlanned, kProtocolUpPlanned), 1},
-        {"C2", 2, 2, "10.10.150.2", "Form5", "Text1(1)", "Text1(3)", fa(21, "10.10.150.2", kOk, kStatusDownPlanned, kProtocolUpPlanned), 2},
-        {"C3", 2, 3, "10.10.100.2", "Form5", "Text1(2)", "Text1(3)", fa(31, "10.10.100.2", kOk, kStatusDownPlanned, kProtocolUpPlanned), 3},
+        {"router-a.fa0-0", 0, 1, "10.10.20.250", "Form2", "Text1", "Text3(2)", fa(11, "10.10.20.250", kOkFa00, kStatusDownPlanned, kProtocolUp), 1},
+        {"router-a.fa0-1", 0, 2, "10.10.200.1", "Form2", "Text2", "Text3(2)", fa(21, "10.10.200.1", kOk, kStatusDownRouterAFa01, kProtocolUp), 2},
+        {"router-a.fa0-2", 0, 3, "10.10.100.1", "Form2", "Text3(0)", "Text3(2)", fa(31, "10.10.100.1", kOk, kStatusDownPlanned, kProtocolUp), 3},
+        {"router-b.fa0-0", 1, 1, "10.10.10.250", "Form4", "Text1(0)", "Text1(3)", fa(11, "10.10.10.250", kOkFa00, kStatusDownPlanned, kProtocolUpPlanned), 1},
+        {"router-b.fa0-1", 1, 2, "10.10.1.250", "Form4", "Text2", "Text1(3)", fa(21, "10.10.1.250", kOk, kStatusDownPlanned, kProtocolUpPlanned), 2},
+        {"router-b.fa0-2", 1, 3, "10.10.200.2", "Form4", "Text1(1)", "Text1(3)", fa(31, "10.10.200.2", kOk, kStatusDownPlanned, kProtocolUpPlanned), 3},
+        {"router-b.fa0-3", 1, 4, "10.10.150.1", "Form4", "Text1(2)", "Text1(3)", fa(61, "10.10.150.1", kOk, kStatusDownPlanned, kProtocolUpPlanned), 0},
+        {"router-c.fa0-0", 2, 1, "10.10.5.250", "Form5", "Text1(0)", "Text1(3)", fa(11, "10.10.5.250", kOkFa00, kStatusDownPlanned, kProtocolUpPlanned), 1},
+        {"router-c.fa0-1", 2, 2, "10.10.150.2", "Form5", "Text1(1)", "Text1(3)", fa(21, "10.10.150.2", kOk, kStatusDownPlanned, kProtocolUpPlanned), 2},
+        {"router-c.fa0-2", 2, 3, "10.10.100.2", "Form5", "Text1(2)", "Text1(3)", fa(31, "10.10.100.2", kOk, kStatusDownPlanned, kProtocolUpPlanned), 3},
         // the card follows the address, not the router
-        {"A1 on Router C", 2, 1, "10.10.20.250", "Form2", "Text1", "Text3(2)", fa(11, "10.10.20.250", kOkFa00, kStatusDownPlanned, kProtocolUp), 1},
-        {"B1 on Router A", 0, 1, "10.10.10.250", "Form4", "Text1(0)", "Text1(3)", fa(11, "10.10.10.250", kOkFa00, kStatusDownPlanned, kProtocolUpPlanned), 1},
-        // B5: Router B's FastEthernet 0/3 address on Serial 0/0 is stored as a serial address
-        {"B5", 1, 5, "10.10.150.1", "Form4", "Text1(2)", "Text1(3)",
+        {"router-a.fa0-0 on Router C", 2, 1, "10.10.20.250", "Form2", "Text1", "Text3(2)", fa(11, "10.10.20.250", kOkFa00, kStatusDownPlanned, kProtocolUp), 1},
+        {"router-b.fa0-0 on Router A", 0, 1, "10.10.10.250", "Form4", "Text1(0)", "Text1(3)", fa(11, "10.10.10.250", kOkFa00, kStatusDownPlanned, kProtocolUpPlanned), 1},
+        // Router B's FastEthernet 0/3 address on Serial 0/0 is stored as a serial address
+        {"router-b.fa0-3-on-serial0-0", 1, 5, "10.10.150.1", "Form4", "Text1(2)", "Text1(3)",
          Rows{{Serial00AddressRow, "10.10.150.1"}, {Serial00MethodRow, kManualSerial}, {Serial00StatusRow, kStatusUpSerial00}, {BriefOkRow, kOk}},
          0},
     };

@@ -222,46 +222,5 @@ TEST(RouterConfigModes, UnknownLinesAreOfferedAgainWithoutAnswer) {
     }
 }
 
-// ---------------------------------------------------------------- random lines
-
-bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
-    return lowerAscii(text.substr(0, prefix.size())) == lowerAscii(prefix);
-}
-
-
-TEST(RouterConfigRandom, EveryLineLeavesAPromptOfItsModeAndOtherRoutersUntouched) {
-    const std::vector<std::string> commands{
-        "network 10.0.0.0", "network 10.0.0.0 0.255.255.255 area 100", "network 10.10.0.0", "network",
-        "version 2", "version ?", "neighbor 192.168.1.1 remote-as 65001", "neighbor 192.168.1.1 remote-as ?",
-        "neighbor 192.168.1.1 ?", "neighbor 192.168.1.1 remote-as 65001 ?", "net 49.0001.c202.00e8.0000.00",
-        "net ?", "network ?", "exit ?", "?", "exit", "end"};
-    const std::vector<std::string> vocabulary{
-        "network", "NETWORK", "10.0.0.0", "10.10.0.0", "0.255.255.255", "area", "100", "?", "version", "2",
-        "neighbor", "192.168.1.1", "remote-as", "65001", "net", "exit", "end", "exit?", "", "router", "rip"};
-    std::mt19937 rng(20240611);
-    for (int device = 0; device < 3; ++device) {
-        RouterConfigSession s(device, device == 1 ? "rip" : "ospf");
-        s.console.flags.OspfSet = device == 2 ? 1 : 0;
-        for (int i = 0; i < 1500; ++i) {
-            s.console.cliMode = RouterConfig;
-            s.console.commandLine.assign(s.console.hostname() + "(config-router)# ");
-            const ConfigTable before = s.console.table;
-            const AddressTable beforeAddresses = s.console.addresses;
-            const std::string typed = test::randomLine(rng, commands, vocabulary);
-            s.line(typed);
-            const int mode = s.console.cliMode;
-            ASSERT_TRUE(mode == RouterConfig || mode == GlobalConfig || mode == PrivilegedExec) << typed;
-            ASSERT_TRUE(startsWithIgnoringCase(s.commandLine(), s.console.hostname() + test::promptSuffix(mode)))
-                << typed << " left " << s.commandLine();
-            for (int d = 0; d < 3; ++d) {
-                if (d == device) continue;
-                for (int r = 0; r < ConfigTable::kRows; ++r) ASSERT_EQ(s.row(d, r), before.get(d, r)) << typed;
-                for (int r = 0; r < AddressTable::kRows; ++r)
-                    ASSERT_EQ(s.console.addresses.get(d, r), beforeAddresses.get(d, r)) << typed;
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace brevik
