@@ -101,8 +101,8 @@ inline constexpr int RouterCLanAddressRow = 25;   // 10.10.5.250, also the far e
 inline constexpr int RouterBFa03AddressRow = 26;  // 10.10.150.1
 inline constexpr int RouterBFa02AddressRow = 27;  // 10.10.200.2
 inline constexpr int RouterCFa02AddressRow = 28;  // 10.10.100.2, also set by Router A's FastEthernet 0/2 address
-// The tunnel's far end as Router A and Router C see it; Router C's file-server LAN address is
-// stored in the second too.
+// The tunnel's far end as Router A and Router C see it (the file server's ping names the first);
+// Router C's file-server LAN address is stored in the second too.
 inline constexpr int TunnelFarEndFromARow = 29;
 inline constexpr int TunnelFarEndFromCRow = 30;
 
