@@ -50,7 +50,7 @@ using RuleTable = std::vector<Rule<Console>>;
 // One rule over a data table: an entry per row of `Rows`, each answering under its row's own
 // name, all with the same endings or match and the same condition (`When(console, row)`) and
 // action (`Act(console, row)`) on their row; tried in the table's order.
-//     RowRule<RouterConsole, kPorts, portSelected, enablePort>::rules(&Port::rule, {"no shut"})
+//     RowRule<RouterConsole, kEnables, enableOnPort, enablePort>::rules(&PortEnable::rule, {"no shut"})
 template <class Console, const auto& Rows, auto When, auto Act>
 struct RowRule {
     template <class Row>
