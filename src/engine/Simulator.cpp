@@ -1,10 +1,9 @@
 #include "Simulator.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
-#include <cstdint>
 #include <cstdlib>
-#include <unordered_map>
 
 #include "Echo.h"
 #include "Scenario.h"
@@ -30,13 +29,44 @@ const scenario::HostDialogText* hostDialog(std::string_view form) {
     return nullptr;
 }
 
-// Every lab's ticks by the rule that triggers them, and the lengths of those rules' names (bit
-// n: a name of n characters, 63 and longer in bit 63): most answers tick nothing and are passed
-// by without a look-up.
-struct TickIndex {
-    std::unordered_map<std::string_view, std::vector<const TaskTick*>> byRule;
-    std::uint64_t nameLengths = 0;
-    static std::uint64_t lengthBit(std::string_view name) { return std::uint64_t{1} << std::min<std::size_t>(name.size(), 63); }
+// Every lab's ticks by the rule that triggers them, in a small open-addressed table keyed on
+// the length, the last two and the middle characters of the rule's name (the names share their
+// beginnings, "priv.", "config.", and differ further on). Most answers tick nothing: their slot
+// is empty at the first look.
+class TickIndex {
+public:
+    const std::vector<const TaskTick*>* find(std::string_view rule) const {
+        for (std::size_t i = slotOf(rule);; i = (i + 1) % kSlots) {
+            if (slots_[i].rule.empty()) return nullptr;
+            if (slots_[i].rule == rule) return &slots_[i].ticks;
+        }
+    }
+    void add(std::string_view rule, const TaskTick* tick) {
+        assert(!rule.empty());
+        std::size_t i = slotOf(rule);
+        while (!slots_[i].rule.empty() && slots_[i].rule != rule) i = (i + 1) % kSlots;
+        if (slots_[i].rule.empty()) {
+            ++used_;
+            assert(used_ < kSlots / 2 && "more rules tick tasks than the index has room for");
+            slots_[i].rule = rule;
+        }
+        slots_[i].ticks.push_back(tick);
+    }
+
+private:
+    static constexpr std::size_t kSlots = 512;
+    static std::size_t slotOf(std::string_view rule) {
+        const std::size_t n = rule.size();
+        if (n == 0) return 0;
+        const auto at = [&rule](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(rule[i])); };
+        return (n * 97 + at(n - 1) * 31 + at(n - 2 < n ? n - 2 : 0) * 7 + at(n / 2)) % kSlots;
+    }
+    struct Slot {
+        std::string_view rule;  // empty: a free slot
+        std::vector<const TaskTick*> ticks;
+    };
+    std::array<Slot, kSlots> slots_{};
+    std::size_t used_ = 0;
 };
 
 const TickIndex& tickIndex() {
@@ -44,10 +74,7 @@ const TickIndex& tickIndex() {
         TickIndex out;
         for (const ChallengeSetup& row : challengeCatalogue())
             for (const TaskTick& tick : row.lab->ticks)
-                for (std::string_view rule : tick.rules) {
-                    out.byRule[rule].push_back(&tick);
-                    out.nameLengths |= TickIndex::lengthBit(rule);
-                }
+                for (std::string_view rule : tick.rules) out.add(rule, &tick);
         return out;
     }();
     return index;
@@ -113,11 +140,8 @@ const std::vector<const char*>& Simulator::challengeEntries() {
 }
 
 void Simulator::answered(std::string_view rule, int device) {
-    const TickIndex& index = tickIndex();
-    if (!(index.nameLengths & TickIndex::lengthBit(rule))) {
-        // nothing ticks on this answer
-    } else if (auto it = index.byRule.find(rule); it != index.byRule.end()) {
-        for (const TaskTick* tick : it->second) {
+    if (const std::vector<const TaskTick*>* ticks = tickIndex().find(rule)) {
+        for (const TaskTick* tick : *ticks) {
             if (tick->device != kAnyDevice && tick->device != device) continue;
             if (tick->when && !tick->when(*this)) continue;
             if (!answerListener_) {

@@ -55,18 +55,4 @@ struct ConfigSession : Session {
     }
 };
 
-// Random lines for the robustness checks: printable characters mixed with the words of the
-// lab's commands, so that the lines reach the rules as well as the rejection step.
-class LineMaker : public WordSoup {
-public:
-    explicit LineMaker(unsigned seed)
-        : WordSoup(seed,
-                   {"ip", "route", "router", "rip", "isis", "igrp", "ospf", "eigrp", "bgp", "100", "200", "65002",
-            "int", "interface", "fa", "fa0/0", "fa0/3", "0/1", "s0/0", "serial", "tunnel", "hostname", "host",
-            "enable", "secret", "Tacos", "line", "vty", "0", "4", "exit", "end", "?", "cnls", "routing",
-            "password", "PanDulce", "10.10.10.0", "255.255.255.0", "10.10.200.2", "null", "static", " ", ""},
-                   7) {}
-};
-
-
 }  // namespace brevik::test

@@ -65,18 +65,4 @@ struct PrivSession : Session {
 };
 
 
-// Random lines: printable characters mixed with the words of this mode's commands, so that
-// the lines reach the rules as well as the rejection step.
-class PrivilegedLineMaker : public WordSoup {
-public:
-    explicit PrivilegedLineMaker(unsigned seed)
-        : WordSoup(seed,
-                   {"sh", "show", "ip", "int", "interface", "br", "brief", "route", "prot", "protocol", "run",
-            "running-config", "start", "startup-config", "ver", "version", "flash", "frame-relay", "pvc",
-            "tunnel", "0", "ping", "trace", "copy", "tftp", "conf", "t", "configure", "terminal", "wr", "m",
-            "192.168.12.1", "10.10.30.2", "10.10.200.11", "c2600-d-l-12.5(3)", "RC-tftp-12-5-06", "?", "y",
-            "yes", "end", "exit", " ", ""},
-                   6) {}
-};
-
 }  // namespace brevik::test

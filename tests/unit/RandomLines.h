@@ -45,34 +45,23 @@ inline std::string randomLine(std::mt19937& rng, const std::vector<std::string>&
     return line;
 }
 
-// Lines of up to `maxParts` parts, each a word of the vocabulary or a run of random printable
+// A line of up to `maxParts` parts, each a word of the vocabulary or a run of random printable
 // characters, so that the lines reach the rules as well as the rejection step.
-class WordSoup {
-public:
-    WordSoup(unsigned seed, std::vector<std::string> vocabulary, int maxParts)
-        : rng_(seed), words_(std::move(vocabulary)), maxParts_(maxParts) {}
-
-    std::string next() {
-        std::uniform_int_distribution<int> kind(0, 2), count(0, maxParts_), len(0, 12), printable(32, 126);
-        std::string line;
-        const int parts = count(rng_);
-        for (int i = 0; i < parts; ++i) {
-            if (i) line += ' ';
-            if (kind(rng_) == 0) {
-                const int n = len(rng_);
-                for (int k = 0; k < n; ++k) line += static_cast<char>(printable(rng_));
-            } else {
-                std::uniform_int_distribution<std::size_t> pick(0, words_.size() - 1);
-                line += words_[pick(rng_)];
-            }
+inline std::string wordSoup(std::mt19937& rng, const std::vector<std::string>& vocabulary, int maxParts) {
+    std::uniform_int_distribution<int> kind(0, 2), count(0, maxParts), len(0, 12), printable(32, 126);
+    std::string line;
+    const int parts = count(rng);
+    for (int i = 0; i < parts; ++i) {
+        if (i) line += ' ';
+        if (kind(rng) == 0) {
+            const int n = len(rng);
+            for (int k = 0; k < n; ++k) line += static_cast<char>(printable(rng));
+        } else {
+            std::uniform_int_distribution<std::size_t> pick(0, vocabulary.size() - 1);
+            line += vocabulary[pick(rng)];
         }
-        return line;
     }
-
-private:
-    std::mt19937 rng_;
-    std::vector<std::string> words_;
-    int maxParts_;
-};
+    return line;
+}
 
 }  // namespace brevik::test

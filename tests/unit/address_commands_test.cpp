@@ -33,20 +33,20 @@ const CardBox* box(InterfaceSession& s, std::string_view form, std::string_view 
 }
 
 TEST(AddressTexts, ColumnTextsHaveTheirBlanks) {
-    EXPECT_EQ(kM7, blanks(7) + "manual");
-    EXPECT_EQ(kM8, blanks(8) + "manual");
-    EXPECT_EQ(kM9, blanks(9) + "manual");
-    EXPECT_EQ(kY5, blanks(5) + "Yes");
-    EXPECT_EQ(kY8, blanks(8) + "Yes");
-    EXPECT_EQ(kY11, blanks(11) + "Yes");
-    EXPECT_EQ(kAD9, blanks(9) + "administratively down");
-    EXPECT_EQ(kAD11, blanks(11) + "administratively down");
-    EXPECT_EQ(kUp9L, blanks(9) + "up" + blanks(15));
-    EXPECT_EQ(kUp9, blanks(9) + "up");
-    EXPECT_EQ(kUp11, blanks(11) + "up");
-    EXPECT_EQ(kUp23L, blanks(23) + "up" + blanks(15));
-    EXPECT_EQ(kUp24L, blanks(24) + "up" + blanks(15));
-    EXPECT_EQ(kUp25L, blanks(25) + "up" + blanks(15));
+    EXPECT_EQ(kManual, blanks(7) + "manual");
+    EXPECT_EQ(kManualSerial, blanks(8) + "manual");
+    EXPECT_EQ(kManualServerLan, blanks(9) + "manual");
+    EXPECT_EQ(kOkFa00, blanks(5) + "Yes");
+    EXPECT_EQ(kOk, blanks(8) + "Yes");
+    EXPECT_EQ(kOkSerial01, blanks(11) + "Yes");
+    EXPECT_EQ(kStatusDownPlanned, blanks(9) + "administratively down");
+    EXPECT_EQ(kStatusDownRouterAFa01, blanks(11) + "administratively down");
+    EXPECT_EQ(kProtocolUpPlanned, blanks(9) + "up" + blanks(15));
+    EXPECT_EQ(kProtocolUpServerLan, blanks(9) + "up");
+    EXPECT_EQ(kProtocolUp, blanks(11) + "up");
+    EXPECT_EQ(kStatusUpSerial00, blanks(23) + "up" + blanks(15));
+    EXPECT_EQ(kStatusUpSerial01, blanks(24) + "up" + blanks(15));
+    EXPECT_EQ(kStatusUpServerLan, blanks(25) + "up" + blanks(15));
 }
 
 // ---------------------------------------------------------------- the planned addresses
@@ -63,7 +63,7 @@ struct CardCase {
 };
 
 Rows fa(int line, const char* address, const char* ok, const char* status, const char* protocol) {
-    Rows r{{line, "ip address "}, {line + 1, address}, {line + 2, "255.255.255.0"}, {line + 4, kM7}, {BriefOkRow, ok}};
+    Rows r{{line, "ip address "}, {line + 1, address}, {line + 2, "255.255.255.0"}, {line + 4, kManual}, {BriefOkRow, ok}};
     if (status) r[line + 5] = status;
     r[line + 6] = protocol;
     return r;
@@ -72,22 +72,22 @@ Rows fa(int line, const char* address, const char* ok, const char* status, const
 TEST(AddressCards, PlannedAddressesMarkTheirCardAndFillTheRows) {
     const CardCase cases[] = {
         // Router A's card hands on: the rule of every router finishes the rows
-        {"A1", 0, 1, "10.10.20.250", "Form2", "Text1", "Text3(2)", fa(11, "10.10.20.250", kY5, kAD9, kUp11), 1},
-        {"A2", 0, 2, "10.10.200.1", "Form2", "Text2", "Text3(2)", fa(21, "10.10.200.1", kY8, kAD11, kUp11), 2},
-        {"A3", 0, 3, "10.10.100.1", "Form2", "Text3(0)", "Text3(2)", fa(31, "10.10.100.1", kY8, kAD9, kUp11), 3},
-        {"B1", 1, 1, "10.10.10.250", "Form4", "Text1(0)", "Text1(3)", fa(11, "10.10.10.250", kY5, kAD9, kUp9L), 1},
-        {"B2", 1, 2, "10.10.1.250", "Form4", "Text2", "Text1(3)", fa(21, "10.10.1.250", kY8, kAD9, kUp9L), 2},
-        {"B3", 1, 3, "10.10.200.2", "Form4", "Text1(1)", "Text1(3)", fa(31, "10.10.200.2", kY8, kAD9, kUp9L), 3},
-        {"B4", 1, 4, "10.10.150.1", "Form4", "Text1(2)", "Text1(3)", fa(61, "10.10.150.1", kY8, kAD9, kUp9L), 0},
-        {"C1", 2, 1, "10.10.5.250", "Form5", "Text1(0)", "Text1(3)", fa(11, "10.10.5.250", kY5, kAD9, kUp9L), 1},
-        {"C2", 2, 2, "10.10.150.2", "Form5", "Text1(1)", "Text1(3)", fa(21, "10.10.150.2", kY8, kAD9, kUp9L), 2},
-        {"C3", 2, 3, "10.10.100.2", "Form5", "Text1(2)", "Text1(3)", fa(31, "10.10.100.2", kY8, kAD9, kUp9L), 3},
+        {"router-a.fa0-0", 0, 1, "10.10.20.250", "Form2", "Text1", "Text3(2)", fa(11, "10.10.20.250", kOkFa00, kStatusDownPlanned, kProtocolUp), 1},
+        {"router-a.fa0-1", 0, 2, "10.10.200.1", "Form2", "Text2", "Text3(2)", fa(21, "10.10.200.1", kOk, kStatusDownRouterAFa01, kProtocolUp), 2},
+        {"router-a.fa0-2", 0, 3, "10.10.100.1", "Form2", "Text3(0)", "Text3(2)", fa(31, "10.10.100.1", kOk, kStatusDownPlanned, kProtocolUp), 3},
+        {"router-b.fa0-0", 1, 1, "10.10.10.250", "Form4", "Text1(0)", "Text1(3)", fa(11, "10.10.10.250", kOkFa00, kStatusDownPlanned, kProtocolUpPlanned), 1},
+        {"router-b.fa0-1", 1, 2, "10.10.1.250", "Form4", "Text2", "Text1(3)", fa(21, "10.10.1.250", kOk, kStatusDownPlanned, kProtocolUpPlanned), 2},
+        {"router-b.fa0-2", 1, 3, "10.10.200.2", "Form4", "Text1(1)", "Text1(3)", fa(31, "10.10.200.2", kOk, kStatusDownPlanned, kProtocolUpPlanned), 3},
+        {"router-b.fa0-3", 1, 4, "10.10.150.1", "Form4", "Text1(2)", "Text1(3)", fa(61, "10.10.150.1", kOk, kStatusDownPlanned, kProtocolUpPlanned), 0},
+        {"router-c.fa0-0", 2, 1, "10.10.5.250", "Form5", "Text1(0)", "Text1(3)", fa(11, "10.10.5.250", kOkFa00, kStatusDownPlanned, kProtocolUpPlanned), 1},
+        {"router-c.fa0-1", 2, 2, "10.10.150.2", "Form5", "Text1(1)", "Text1(3)", fa(21, "10.10.150.2", kOk, kStatusDownPlanned, kProtocolUpPlanned), 2},
+        {"router-c.fa0-2", 2, 3, "10.10.100.2", "Form5", "Text1(2)", "Text1(3)", fa(31, "10.10.100.2", kOk, kStatusDownPlanned, kProtocolUpPlanned), 3},
         // the card follows the address, not the router
-        {"A1 on Router C", 2, 1, "10.10.20.250", "Form2", "Text1", "Text3(2)", fa(11, "10.10.20.250", kY5, kAD9, kUp11), 1},
-        {"B1 on Router A", 0, 1, "10.10.10.250", "Form4", "Text1(0)", "Text1(3)", fa(11, "10.10.10.250", kY5, kAD9, kUp9L), 1},
-        // B5: Router B's FastEthernet 0/3 address on Serial 0/0 is stored as a serial address
-        {"B5", 1, 5, "10.10.150.1", "Form4", "Text1(2)", "Text1(3)",
-         Rows{{Serial00AddressRow, "10.10.150.1"}, {Serial00MethodRow, kM8}, {Serial00StatusRow, kUp23L}, {BriefOkRow, kY8}},
+        {"router-a.fa0-0 on Router C", 2, 1, "10.10.20.250", "Form2", "Text1", "Text3(2)", fa(11, "10.10.20.250", kOkFa00, kStatusDownPlanned, kProtocolUp), 1},
+        {"router-b.fa0-0 on Router A", 0, 1, "10.10.10.250", "Form4", "Text1(0)", "Text1(3)", fa(11, "10.10.10.250", kOkFa00, kStatusDownPlanned, kProtocolUpPlanned), 1},
+        // Router B's FastEthernet 0/3 address on Serial 0/0 is stored as a serial address
+        {"router-b.fa0-3-on-serial0-0", 1, 5, "10.10.150.1", "Form4", "Text1(2)", "Text1(3)",
+         Rows{{Serial00AddressRow, "10.10.150.1"}, {Serial00MethodRow, kManualSerial}, {Serial00StatusRow, kStatusUpSerial00}, {BriefOkRow, kOk}},
          0},
     };
     for (const auto& c : cases) {
@@ -131,7 +131,7 @@ TEST(AddressCards, RouterCsPlannedAddressesMarkNothingOnOtherRouters) {
     s.line("ip address 10.10.5.250 255.255.255.0");
     EXPECT_EQ(s.sim.cards.loadedBoxes("Form5"), nullptr);
     EXPECT_EQ(s.row(0, Fa00AddressRow), "10.10.5.250");
-    EXPECT_EQ(s.row(0, Fa00ProtocolRow), kUp11);  // stored by the rule of every router
+    EXPECT_EQ(s.row(0, Fa00ProtocolRow), kProtocolUp);  // stored by the rule of every router
 }
 
 TEST(AddressCards, RouterAsAddressesTickTheConfigurationTasks) {
@@ -154,7 +154,7 @@ TEST(AddressCards, RouterAsAddressesTickTheConfigurationTasks) {
     EXPECT_EQ(s.tick(tasks::ospf::Fa02Configured), 1);
     EXPECT_EQ(s.tick(tasks::eigrp::Fa02Configured), 1);
     EXPECT_EQ(s.tick(tasks::isis::Fa02Configured), 1);
-    EXPECT_EQ(s.console.addresses.get(0, PingTarget28Row), "10.10.100.2");
+    EXPECT_EQ(s.console.addresses.get(0, RouterCFa02AddressRow), "10.10.100.2");
 }
 
 TEST(AddressCards, OtherRoutersAddressesTickNothing) {
@@ -185,15 +185,15 @@ TEST(AddressOther, FastEthernetTakesAnyAddressWithTheStandardMask) {
     };
     auto other = [](int line, const char* address, const char* ok) {
         return Rows{{line, "ip address "}, {line + 1, address}, {line + 2, "255.255.255.0"},
-                    {line + 4, kM7},      {line + 6, kUp11},   {BriefOkRow, ok}};
+                    {line + 4, kManual},      {line + 6, kProtocolUp},   {BriefOkRow, ok}};
     };
     const Case cases[] = {
-        {0, 1, "ip address 1.2.3.4 255.255.255.0", other(11, "1.2.3.4", kY5), 1},
-        {0, 2, "IP ADDRESS 10.10.20.250 255.255.255.0", other(21, "10.10.20.250", kY8), 2},
-        {2, 3, "ip address 10.10.200.1 255.255.255.0", other(31, "10.10.200.1", kY8), 3},
-        {1, 4, "ip address 10.10.150.2 255.255.255.0", other(61, "10.10.150.2", kY8), 0},
-        {0, 1, "ip address 10.10.020.250 255.255.255.0", other(11, "10.10.020.250", kY5), 1},
-        {0, 1, "ip address anything 255.255.255.0 secondary", other(11, "anything", kY5), 1},
+        {0, 1, "ip address 1.2.3.4 255.255.255.0", other(11, "1.2.3.4", kOkFa00), 1},
+        {0, 2, "IP ADDRESS 10.10.20.250 255.255.255.0", other(21, "10.10.20.250", kOk), 2},
+        {2, 3, "ip address 10.10.200.1 255.255.255.0", other(31, "10.10.200.1", kOk), 3},
+        {1, 4, "ip address 10.10.150.2 255.255.255.0", other(61, "10.10.150.2", kOk), 0},
+        {0, 1, "ip address 10.10.020.250 255.255.255.0", other(11, "10.10.020.250", kOkFa00), 1},
+        {0, 1, "ip address anything 255.255.255.0 secondary", other(11, "anything", kOkFa00), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -250,7 +250,7 @@ TEST(AddressSpecial, BorderRouterFastEthernet00ChangesOnlyItsThreeRows) {
         s.start(0, 1);
         const ConfigTable before = s.console.table;
         EXPECT_EQ(s.answer(typed), (Lines{s.echo(typed), s.prompt()}));
-        expectOnlyRowsChanged(s, before, 0, {{Fa00AddressRow, "10.10.1.2"}, {Fa00MethodRow, kM7}, {BriefOkRow, kY8}});
+        expectOnlyRowsChanged(s, before, 0, {{Fa00AddressRow, "10.10.1.2"}, {Fa00MethodRow, kManual}, {BriefOkRow, kOk}});
         EXPECT_EQ(s.console.flags.Fa00ConnectedFlag, 0);
         EXPECT_EQ(s.tick(tasks::bgp::Fa00Configured), 1);
         EXPECT_EQ(s.sim.cards.loadedBoxes("Form4"), nullptr);  // not Router B's FastEthernet 0/1 address
@@ -265,9 +265,9 @@ TEST(AddressSpecial, FileServerNetworkOnRouterCFastEthernet00) {
         const ConfigTable before = s.console.table;
         EXPECT_EQ(s.answer(typed), (Lines{s.echo(typed), s.prompt()}));
         expectOnlyRowsChanged(s, before, 2,
-                              {{Fa00AddressRow, "192.168.12.5"}, {Fa00MaskRow, "255.255.255.240"}, {BriefOkRow, kY8},
-                               {Fa00MethodRow, kM9}, {Fa00StatusRow, kUp25L}, {Fa00ProtocolRow, kUp9}});
-        EXPECT_EQ(s.console.addresses.get(2, PingTarget30Row), "192.168.12.5");
+                              {{Fa00AddressRow, "192.168.12.5"}, {Fa00MaskRow, "255.255.255.240"}, {BriefOkRow, kOk},
+                               {Fa00MethodRow, kManualServerLan}, {Fa00StatusRow, kStatusUpServerLan}, {Fa00ProtocolRow, kProtocolUpServerLan}});
+        EXPECT_EQ(s.console.addresses.get(2, TunnelFarEndFromCRow), "192.168.12.5");
         EXPECT_EQ(s.console.flags.TftpLanFlags[0], 1);
         EXPECT_EQ(s.console.flags.Fa00ConnectedFlag, 0);
     }
@@ -282,18 +282,18 @@ TEST(AddressSpecial, SerialInterfacesTakeAnyAddressAndNoMaskIsStored) {
     };
     const Case cases[] = {
         {5, "ip address 192.168.1.2 255.255.255.0",
-         {{Serial00AddressRow, "192.168.1.2"}, {Serial00MethodRow, kM7}, {Serial00StatusRow, kUp24L}, {BriefOkRow, kY5}},
+         {{Serial00AddressRow, "192.168.1.2"}, {Serial00MethodRow, kManual}, {Serial00StatusRow, kStatusUpSerial01}, {BriefOkRow, kOkFa00}},
          true},
         {5, "any thing 192.168.1.2 255.255.255.0",
-         {{Serial00AddressRow, "192.168.1.2"}, {Serial00MethodRow, kM7}, {Serial00StatusRow, kUp24L}, {BriefOkRow, kY5}},
+         {{Serial00AddressRow, "192.168.1.2"}, {Serial00MethodRow, kManual}, {Serial00StatusRow, kStatusUpSerial01}, {BriefOkRow, kOkFa00}},
          true},
         {5, "ip address 1.2.3.4",
-         {{Serial00AddressRow, "1.2.3.4"}, {Serial00MethodRow, kM8}, {Serial00StatusRow, kUp23L}, {BriefOkRow, kY8}},
+         {{Serial00AddressRow, "1.2.3.4"}, {Serial00MethodRow, kManualSerial}, {Serial00StatusRow, kStatusUpSerial00}, {BriefOkRow, kOk}},
          false},
         {5, "ip address ",
-         {{Serial00AddressRow, ""}, {Serial00MethodRow, kM8}, {Serial00StatusRow, kUp23L}, {BriefOkRow, kY8}}, false},
+         {{Serial00AddressRow, ""}, {Serial00MethodRow, kManualSerial}, {Serial00StatusRow, kStatusUpSerial00}, {BriefOkRow, kOk}}, false},
         {6, "ip address 1.2.3.4 5.6.7.8",
-         {{Serial01AddressRow, "1.2.3.4"}, {Serial01MethodRow, kM8}, {Serial01StatusRow, kUp24L}, {BriefOkRow, kY11}},
+         {{Serial01AddressRow, "1.2.3.4"}, {Serial01MethodRow, kManualSerial}, {Serial01StatusRow, kStatusUpSerial01}, {BriefOkRow, kOkSerial01}},
          false},
     };
     for (const auto& c : cases) {
@@ -311,11 +311,11 @@ TEST(AddressSpecial, TheLastAddressCommandDecidesTheOkColumn) {
     InterfaceSession s;
     s.start(0, 2);
     s.line("ip address 10.10.200.1 255.255.255.0");
-    EXPECT_EQ(s.row(0, BriefOkRow), kY8);
+    EXPECT_EQ(s.row(0, BriefOkRow), kOk);
     s.lines({"int s0/1", "ip address 1.2.3.4 5.6.7.8"});
-    EXPECT_EQ(s.row(0, BriefOkRow), kY11);
+    EXPECT_EQ(s.row(0, BriefOkRow), kOkSerial01);
     s.lines({"int fa0/0", "ip address 1.2.3.4 255.255.255.0"});
-    EXPECT_EQ(s.row(0, BriefOkRow), kY5);
+    EXPECT_EQ(s.row(0, BriefOkRow), kOkFa00);
 }
 
 TEST(AddressSpecial, IpAloneAndIpAddressAloneAreIncomplete) {

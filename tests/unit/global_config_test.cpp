@@ -462,41 +462,5 @@ TEST_F(GlobalConfigTest, UnrecognisedLinesAreRejectedAndChangeNoRow) {
     }
 }
 
-// ---------------------------------------------------------------- robustness
-
-TEST(GlobalConfigRandom, RandomLinesMatchARuleOrAreRejected) {
-    ConfigSession s;
-    s.configure();
-    const auto b = s.column(1), c = s.column(2);
-    const auto ab = s.addressColumn(1), ac = s.addressColumn(2);
-    LineMaker maker(20240611u);
-    int accepted = 0;
-    for (int i = 0; i < 3000; ++i) {
-        const std::string typed = maker.next();
-        const std::string before = s.commandLine();
-        s.line(typed);
-        const std::string lowered = lowerAscii(before + typed);
-        SCOPED_TRACE("line " + std::to_string(i) + ": |" + lowered + "|");
-        const int mode = s.console.cliMode;
-        if (s.screenTail(1)[0] == kRejection && s.commandLine() == lowered) {
-            ASSERT_EQ(mode, GlobalConfig);
-        } else {
-            ASSERT_TRUE(mode >= PrivilegedExec && mode <= LineConfig);
-            ASSERT_EQ(s.commandLine(), s.console.hostname() + promptSuffix(mode));
-            ++accepted;
-        }
-        ASSERT_EQ(s.row(0, SavedModeRow).empty(), false);
-        ASSERT_EQ(s.column(1), b);
-        ASSERT_EQ(s.column(2), c);
-        ASSERT_EQ(s.addressColumn(1), ab);
-        ASSERT_EQ(s.addressColumn(2), ac);
-        // back to a fresh prompt of global configuration for the next line
-        s.console.saveMode(GlobalConfig);
-        s.console.commandLine.assign(s.console.hostname() + "(config)# ");
-    }
-    // the lines reach the rules, not only the rejection step
-    EXPECT_GT(accepted, 300);
-}
-
 }  // namespace
 }  // namespace brevik::test

@@ -1,5 +1,5 @@
 // Interface configuration mode: help answers, interface selection, enable and disable,
-// tunnel and OSPF cost, the mode changes and the rejection, and a long run of random lines.
+// tunnel and OSPF cost, the mode changes and the rejection (random lines: random_lines_test.cpp).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -373,14 +373,14 @@ TEST(InterfaceConfigTunnel, TunnelCommandsWriteTheirRowsAndFlags) {
     EXPECT_EQ(s.answer("ip address 10.10.30.1 255.255.255.0"),
               (Lines{s.echo("ip address 10.10.30.1 255.255.255.0"), s.prompt()}));
     EXPECT_EQ(s.row(0, TunnelAddressRow), "10.10.30.1");
-    EXPECT_EQ(s.console.addresses.get(0, PingTarget29Row), "10.10.30.2");
+    EXPECT_EQ(s.console.addresses.get(0, TunnelFarEndFromARow), "10.10.30.2");
     EXPECT_EQ(s.console.flags.TunnelAddressFlags[2], 1);
     EXPECT_EQ(s.console.flags.TunnelAddressFlags[3], 0);
 
     s.start(2, 1);
     s.line("ip address 10.10.30.2 255.255.255.0");
     EXPECT_EQ(s.row(2, TunnelAddressRow), "10.10.30.2");
-    EXPECT_EQ(s.console.addresses.get(2, PingTarget30Row), "10.10.30.1");
+    EXPECT_EQ(s.console.addresses.get(2, TunnelFarEndFromCRow), "10.10.30.1");
     EXPECT_EQ(s.console.flags.TunnelAddressFlags[3], 1);
     // the tunnel address is not a FastEthernet address
     EXPECT_EQ(s.row(2, Fa00AddressRow), kNoIpAddress);
@@ -559,91 +559,6 @@ TEST(InterfaceConfigCommands, RejectedLinesComeBackInLowerCaseForCorrection) {
     EXPECT_EQ(s.answer("Bogus Command"), (Lines{kRejection, "router(config-if)# bogus command"}));
     EXPECT_EQ(s.console.cliMode, InterfaceConfig);
     EXPECT_EQ(s.selected(SavedModeRow), "4");
-}
-
-// ---------------------------------------------------------------- random lines
-
-// Fragments of this mode's commands, so that random lines reach the rules as well as the
-// rejection.
-const char* const kFragments[] = {
-    "int ", "interface ", "fa", "fa0/", "fa 0/", "s0/", "s 0/", "0", "1", "2", "3", ".1", "fastethernet ",
-    "fastethternet ", "serial ", "e", "no ", "shut", "shutdown", "ip ", "address ", "10.10.20.250 ",
-    "10.10.1.2 ", "192.168.12.5 ", "192.168.1.2 ", "10.10.150.1 ", "10.10.30.1 ", "255.255.255.0",
-    "255.255.255.240", "tunnel ", "source ", "destination ", "192.168.210.5", "192.168.100.3", "router isis",
-    "ospf cost 5", "clock rate 56000", "descr ", "description ", "isp ", "connection", "encap ", "exit", "end",
-    "?", " ?", " ", "  ", "EXIT", "No Shut",
-};
-
-std::string randomLine(std::mt19937& rng) {
-    std::uniform_int_distribution<int> pieces(0, 6), pick(0, std::size(kFragments) - 1), printable(32, 126),
-        kind(0, 3);
-    std::string line;
-    const int n = pieces(rng);
-    for (int i = 0; i < n; ++i) {
-        if (kind(rng) == 0) line += static_cast<char>(printable(rng));
-        else line += kFragments[pick(rng)];
-    }
-    return line;
-}
-
-
-TEST(InterfaceConfigRandom, EveryLineIsAnsweredOrRejectedAndTouchesOnlyTheSelectedRouter) {
-    std::mt19937 rng(20240611);
-    const char* hostnames[] = {"Router", "routera", "RouterC", "border-router"};
-    const int codes[] = {0, 1, 2, 3, 4, 5, 6, 11};
-    InterfaceSession s;
-    s.login(0);
-    int rejected = 0;
-    for (int i = 0; i < 4000; ++i) {
-        const int device = std::uniform_int_distribution<int>(0, 2)(rng);
-        s.console.deviceIndex = device;
-        s.console.setRow(HostnameRow, hostnames[std::uniform_int_distribution<int>(0, 3)(rng)]);
-        s.inInterfaceMode(codes[std::uniform_int_distribution<int>(0, 7)(rng)]);
-        const std::string typed = randomLine(rng);
-        SCOPED_TRACE("line " + std::to_string(i) + ": '" + typed + "'");
-        const ConfigTable tableBefore = s.console.table;
-        const AddressTable addressesBefore = s.console.addresses;
-        const auto codesBefore = s.console.currentInterface;
-
-        const std::size_t scrollBefore = s.scrollBackSize();
-        s.line(typed);
-        const std::string lowered = s.echo(typed);
-
-        for (int d = 0; d < 3; ++d) {
-            if (d == device) continue;
-            for (int r = 0; r < ConfigTable::kRows; ++r)
-                ASSERT_EQ(s.row(d, r), tableBefore.get(d, r)) << "router " << d << " row " << r;
-            for (int r = 0; r < AddressTable::kRows; ++r)
-                ASSERT_EQ(s.console.addresses.get(d, r), addressesBefore.get(d, r)) << "router " << d;
-            ASSERT_EQ(s.console.currentInterface[d], codesBefore[d]);
-        }
-        ASSERT_EQ(s.console.deviceIndex, device);
-        ASSERT_EQ(s.row(device, HostnameRow), tableBefore.get(device, HostnameRow));
-
-        const auto added = s.scrollBackFrom(scrollBefore);
-        ASSERT_FALSE(added.empty());
-        if (added.front() == kRejection) {
-            // rejected: the message alone, the line back for correction, the mode kept
-            ++rejected;
-            ASSERT_EQ(added.size(), 1u);
-            ASSERT_EQ(s.commandLine(), lowered);
-            ASSERT_EQ(s.console.cliMode, InterfaceConfig);
-        } else {
-            // answered: the echo first, then the prompt of the mode it left the console in
-            ASSERT_EQ(added.front(), lowered);
-            const std::string suffix = promptSuffix(s.console.cliMode);
-            ASSERT_NE(suffix, "") << "mode " << s.console.cliMode;
-            ASSERT_EQ(s.commandLine(), s.console.hostname() + suffix);
-            if (s.console.cliMode != InterfaceConfig) {
-                const bool leaves = endsWith(lowered, "end") || endsWith(lowered, "exit") ||
-                                    endsWith(lowered, ".1");
-                ASSERT_TRUE(leaves);
-            }
-        }
-    }
-    // the run reached both the rules and the rejection
-    EXPECT_GT(rejected, 400);
-    EXPECT_LT(rejected, 3600);
 }
 
 }  // namespace

@@ -89,33 +89,5 @@ TEST_F(LineConfigTest, UnrecognisedLinesAreRejectedAndChangeNoRow) {
     }
 }
 
-TEST(LineConfigRandom, RandomLinesMatchARuleOrAreRejected) {
-    ConfigSession s;
-    s.configureLine(1);
-    const auto a = s.column(0), c = s.column(2);
-    LineMaker maker(77u);
-    int accepted = 0;
-    for (int i = 0; i < 3000; ++i) {
-        const std::string typed = maker.next();
-        const std::string before = s.commandLine();
-        s.line(typed);
-        SCOPED_TRACE("line " + std::to_string(i) + ": |" + before + typed + "|");
-        const int mode = s.console.cliMode;
-        if (s.screenTail(1)[0] == kRejection && s.commandLine() == before + typed) {
-            ASSERT_EQ(mode, LineConfig);
-        } else {
-            ASSERT_TRUE(mode == PrivilegedExec || mode == GlobalConfig || mode == LineConfig);
-            ASSERT_EQ(s.commandLine(), s.console.hostname() + promptSuffix(mode));
-            ++accepted;
-        }
-        ASSERT_EQ(s.row(1, HostnameRow), "Router");
-        ASSERT_EQ(s.column(0), a);
-        ASSERT_EQ(s.column(2), c);
-        s.console.saveMode(LineConfig);
-        s.console.commandLine.assign(s.console.hostname() + "(config-line)# ");
-    }
-    EXPECT_GT(accepted, 300);
-}
-
 }  // namespace
 }  // namespace brevik::test

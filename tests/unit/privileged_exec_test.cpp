@@ -1,6 +1,6 @@
 // Privileged EXEC mode: the help answers, the consequences of the test order, the show
 // listings and their paging, the interface summary's screen lines, ping and trace, the copy
-// dialogue's router side, the exits, and a flood of random lines.
+// dialogue's router side and the exits (random lines: random_lines_test.cpp).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -281,7 +281,7 @@ TEST(PrivilegedShow, VersionPagesTheUpgradedListing) {
 TEST(PrivilegedShow, RunningConfigurationSlots) {
     for (int device : {0, 1, 2}) {
         PrivSession s(device);
-        s.console.setRow(RouterLine72Row, "  network 10.0.0.0");
+        s.console.setRow(RipIsisSecondNetworkRow, "  network 10.0.0.0");
         s.console.setRow(RouteLeadRow, "    ip route ");
         s.console.setRow(Route1NetRow, "10.10.10.0");
         s.console.setRow(RouteMaskRow, "255.255.255.0");
@@ -537,8 +537,8 @@ TEST(PrivilegedPing, LabAddressesFailUntilTheirConditionsHold) {
         EXPECT_EQ(s.say(typed), PrivilegedShape(typed, failure(address))) << typed;
         EXPECT_EQ(s.saved(), "2");
     }
-    s.console.setAddressRow(PingTarget29Row, "10.10.30.2");
-    s.console.setAddressRow(PingTarget30Row, "10.10.30.1");
+    s.console.setAddressRow(TunnelFarEndFromARow, "10.10.30.2");
+    s.console.setAddressRow(TunnelFarEndFromCRow, "10.10.30.1");
     EXPECT_EQ(s.say("ping 10.10.30.2"), PrivilegedShape("ping 10.10.30.2", success("10.10.30.2", kR80)));
     EXPECT_EQ(s.say("ping 10.10.30.1"), PrivilegedShape("ping 10.10.30.1", success("10.10.30.1", kR80)));
 }
@@ -567,7 +567,7 @@ TEST(PrivilegedPing, FrameRelayPingsNeedTheDlcisTheNameAndThePvc) {
 TEST(PrivilegedPing, BgpPingNeedsAHostNameEndingInRouter) {
     PrivSession s;
     s.console.flags.BgpSet = 1;
-    s.console.setAddressRow(Slot8Row, "192.168.1.1");
+    s.console.setAddressRow(BgpNeighborAddressRow, "192.168.1.1");
     s.console.setRow(HostnameRow, "border-router");
     s.reprompt();
     EXPECT_EQ(s.say("ping 192.168.1.1"),
@@ -626,7 +626,7 @@ TEST(PrivilegedPing, AWordIsNeededBehindPing) {
 
 TEST(PrivilegedPing, ServerPingOpensTheCopyDialogue) {
     PrivSession s;
-    s.console.setAddressRow(PingTarget29Row, "10.10.30.2");
+    s.console.setAddressRow(TunnelFarEndFromARow, "10.10.30.2");
     s.line("trace 192.168.12.1");
     EXPECT_EQ(s.console.screen[24], kRejection) << "the server's LAN has no address yet";
     s.reprompt();
@@ -863,7 +863,7 @@ TEST(PrivilegedProtocols, OspfRipAndEigrpForms) {
     o.console.setRow(Fa00AddressRow, "10.10.20.250");
     o.console.setRow(Fa01AddressRow, "10.10.200.1");
     o.console.setRow(Fa02AddressRow, "10.10.100.1");
-    o.console.setRow(RouterLine71Row, " 100");
+    o.console.setRow(RipIsisNetworkRow, " 100");
     EXPECT_EQ(o.say("sh ip prot"),
               PrivilegedShape("sh ip prot", {"Routing Protocol is ospf 100\"", " Sending updates every 0 seconds",
                                              " Routing for Network: ", "  10.10.20.250/32", "  10.10.100.1/32",
@@ -911,62 +911,6 @@ TEST(PrivilegedProtocols, IsisDisplayRewritesTheNetworkRow) {
     EXPECT_TRUE(s.ticked("Form40", "Use the sh ip protocol to see whether IS-IS is running"));
     // "sh ip protocol" is not among the IS-IS forms: it goes on to the RIP form, which shows the row.
     EXPECT_EQ(s.say("sh ip protocol")[4], " Routing for Network:   network ");
-}
-
-// ---------------------------------------------------------------- random lines
-
-TEST(PrivilegedRobustness, RandomLinesKeepTheConsoleSound) {
-    PrivSession s;
-    RouterConsole& c = s.console;
-    test::PrivilegedLineMaker maker(8675309);
-    std::mt19937 rng(4242);
-    const std::vector<std::string> extras{"?", " ", "y", "yes", "end", "exit", "192.168.12.1", "c2600-d-l-12.5(3)",
-                                          "sh frame-relay pvc", "sh run", "show ip route", "sh ip int br", "ping 1.2.3.4"};
-    for (int i = 0; i < 4000; ++i) {
-        if (i % 200 == 0) {  // vary the console-wide state the rules look at
-            auto bit = [&rng] { return static_cast<int>(rng() % 2); };
-            auto& f = c.flags;
-            f.ServerPingOk = bit();
-            f.TftpLanFlags[0] = bit();
-            f.BgpSet = bit();
-            f.StaticRoutesSet = bit();
-            f.IgrpSet = bit();
-            f.OspfSet = bit();
-            f.EigrpSet = bit();
-            f.TunnelSourceFlags[0] = bit();
-            for (int k : {0, 5, 9, 10, 11, 15, 18, 23, 31}) f.StepFlags[k] = bit();
-            c.routingProtocol = bit() ? "isis" : "rip";
-        }
-        const int device = static_cast<int>(rng() % 3);
-        c.deviceIndex = device;
-        c.cliMode = PrivilegedExec;
-        c.setRow(SavedModeRow, "2");
-        c.commandLine.assign(c.hostname() + "# ");
-        const auto others = {(device + 1) % 3, (device + 2) % 3};
-        std::vector<PrivSession::Column> before;
-        for (int d : others) before.push_back(s.column(d));
-
-        std::string text = maker.next();
-        if (rng() % 4 == 0) text += extras[rng() % extras.size()];
-        s.type(text);
-        const std::string typed = s.commandLine();
-        s.enter();
-
-        SCOPED_TRACE("line " + std::to_string(i) + ": \"" + typed + "\"");
-        ASSERT_TRUE(c.cliMode == UserExec || c.cliMode == PrivilegedExec || c.cliMode == GlobalConfig);
-        const std::string& saved = s.row(device, SavedModeRow);
-        ASSERT_TRUE(saved == "1" || saved == "2" || saved == "3") << saved;
-        std::size_t k = 0;
-        for (int d : others) {
-            ASSERT_TRUE(s.column(d) == before[k++]) << "router " << d << " changed";
-        }
-        const std::string& shown = s.commandLine();
-        const bool prompt = shown == c.hostname() + test::promptSuffix(c.cliMode);
-        const bool question = shown == c.hostname();
-        const bool paging = c.pagerState.active && shown == kSpacebarLine;
-        const bool rejected = c.screen[24] == kRejection && shown == lowerAscii(typed) && c.cliMode == PrivilegedExec;
-        ASSERT_TRUE(prompt || question || paging || rejected) << "command line: \"" << shown << "\"";
-    }
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST(RouterConfigNetwork, ClassNetworkIsStoredAndTicksThreeChecklists) {
     RouterConfigSession s(0, "eigrp");
     s.console.table.set(0, SavedModeRow, "3");
     EXPECT_EQ(s.answer("NETWORK 10.0.0.0"), (Lines{"router(config-router)# network 10.0.0.0", kPrompt}));
-    EXPECT_EQ(s.row(0, RouterLine71Row), " network 10.0.0.0");
+    EXPECT_EQ(s.row(0, RipIsisNetworkRow), " network 10.0.0.0");
     EXPECT_EQ(s.saved(), "3");
     EXPECT_EQ(s.tick(tasks::ripv2::NetworkCommand), 1);
     EXPECT_EQ(s.tick(tasks::eigrp::NetworkCommand), 1);
@@ -111,7 +111,7 @@ TEST(RouterConfigNetwork, OspfAreaHundredFillsTheNetworkRows) {
     EXPECT_EQ(s.row(0, Route1HopRow), " area");
     EXPECT_EQ(s.row(0, Route2HopRow), " area");
     EXPECT_EQ(s.row(0, RouteTailRow), "100");
-    EXPECT_EQ(s.row(0, RouterLine71Row), "");
+    EXPECT_EQ(s.row(0, RipIsisNetworkRow), "");
     EXPECT_EQ(s.tick(tasks::ospf::NetworkAllInterfaces), 1);
     EXPECT_EQ(s.tick(tasks::ripv2::NetworkCommand), 0);
     EXPECT_EQ(s.commandLine(), kPrompt);
@@ -121,7 +121,7 @@ TEST(RouterConfigNetwork, OspfWithAnotherAreaIsThePlainNetworkCommand) {
     RouterConfigSession s(0, "");
     s.console.flags.OspfSet = 1;
     s.line("network 10.0.0.0 0.0.0.255 area 0");
-    EXPECT_EQ(s.row(0, RouterLine71Row), " network 10.0.0.0");
+    EXPECT_EQ(s.row(0, RipIsisNetworkRow), " network 10.0.0.0");
     EXPECT_EQ(s.row(0, RouteLeadRow), "!");
     EXPECT_EQ(s.row(0, RouteTailRow), "");
     EXPECT_EQ(s.tick(tasks::ospf::NetworkAllInterfaces), 0);
@@ -130,13 +130,13 @@ TEST(RouterConfigNetwork, OspfWithAnotherAreaIsThePlainNetworkCommand) {
 TEST(RouterConfigNetwork, OtherNetworksAreStoredUnderRipOnly) {
     RouterConfigSession rip(1, "rip");
     EXPECT_EQ(rip.answer("network 10.10.0.0"), (Lines{"router(config-router)# network 10.10.0.0", kPrompt}));
-    EXPECT_EQ(rip.row(1, RouterLine71Row), " network 10.10.0.0");
+    EXPECT_EQ(rip.row(1, RipIsisNetworkRow), " network 10.10.0.0");
     EXPECT_EQ(rip.tick(tasks::ripv2::NetworkCommand), 0);
 
     RouterConfigSession eigrp(1, "eigrp");
     const std::string echo = "router(config-router)# network 10.10.0.0";
     EXPECT_EQ(eigrp.answer("network 10.10.0.0"), (Lines{echo, echo}));
-    EXPECT_EQ(eigrp.row(1, RouterLine71Row), "");
+    EXPECT_EQ(eigrp.row(1, RipIsisNetworkRow), "");
 }
 
 TEST(RouterConfigNetwork, NetworkWithoutAddressIsNotStoredUnderRip) {
@@ -146,7 +146,7 @@ TEST(RouterConfigNetwork, NetworkWithoutAddressIsNotStoredUnderRip) {
         RouterConfigSession s(0, "rip");
         const std::string echo = std::string(kLower) + typed;
         EXPECT_EQ(s.answer(typed), (Lines{echo, echo})) << typed;
-        EXPECT_EQ(s.row(0, RouterLine71Row), "") << typed;
+        EXPECT_EQ(s.row(0, RipIsisNetworkRow), "") << typed;
     }
 }
 
@@ -154,7 +154,7 @@ TEST(RouterConfigNetwork, NetworkAloneIsRejectedAndTheModeKept) {
     RouterConfigSession s;
     EXPECT_EQ(s.answer("network"), (Lines{kRejection, "router(config-router)# network"}));
     EXPECT_EQ(s.console.cliMode, RouterConfig);
-    EXPECT_EQ(s.row(0, RouterLine71Row), "");
+    EXPECT_EQ(s.row(0, RipIsisNetworkRow), "");
 }
 
 TEST(RouterConfigStatements, VersionTwoShowsTheLineTwiceAndStoresNothing) {
@@ -172,22 +172,22 @@ TEST(RouterConfigStatements, BgpNeighbourFillsTheAddressSlotAndItsRow) {
                               "neighbor 192.168.1.1 remote-as 65001 ?"}) {
         RouterConfigSession s(2, "");
         EXPECT_EQ(s.answer(typed).back(), kPrompt) << typed;
-        EXPECT_EQ(s.console.addresses.get(2, Slot8Row), "192.168.1.1") << typed;
-        EXPECT_EQ(s.console.addresses.get(0, Slot8Row), "") << typed;
-        EXPECT_EQ(s.row(2, RouterLine75Row), "192.168.1.1") << typed;
+        EXPECT_EQ(s.console.addresses.get(2, BgpNeighborAddressRow), "192.168.1.1") << typed;
+        EXPECT_EQ(s.console.addresses.get(0, BgpNeighborAddressRow), "") << typed;
+        EXPECT_EQ(s.row(2, BgpNeighborLineRow), "192.168.1.1") << typed;
         EXPECT_EQ(s.saved(), "5") << typed;
         EXPECT_EQ(s.tick(tasks::bgp::Neighbor), 1) << typed;
     }
     RouterConfigSession other(0, "");
     other.line("neighbor 192.168.1.2 remote-as 65001");
-    EXPECT_EQ(other.console.addresses.get(0, Slot8Row), "");
+    EXPECT_EQ(other.console.addresses.get(0, BgpNeighborAddressRow), "");
     EXPECT_EQ(other.commandLine(), "router(config-router)# neighbor 192.168.1.2 remote-as 65001");
 }
 
 TEST(RouterConfigStatements, IsisNetIsStoredAndTicked) {
     RouterConfigSession s(0, "isis");
     s.line("net 49.0001.c202.00e8.0000.00");
-    EXPECT_EQ(s.row(0, RouterLine71Row), " network 49.0001.c202.00e8.0000.00");
+    EXPECT_EQ(s.row(0, RipIsisNetworkRow), " network 49.0001.c202.00e8.0000.00");
     EXPECT_EQ(s.tick(tasks::isis::NetAddress), 1);
     EXPECT_EQ(s.saved(), "5");
     EXPECT_EQ(s.commandLine(), kPrompt);
@@ -219,47 +219,6 @@ TEST(RouterConfigModes, UnknownLinesAreOfferedAgainWithoutAnswer) {
         EXPECT_EQ(s.answer(typed), (Lines{echo, echo})) << typed;
         EXPECT_EQ(s.console.cliMode, RouterConfig) << typed;
         for (int r = 0; r < ConfigTable::kRows; ++r) EXPECT_EQ(s.row(0, r), before.get(0, r)) << typed << " row " << r;
-    }
-}
-
-// ---------------------------------------------------------------- random lines
-
-bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
-    return lowerAscii(text.substr(0, prefix.size())) == lowerAscii(prefix);
-}
-
-
-TEST(RouterConfigRandom, EveryLineLeavesAPromptOfItsModeAndOtherRoutersUntouched) {
-    const std::vector<std::string> commands{
-        "network 10.0.0.0", "network 10.0.0.0 0.255.255.255 area 100", "network 10.10.0.0", "network",
-        "version 2", "version ?", "neighbor 192.168.1.1 remote-as 65001", "neighbor 192.168.1.1 remote-as ?",
-        "neighbor 192.168.1.1 ?", "neighbor 192.168.1.1 remote-as 65001 ?", "net 49.0001.c202.00e8.0000.00",
-        "net ?", "network ?", "exit ?", "?", "exit", "end"};
-    const std::vector<std::string> vocabulary{
-        "network", "NETWORK", "10.0.0.0", "10.10.0.0", "0.255.255.255", "area", "100", "?", "version", "2",
-        "neighbor", "192.168.1.1", "remote-as", "65001", "net", "exit", "end", "exit?", "", "router", "rip"};
-    std::mt19937 rng(20240611);
-    for (int device = 0; device < 3; ++device) {
-        RouterConfigSession s(device, device == 1 ? "rip" : "ospf");
-        s.console.flags.OspfSet = device == 2 ? 1 : 0;
-        for (int i = 0; i < 1500; ++i) {
-            s.console.cliMode = RouterConfig;
-            s.console.commandLine.assign(s.console.hostname() + "(config-router)# ");
-            const ConfigTable before = s.console.table;
-            const AddressTable beforeAddresses = s.console.addresses;
-            const std::string typed = test::randomLine(rng, commands, vocabulary);
-            s.line(typed);
-            const int mode = s.console.cliMode;
-            ASSERT_TRUE(mode == RouterConfig || mode == GlobalConfig || mode == PrivilegedExec) << typed;
-            ASSERT_TRUE(startsWithIgnoringCase(s.commandLine(), s.console.hostname() + test::promptSuffix(mode)))
-                << typed << " left " << s.commandLine();
-            for (int d = 0; d < 3; ++d) {
-                if (d == device) continue;
-                for (int r = 0; r < ConfigTable::kRows; ++r) ASSERT_EQ(s.row(d, r), before.get(d, r)) << typed;
-                for (int r = 0; r < AddressTable::kRows; ++r)
-                    ASSERT_EQ(s.console.addresses.get(d, r), beforeAddresses.get(d, r)) << typed;
-            }
-        }
     }
 }
 

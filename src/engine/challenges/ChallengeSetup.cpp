@@ -57,8 +57,8 @@ const std::vector<ChallengeSetup>& challengeCatalogue() {
 const std::vector<std::pair<int, const char*>>& commonRowReset() {
     static const std::vector<std::pair<int, const char*>> rows{
         {Fa03AddressLineRow, "    "}, {Fa03AddressRow, "    "}, {Fa03MaskRow, "    "}, {Fa03ShutdownLineRow, "!   "},
-        {RouterRipIsisRow, "!   "},   {RouterLine71Row, ""},    {RouterLine72Row, ""},  {RouterIgrpRow, "    "},
-        {RouterLine74Row, "!   "},    {90, "    "},             {91, "    "},           {RouteTailRow, "    "},
+        {RouterRipIsisRow, "!   "},   {RipIsisNetworkRow, ""},    {RipIsisSecondNetworkRow, ""},  {RouterIgrpRow, "    "},
+        {IgrpBlockEndRow, "!   "},    {90, "    "},             {91, "    "},           {RouteTailRow, "    "},
         {RouteLeadRow, "!   "},       {RouteMaskRow, "    "},   {Route1NetRow, "    "}, {Route1HopRow, "    "},
         {Route2NetRow, "    "},       {Route2HopRow, "    "},
     };
@@ -79,7 +79,7 @@ void applyRouterChallenge(Simulator& sim, const ChallengeSetup& row) {
         for (int d = RouterA; d < kRouterCount; ++d)
             sim.panel.highlight[d] = row.highlight == RouterHighlight::RouterA && d == RouterA ? 1 : 0;
 
-    for (int r : row.protocolRowsUp) c.setRow(r, address_text::kUp11);
+    for (int r : row.protocolRowsUp) c.setRow(r, address_text::kProtocolUp);
     if (row.resetsCommonRows)
         for (const auto& [r, text] : commonRowReset()) c.setRow(r, text);
 
@@ -96,7 +96,7 @@ void applyRouterChallenge(Simulator& sim, const ChallengeSetup& row) {
     f.StepFlags.fill(0);
 
     if (row.clearsPingTargets)
-        for (int r = 25; r <= 28; ++r) c.setAddressRow(r, "");
+        for (int r = RouterCLanAddressRow; r <= RouterCFa02AddressRow; ++r) c.setAddressRow(r, "");
 
     sim.panel.challengeListVisible = false;
 }

@@ -8,6 +8,7 @@
 // (" ip "), word 3 is the address and word 4 the mask. A standard address command is a line
 // whose word 1 is " ip " and word 2 "address". Addresses and masks are stored as typed.
 #include "console/AddressCommands.h"
+#include "console/ModeSteps.h"
 
 #include <cassert>
 
@@ -25,256 +26,197 @@ constexpr const char* kMask24 = "255.255.255.0";
 
 const std::string& word(const C& c, int n) { return c.words[n]; }
 bool onInterface(const C& c, InterfaceCode code) { return c.currentInterface[c.deviceIndex] == code; }
+bool isRouterC(const C& c) { return c.deviceIndex == RouterC; }
 bool standardCommand(const C& c) { return word(c, 1) == " ip " && word(c, 2) == "address"; }
 bool standardWithMask24(const C& c) { return standardCommand(c) && word(c, 4) == kMask24; }
-// A standard command with the mask 255.255.255.0 and this address.
-bool planned(const C& c, std::string_view address) { return standardWithMask24(c) && word(c, 3) == address; }
 
-void stay(C& c) {
-    c.prompt(InterfaceConfig);
-    c.saveMode(InterfaceConfig);
+// ---------------------------------------------------------------- the data
+
+// A FastEthernet port: the rows that the address commands write for it, the router's "OK?"
+// cell after its address, and the flag that an address on it sets (null: none).
+struct FastEthernetPort {
+    const char* anyAddressRule;  // the rule of any other address on it
+    InterfaceCode interface;
+    int line, address, mask, method, status, protocol;
+    const char* ok;
+    int ConsoleFlags::*connected;
+};
+constexpr FastEthernetPort kPorts[] = {
+    {"address.any.fa0-0", InterfaceFa00, Fa00AddressLineRow, Fa00AddressRow, Fa00MaskRow, Fa00MethodRow,
+     Fa00StatusRow, Fa00ProtocolRow, kOkFa00, &ConsoleFlags::Fa00ConnectedFlag},
+    {"address.any.fa0-1", InterfaceFa01, Fa01AddressLineRow, Fa01AddressRow, Fa01MaskRow, Fa01MethodRow,
+     Fa01StatusRow, Fa01ProtocolRow, kOk, &ConsoleFlags::Fa01ConnectedFlag},
+    {"address.any.fa0-2", InterfaceFa02, Fa02AddressLineRow, Fa02AddressRow, Fa02MaskRow, Fa02MethodRow,
+     Fa02StatusRow, Fa02ProtocolRow, kOk, &ConsoleFlags::Fa02ConnectedFlag},
+    {"address.any.fa0-3", InterfaceFa03, Fa03AddressLineRow, Fa03AddressRow, Fa03MaskRow, Fa03MethodRow,
+     Fa03StatusRow, Fa03ProtocolRow, kOk, nullptr},
+};
+constexpr const FastEthernetPort& port(InterfaceCode code) {
+    for (const FastEthernetPort& p : kPorts)
+        if (p.interface == code) return p;
+    return kPorts[0];
 }
 
-// The rows of one FastEthernet interface that the address commands write.
-struct FastEthernetRows {
-    int line, address, mask, method, status, protocol;
+// A router's address card: its window and the box of the mask.
+struct Card {
+    const char* form;
+    const char* maskBox;
 };
-constexpr FastEthernetRows kFa00{Fa00AddressLineRow, Fa00AddressRow, Fa00MaskRow,
-                                 Fa00MethodRow, Fa00StatusRow, Fa00ProtocolRow};
-constexpr FastEthernetRows kFa01{Fa01AddressLineRow, Fa01AddressRow, Fa01MaskRow,
-                                 Fa01MethodRow, Fa01StatusRow, Fa01ProtocolRow};
-constexpr FastEthernetRows kFa02{Fa02AddressLineRow, Fa02AddressRow, Fa02MaskRow,
-                                 Fa02MethodRow, Fa02StatusRow, Fa02ProtocolRow};
-constexpr FastEthernetRows kFa03{Fa03AddressLineRow, Fa03AddressRow, Fa03MaskRow,
-                                 Fa03MethodRow, Fa03StatusRow, Fa03ProtocolRow};
+constexpr Card kRouterACard{"Form2", "Text3(2)"};
+constexpr Card kRouterBCard{"Form4", "Text1(3)"};
+constexpr Card kRouterCCard{"Form5", "Text1(3)"};
+
+// An address of the lab plan: typed with the mask 255.255.255.0 on its FastEthernet port, it
+// fills the box of the card and the port's rows, its status down until the port is enabled.
+struct PlannedAddress {
+    const char* rule;
+    InterfaceCode interface;
+    const char* address;
+    Card card;
+    const char* box;
+    const char* status = kStatusDownPlanned;
+    // Router A's FastEthernet 0/2 also sets the address that the ping through it answers with.
+    const char* pingTarget = nullptr;
+};
+constexpr PlannedAddress kRouterAPlan[] = {
+    {"address.router-a.fa0-0", InterfaceFa00, "10.10.20.250", kRouterACard, "Text1"},
+    {"address.router-a.fa0-1", InterfaceFa01, "10.10.200.1", kRouterACard, "Text2", kStatusDownRouterAFa01},
+    {"address.router-a.fa0-2", InterfaceFa02, "10.10.100.1", kRouterACard, "Text3(0)", kStatusDownPlanned,
+     "10.10.100.2"},
+};
+constexpr PlannedAddress kRouterBPlan[] = {
+    {"address.router-b.fa0-0", InterfaceFa00, "10.10.10.250", kRouterBCard, "Text1(0)"},
+    {"address.router-b.fa0-1", InterfaceFa01, "10.10.1.250", kRouterBCard, "Text2"},
+    {"address.router-b.fa0-2", InterfaceFa02, "10.10.200.2", kRouterBCard, "Text1(1)"},
+    {"address.router-b.fa0-3", InterfaceFa03, "10.10.150.1", kRouterBCard, "Text1(2)"},
+};
+constexpr PlannedAddress kRouterCPlan[] = {
+    {"address.router-c.fa0-0", InterfaceFa00, "10.10.5.250", kRouterCCard, "Text1(0)"},
+    {"address.router-c.fa0-1", InterfaceFa01, "10.10.150.2", kRouterCCard, "Text1(1)"},
+    {"address.router-c.fa0-2", InterfaceFa02, "10.10.100.2", kRouterCCard, "Text1(2)"},
+};
+
+// ---------------------------------------------------------------- the steps
 
 // Address line, address, mask and the "manual" method; the "OK?" cell of the router.
-void storeAddress(C& c, const FastEthernetRows& r, const char* ok) {
-    c.setRow(r.line, "ip address ");
-    c.setRow(r.address, word(c, 3));
-    c.setRow(r.mask, word(c, 4));
-    c.setRow(r.method, kM7);
-    c.setRow(BriefOkRow, ok);
+void storeAddress(C& c, const FastEthernetPort& p) {
+    c.setRow(p.line, "ip address ");
+    c.setRow(p.address, word(c, 3));
+    c.setRow(p.mask, word(c, 4));
+    c.setRow(p.method, kManual);
+    c.setRow(BriefOkRow, p.ok);
+}
+void connect(C& c, const FastEthernetPort& p) {
+    if (p.connected) c.flags.*p.connected = 1;
 }
 
-// A planned address: the address as above, then the interface summary's status and protocol.
-void storePlanned(C& c, const FastEthernetRows& r, const char* ok, const char* status = kAD9) {
-    storeAddress(c, r, ok);
-    c.setRow(r.status, status);
-    c.setRow(r.protocol, kUp9L);
+void markCard(C& c, const Card& card, std::string_view box) {
+    c.host.cards().markConfigured(card.form, box, word(c, 3));
+    c.host.cards().markMaskConfigured(card.form, card.maskBox);
 }
-
-// Any other address with the standard mask: the protocol column only.
-void storeOther(C& c, const FastEthernetRows& r, const char* ok) {
-    storeAddress(c, r, ok);
-    c.setRow(r.protocol, kUp11);
-}
-
-void markCard(C& c, std::string_view form, std::string_view box, std::string_view maskBox) {
-    c.host.cards().markConfigured(form, box, word(c, 3));
-    c.host.cards().markMaskConfigured(form, maskBox);
-}
-void markRouterA(C& c, std::string_view box) { markCard(c, "Form2", box, "Text3(2)"); }
-void markRouterB(C& c, std::string_view box) { markCard(c, "Form4", box, "Text1(3)"); }
-void markRouterC(C& c, std::string_view box) { markCard(c, "Form5", box, "Text1(3)"); }
 
 // Serial 0/0 with any address (address.any.serial0-0); the serial mask is not stored.
 void storeSerial00(C& c) {
     c.setRow(Serial00AddressRow, word(c, 3));
-    c.setRow(Serial00MethodRow, kM8);
-    c.setRow(Serial00StatusRow, kUp23L);
-    c.setRow(BriefOkRow, kY8);
+    c.setRow(Serial00MethodRow, kManualSerial);
+    c.setRow(Serial00StatusRow, kStatusUpSerial00);
+    c.setRow(BriefOkRow, kOk);
 }
 
-template <InterfaceCode Code>
-bool on(const C& c) {
-    return onInterface(c, Code);
+// ---------------------------------------------------------------- the rules over the data
+
+// A planned address: the standard command with the mask 255.255.255.0 and the plan's address,
+// typed on the plan's port. The card's box, the port's rows, the summary's status and protocol.
+bool plannedHolds(const C& c, const PlannedAddress& a) {
+    return onInterface(c, a.interface) && standardWithMask24(c) && word(c, 3) == a.address;
 }
-bool isRouterC(const C& c) { return c.deviceIndex == RouterC; }
+void storePlanned(C& c, const PlannedAddress& a) {
+    const FastEthernetPort& p = port(a.interface);
+    markCard(c, a.card, a.box);
+    storeAddress(c, p);
+    c.setRow(p.status, a.status);
+    c.setRow(p.protocol, kProtocolUpPlanned);
+    if (a.pingTarget) c.setAddressRow(RouterCFa02AddressRow, a.pingTarget);
+    stay<InterfaceConfig>(c);
+    connect(c, p);
+}
+
+// Any other address with the standard mask on a FastEthernet port: the protocol column only.
+bool anyAddressHolds(const C& c, const FastEthernetPort& p) { return onInterface(c, p.interface) && standardWithMask24(c); }
+void storeAnyAddress(C& c, const FastEthernetPort& p) {
+    storeAddress(c, p);
+    c.setRow(p.protocol, kProtocolUp);
+    stay<InterfaceConfig>(c);
+    connect(c, p);
+}
 
 // ---------------------------------------------------------------- group 1: Router A's card
 
 const RuleTable<C>& routerACard() {
-    static const RuleTable<C> rules{
-        {.name = "address.router-a.fa0-0", .when = on<InterfaceFa00>,
-         .action =
-             [](C& c) {
-                 markRouterA(c, "Text1");
-                 storePlanned(c, kFa00, kY5);
-                 stay(c);
-                 c.flags.Fa00ConnectedFlag = 1;
-             },
-         .match = [](const C& c, std::string_view) { return planned(c, "10.10.20.250"); }},
-        {.name = "address.router-a.fa0-1", .when = on<InterfaceFa01>,
-         .action =
-             [](C& c) {
-                 markRouterA(c, "Text2");
-                 storePlanned(c, kFa01, kY8, kAD11);
-                 stay(c);
-                 c.flags.Fa01ConnectedFlag = 1;
-             },
-         .match = [](const C& c, std::string_view) { return planned(c, "10.10.200.1"); }},
-        {.name = "address.router-a.fa0-2", .when = on<InterfaceFa02>,
-         .action =
-             [](C& c) {
-                 markRouterA(c, "Text3(0)");
-                 storePlanned(c, kFa02, kY8);
-                 c.setAddressRow(PingTarget28Row, "10.10.100.2");
-                 stay(c);
-                 c.flags.Fa02ConnectedFlag = 1;
-             },
-         .match = [](const C& c, std::string_view) { return planned(c, "10.10.100.1"); }},
-    };
+    static const RuleTable<C> rules = RowRule<C, kRouterAPlan, plannedHolds, storePlanned>::rules(&PlannedAddress::rule);
     return rules;
 }
 
 // ---------------------------------------------------------------- group 2: Router B's card
 
 const RuleTable<C>& routerBCard() {
-    static const RuleTable<C> rules{
-        {.name = "address.router-b.fa0-0", .when = on<InterfaceFa00>,
-         .action =
-             [](C& c) {
-                 markRouterB(c, "Text1(0)");
-                 storePlanned(c, kFa00, kY5);
-                 stay(c);
-                 c.flags.Fa00ConnectedFlag = 1;
-             },
-         .match = [](const C& c, std::string_view) { return planned(c, "10.10.10.250"); }},
-        {.name = "address.router-b.fa0-1", .when = on<InterfaceFa01>,
-         .action =
-             [](C& c) {
-                 markRouterB(c, "Text2");
-                 storePlanned(c, kFa01, kY8);
-                 stay(c);
-                 c.flags.Fa01ConnectedFlag = 1;
-             },
-         .match = [](const C& c, std::string_view) { return planned(c, "10.10.1.250"); }},
-        {.name = "address.router-b.fa0-2", .when = on<InterfaceFa02>,
-         .action =
-             [](C& c) {
-                 markRouterB(c, "Text1(1)");
-                 storePlanned(c, kFa02, kY8);
-                 stay(c);
-                 c.flags.Fa02ConnectedFlag = 1;
-             },
-         .match = [](const C& c, std::string_view) { return planned(c, "10.10.200.2"); }},
-        {.name = "address.router-b.fa0-3", .when = on<InterfaceFa03>,
-         .action =
-             [](C& c) {
-                 markRouterB(c, "Text1(2)");
-                 storePlanned(c, kFa03, kY8);
-                 stay(c);
-             },
-         .match = [](const C& c, std::string_view) { return planned(c, "10.10.150.1"); }},
+    static const RuleTable<C> rules = [] {
+        RuleTable<C> table = RowRule<C, kRouterBPlan, plannedHolds, storePlanned>::rules(&PlannedAddress::rule);
         // Router B's FastEthernet 0/3 address typed on Serial 0/0. The card follows the
         // address; the address itself goes to the interface being configured, as any other
         // Serial 0/0 address does (address.any.serial0-0).
-        {.name = "address.router-b.fa0-3-on-serial0-0", .when = on<InterfaceSerial00>,
-         .action =
+        table.push_back({.name = "address.router-b.fa0-3-on-serial0-0", .action =
              [](C& c) {
-                 markRouterB(c, "Text1(2)");
+                 markCard(c, kRouterBCard, "Text1(2)");
                  storeSerial00(c);
-                 stay(c);
+                 stay<InterfaceConfig>(c);
              },
-         .match = [](const C& c, std::string_view) { return planned(c, "10.10.150.1"); }},
-    };
+         .match = [](const C& c, std::string_view) {
+             return onInterface(c, InterfaceSerial00) && standardWithMask24(c) && word(c, 3) == "10.10.150.1";
+         }});
+        return table;
+    }();
     return rules;
 }
 
 // ---------------------------------------------------------------- group 3: Router C only
 
 const RuleTable<C>& routerCCard() {
-    static const RuleTable<C> rules{
-        {.name = "address.router-c.fa0-0", .when = on<InterfaceFa00>,
-         .action =
-             [](C& c) {
-                 markRouterC(c, "Text1(0)");
-                 storePlanned(c, kFa00, kY5);
-                 stay(c);
-                 c.flags.Fa00ConnectedFlag = 1;
-             },
-         .match = [](const C& c, std::string_view) { return planned(c, "10.10.5.250"); }},
-        {.name = "address.router-c.fa0-1", .when = on<InterfaceFa01>,
-         .action =
-             [](C& c) {
-                 markRouterC(c, "Text1(1)");
-                 storePlanned(c, kFa01, kY8);
-                 stay(c);
-                 c.flags.Fa01ConnectedFlag = 1;
-             },
-         .match = [](const C& c, std::string_view) { return planned(c, "10.10.150.2"); }},
-        {.name = "address.router-c.fa0-2", .when = on<InterfaceFa02>,
-         .action =
-             [](C& c) {
-                 markRouterC(c, "Text1(2)");
-                 storePlanned(c, kFa02, kY8);
-                 stay(c);
-                 c.flags.Fa02ConnectedFlag = 1;
-             },
-         .match = [](const C& c, std::string_view) { return planned(c, "10.10.100.2"); }},
+    static const RuleTable<C> rules = [] {
+        RuleTable<C> table = RowRule<C, kRouterCPlan, plannedHolds, storePlanned>::rules(&PlannedAddress::rule);
         // the interface facing the file server; the address line keeps its text
-        {.name = "address.router-c.server-lan", .when = on<InterfaceFa00>,
-         .action =
+        table.push_back({.name = "address.router-c.server-lan", .action =
              [](C& c) {
-                 c.setAddressRow(PingTarget30Row, word(c, 3));
+                 c.setAddressRow(TunnelFarEndFromCRow, word(c, 3));
                  c.flags.TftpLanFlags[0] = 1;
                  c.setRow(Fa00AddressRow, word(c, 3));
                  c.setRow(Fa00MaskRow, word(c, 4));
-                 c.setRow(BriefOkRow, kY8);
-                 c.setRow(Fa00MethodRow, kM9);
-                 c.setRow(Fa00StatusRow, kUp25L);
-                 c.setRow(Fa00ProtocolRow, kUp9);
-                 stay(c);
+                 c.setRow(BriefOkRow, kOk);
+                 c.setRow(Fa00MethodRow, kManualServerLan);
+                 c.setRow(Fa00StatusRow, kStatusUpServerLan);
+                 c.setRow(Fa00ProtocolRow, kProtocolUpServerLan);
+                 stay<InterfaceConfig>(c);
              },
          .match = [](const C& c, std::string_view) {
-             return word(c, 3) == "192.168.12.5" && word(c, 4) == "255.255.255.240";
-         }},
-    };
+             return onInterface(c, InterfaceFa00) && word(c, 3) == "192.168.12.5" && word(c, 4) == "255.255.255.240";
+         }});
+        return table;
+    }();
     return rules;
 }
 
 // ---------------------------------------------------------------- group 4: every router
 
 const RuleTable<C>& everyRouter() {
-    static const RuleTable<C> rules{
-        {.name = "address.any.fa0-0", .when = on<InterfaceFa00>,
-         .action =
-             [](C& c) {
-                 storeOther(c, kFa00, kY5);
-                 stay(c);
-                 c.flags.Fa00ConnectedFlag = 1;
-             },
-         .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
-        {.name = "address.any.fa0-1", .when = on<InterfaceFa01>,
-         .action =
-             [](C& c) {
-                 storeOther(c, kFa01, kY8);
-                 stay(c);
-                 c.flags.Fa01ConnectedFlag = 1;
-             },
-         .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
-        {.name = "address.any.fa0-2", .when = on<InterfaceFa02>,
-         .action =
-             [](C& c) {
-                 storeOther(c, kFa02, kY8);
-                 stay(c);
-                 c.flags.Fa02ConnectedFlag = 1;
-             },
-         .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
-        {.name = "address.any.fa0-3", .when = on<InterfaceFa03>,
-         .action =
-             [](C& c) {
-                 storeOther(c, kFa03, kY8);
-                 stay(c);
-             },
-         .match = [](const C& c, std::string_view) { return standardWithMask24(c); }},
+    static const RuleTable<C> rules = [] {
+        RuleTable<C> table = RowRule<C, kPorts, anyAddressHolds, storeAnyAddress>::rules(&FastEthernetPort::anyAddressRule);
+        const RuleTable<C> rest{
         // "ip" alone. The echo carries the router's own name.
         {.name = "address.ip-alone", .action =
              [](C& c) {
                  c.print(c.promptLine(InterfaceConfig) + "ip");
                  c.print("% Incomplete Command.");
-                 stay(c);
+                 stay<InterfaceConfig>(c);
              },
          .match = [](const C& c, std::string_view) { return word(c, 1) == "ip" && word(c, 2).empty(); }},
         // "ip address" alone. The next prompt carries the router's own name.
@@ -283,41 +225,40 @@ const RuleTable<C>& everyRouter() {
              [](C& c) {
                  c.print(c.hostname() + "(config-if)#ip address");
                  c.print("% Incomplete Command.");
-                 c.prompt(InterfaceConfig);
-                 c.cliMode = InterfaceConfig;
+                 stayUnsaved<InterfaceConfig>(c);
              }},
         // the border router's link to the provider
-        {.name = "address.border-router.serial0-0", .when = on<InterfaceSerial00>,
-         .action =
+        {.name = "address.border-router.serial0-0", .action =
              [](C& c) {
                  c.setRow(Serial00AddressRow, word(c, 3));
-                 c.setRow(Serial00MethodRow, kM7);
-                 c.setRow(Serial00StatusRow, kUp24L);
-                 c.setRow(BriefOkRow, kY5);
-                 stay(c);
+                 c.setRow(Serial00MethodRow, kManual);
+                 c.setRow(Serial00StatusRow, kStatusUpSerial01);
+                 c.setRow(BriefOkRow, kOkFa00);
+                 stay<InterfaceConfig>(c);
              },
          .match = [](const C& c, std::string_view) {
-             return word(c, 3) == "192.168.1.2" && word(c, 4) == kMask24;
+             return onInterface(c, InterfaceSerial00) && word(c, 3) == "192.168.1.2" && word(c, 4) == kMask24;
          }},
         // any address, any mask (also none)
-        {.name = "address.any.serial0-0", .when = on<InterfaceSerial00>,
-         .action =
+        {.name = "address.any.serial0-0", .action =
              [](C& c) {
                  storeSerial00(c);
-                 stay(c);
+                 stay<InterfaceConfig>(c);
              },
-         .match = [](const C& c, std::string_view) { return standardCommand(c); }},
-        {.name = "address.any.serial0-1", .when = on<InterfaceSerial01>,
-         .action =
+         .match = [](const C& c, std::string_view) { return onInterface(c, InterfaceSerial00) && standardCommand(c); }},
+        {.name = "address.any.serial0-1", .action =
              [](C& c) {
                  c.setRow(Serial01AddressRow, word(c, 3));
-                 c.setRow(Serial01MethodRow, kM8);
-                 c.setRow(Serial01StatusRow, kUp24L);
-                 c.setRow(BriefOkRow, kY11);
-                 stay(c);
+                 c.setRow(Serial01MethodRow, kManualSerial);
+                 c.setRow(Serial01StatusRow, kStatusUpSerial01);
+                 c.setRow(BriefOkRow, kOkSerial01);
+                 stay<InterfaceConfig>(c);
              },
-         .match = [](const C& c, std::string_view) { return standardCommand(c); }},
-    };
+         .match = [](const C& c, std::string_view) { return onInterface(c, InterfaceSerial01) && standardCommand(c); }},
+        };
+        table.insert(table.end(), rest.begin(), rest.end());
+        return table;
+    }();
     return rules;
 }
 
@@ -342,9 +283,9 @@ bool bgpAddressRuleHolds(const RouterConsole& c, std::string_view) {
 
 void bgpAddressRule(RouterConsole& c) {
     c.setRow(Fa00AddressRow, word(c, 3));
-    c.setRow(Fa00MethodRow, kM7);
-    c.setRow(BriefOkRow, kY8);
-    stay(c);
+    c.setRow(Fa00MethodRow, kManual);
+    c.setRow(BriefOkRow, kOk);
+    stay<InterfaceConfig>(c);
 }
 
 // Router A's card hands on to the later groups; they stop at the first rule that holds.

@@ -1,6 +1,7 @@
 // Frame Relay DLCI mode, entered with the router's DLCI command in the sub-interface mode.
 // Only "end" and "exit" are answered; any other line is offered again as typed.
 #include "console/Interpreters.h"
+#include "console/ModeSteps.h"
 #include "console/Rules.h"
 
 namespace brevik {
@@ -16,8 +17,7 @@ const RuleTable<C>& rules() {
         // "exit" leaves for global configuration, not the sub-interface
         {.name = "dlci.exit", .endings = {"exit"},
          .action = [](C& c) {
-             c.prompt(GlobalConfig);
-             c.saveMode(GlobalConfig);
+             enterMode(c, GlobalConfig);
          }},
     };
     return table;

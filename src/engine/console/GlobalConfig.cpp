@@ -5,6 +5,7 @@
 
 #include "Scenario.h"
 #include "console/Interpreters.h"
+#include "console/ModeSteps.h"
 #include "console/Rules.h"
 #include "console/TextBox.h"
 
@@ -16,25 +17,10 @@ using C = RouterConsole;
 
 // ---------------------------------------------------------------- building blocks
 
-void configPrompt(C& c) { c.prompt(GlobalConfig); }
-void stay(C& c) { c.saveMode(GlobalConfig); }
-void goTo(C& c, int mode) {
-    c.prompt(mode);
-    c.saveMode(mode);
-}
-void privilegedPrompt(C& c) { c.prompt(PrivilegedExec); }
-
-// Prints the lines of a help answer, then the config prompt; the mode stays.
-void help(C& c, std::initializer_list<const char*> lines) {
-    for (const char* l : lines) c.print(l);
-    configPrompt(c);
-    stay(c);
-}
 // The "ip" help answers (config.ip-help, config.ip-route-*-help) set the mode without storing it.
 void ipHelp(C& c, const char* line) {
     c.print(line);
-    configPrompt(c);
-    c.cliMode = GlobalConfig;
+    stayUnsaved<GlobalConfig>(c);
 }
 
 // The first word comes from the splitter with the blanks around it, so a one-word line never
@@ -49,22 +35,6 @@ bool routerWord(const C& c, std::string_view second) { return firstWord(c, "rout
 // ---------------------------------------------------------------- the copy dialogue
 
 bool serverOk(const C& c) { return c.flags.ServerPingOk == 1; }
-bool step(const C& c, int flag) { return c.flags.StepFlags[flag] == 1; }
-void setStep(C& c, std::initializer_list<int> flags) {
-    for (int f : flags) c.flags.StepFlags[f] = 1;
-}
-// The question stands where the prompt would be; the answer is typed behind it.
-void ask(C& c, std::string question) {
-    c.setRow(HostnameRow, std::move(question));
-    c.pendingLine = c.hostname();
-}
-// A help answer inside the dialogue offers the question again.
-void dialogueHelp(C& c, const char* line) {
-    c.print(line);
-    c.pendingLine = c.hostname();
-    stay(c);
-}
-
 // The erase-and-load listing of a new flash image pager slots 0 to 14.
 void eraseAndLoad(C& c) {
     auto& b = c.pagerState;
@@ -89,12 +59,10 @@ void eraseAndLoad(C& c) {
 
 void hostName(C& c) {  // config.hostname
     c.setRow(HostnameRow, c.words[2]);
-    configPrompt(c);
-    stay(c);
+    stay<GlobalConfig>(c);
 }
 
 void staticRoute(C& c) {  // config.ip-route
-    configPrompt(c);
     c.setRow(RouteMaskRow, c.words[4]);
     c.setRow(RouteLeadRow, "    ip route ");
     const std::string& net = c.words[3];
@@ -113,7 +81,7 @@ void staticRoute(C& c) {  // config.ip-route
         c.flags.StaticRoutesSet = 1;
         ++c.flags.StaticRouteCount;
     }
-    stay(c);
+    stay<GlobalConfig>(c);
 }
 
 // The routing blocks of OSPF, EIGRP and BGP join the first three words with no blank added.
@@ -121,7 +89,7 @@ std::string joinedRouterLine(const C& c) { return c.words[1] + c.words[2] + c.wo
 
 void enterInterface(C& c, InterfaceCode number) {  // config.interface-*
     c.interfaceNumber() = number;
-    goTo(c, InterfaceConfig);
+    enterMode(c, InterfaceConfig);
 }
 
 const std::string& secretHelp() {
@@ -139,20 +107,17 @@ const RuleTable<C>& rules() {
     static const RuleTable<C> table{
         {.name = "config.end", .endings = {"end"},
          .action = [](C& c) {
-             privilegedPrompt(c);
-             c.saveMode(PrivilegedExec);
+             enterMode(c, PrivilegedExec);
          }},
         {.name = "config.ip-route-10-10-5-0-255-255-255-0-null-0", .endings = {"ip route 10.10.5.0 255.255.255.0 null 0"},
          .action = [](C& c) {
-             privilegedPrompt(c);
-             c.saveMode(PrivilegedExec);
+             enterMode(c, PrivilegedExec);
          }},
         {.name = "config.cnls-routing", .endings = {"cnls routing"},
          .action = [](C& c) {
-             configPrompt(c);
-             c.cliMode = GlobalConfig;
+             stayUnsaved<GlobalConfig>(c);
          }},
-        {.name = "config.router-rip-help", .endings = {"router rip ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        {.name = "config.router-rip-help", .endings = {"router rip ?"}, .action = [](C& c) { help<GlobalConfig>(c, {"      <cr>"}); }},
         {.name = "config.ip-help", .action = [](C& c) { ipHelp(c, "         <route> "); },
          .match = [](const C& c, std::string_view) { return firstWord(c, "ip") && c.words[2] == "?"; }},
         {.name = "config.ip-route-help", .action = [](C& c) { ipHelp(c, "         <destination> "); },
@@ -168,131 +133,128 @@ const RuleTable<C>& rules() {
          .match = [](const C& c, std::string_view) { return ipRoute(c) && c.words[6] == "?"; }},
         {.name = "config.ip-route-10-10-10-0-255-255-255-0-fa0-2", .endings = {"ip route 10.10.10.0 255.255.255.0 fa0/2"},
          .action = [](C& c) {
-             configPrompt(c);
-             c.cliMode = GlobalConfig;
+             stayUnsaved<GlobalConfig>(c);
          }},
         {.name = "config.ip-route-10-10-10-0-255-255-255-0-fa0-2-help", .endings = {"ip route 10.10.10.0 255.255.255.0 fa0/2 ?"},
          .action = [](C& c) {
              c.print("              <cr> ");
-             configPrompt(c);
-             c.cliMode = GlobalConfig;
+             stayUnsaved<GlobalConfig>(c);
          }},
         {.name = "config.ip-route-10-10-10-0-255-255-255-0-10-10-100-2-help", .endings = {"ip route 10.10.10.0 255.255.255.0 10.10.100.2 ?",
                      "ip route 10.10.10.0 255.255.255.0 10.10.200.2 ?", "line vty 0 4 ?"},
          .action = [](C& c) { ipHelp(c, "         <cr> "); }},
         {.name = "config.interface-help", .endings = {"int ?", "interface ?"},
-         .action = [](C& c) { help(c, {"      serial   -- s", "      tunnel ", "      FastEthernet -- fa"}); }},
+         .action = [](C& c) { help<GlobalConfig>(c, {"      serial   -- s", "      tunnel ", "      FastEthernet -- fa"}); }},
         {.name = "config.interface-serial-help", .endings = {"int s ?", "interface s ?", "int serial ?", "interface serial ?", "int s?", "interface s?",
                      "int serial?", "interface serial?"},
-         .action = [](C& c) { help(c, {"      <0/0-1>  Serial interface number"}); }},
+         .action = [](C& c) { help<GlobalConfig>(c, {"      <0/0-1>  Serial interface number"}); }},
         {.name = "config.interface-fastethernet-help", .endings = {"interface fa ?", "int fastethernet ?", "interface fastethernet ?", "int fa ?", "interface fa?",
                      "int fastethernet?", "interface fastethernet?", "int fa?"},
-         .action = [](C& c) { help(c, {"      <0/0-4>  FastEthernet interface number"}); }},
+         .action = [](C& c) { help<GlobalConfig>(c, {"      <0/0-4>  FastEthernet interface number"}); }},
         // the server's address while an image is being loaded
         {.name = "config.server-address.image-load", .endings = {"192.168.12.1"},
-         .when = [](const C& c) { return serverOk(c) && step(c, step::ImageCopy); },
+         .when = [](const C& c) { return serverOk(c) && reached(c, step::ImageCopy); },
          .action = [](C& c) {
              ask(c, " Source filename []? ");
-             stay(c);
-             setStep(c, {step::ImageSourceAsked, step::ImageLoadSourceAsked});
+             c.saveMode(GlobalConfig);
+             markSteps(c, {step::ImageSourceAsked, step::ImageLoadSourceAsked});
          }},
         // the image's name
         {.name = "config.c2600-d-l-12-5-3", .endings = {"c2600-d-l-12.5(3)"},
-         .when = [](const C& c) { return serverOk(c) && step(c, step::ImageSourceAsked); },
+         .when = [](const C& c) { return serverOk(c) && reached(c, step::ImageSourceAsked); },
          .action = [](C& c) {
              c.setRow(HostnameRow, " Destination filename [c2600-d-l-12.5(3)]? ");
              c.outputStep();
-             configPrompt(c);
-             stay(c);
-             setStep(c, {step::ImageLoadConfirming, step::ImageDestinationAsked});
+             stay<GlobalConfig>(c);
+             markSteps(c, {step::ImageLoadConfirming, step::ImageDestinationAsked});
          }},
         // the server's address while a configuration file is being loaded
         {.name = "config.server-address.config-file-load", .endings = {"192.168.12.1"},
-         .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
+         .when = [](const C& c) { return serverOk(c) && reached(c, step::ConfigFileFetchedToo) && reached(c, step::ConfigFileFetched); },
          .action = [](C& c) {
              c.setRow(HostnameRow, " Source filename []? ");
              c.outputStep();
              c.pendingLine = c.hostname();
-             stay(c);
-             setStep(c, {step::ConfigFileSourceAsked});
+             c.saveMode(GlobalConfig);
+             markSteps(c, {step::ConfigFileSourceAsked});
          }},
         // the configuration file's name; router configuration takes the next answer
         {.name = "config.rc-tftp-12-5-06", .endings = {"rc-tftp-12-5-06"},
-         .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
+         .when = [](const C& c) { return serverOk(c) && reached(c, step::ConfigFileFetchedToo) && reached(c, step::ConfigFileFetched); },
          .action = [](C& c) {
              ask(c, " Destination filename [running-config]? ");
              c.saveMode(RouterConfig);
-             setStep(c, {step::ConfigFileDestinationAsked});
+             markSteps(c, {step::ConfigFileDestinationAsked});
          }},
         {.name = "config.int-tunnel-help", .endings = {"int tunnel ?"},
          .action = [](C& c) {
              c.print("# ");
-             goTo(c, InterfaceConfig);
+             enterMode(c, InterfaceConfig);
          }},
         {.name = "config.hostname-help", .endings = {"host ?", "hostname ?"},
-         .action = [](C& c) { help(c, {"      WORD  The system's network name", "      <cr>"}); }},
+         .action = [](C& c) { help<GlobalConfig>(c, {"      WORD  The system's network name", "      <cr>"}); }},
         {.name = "config.router-help", .endings = {"router?", "router ?"},
          .action = [](C& c) {
              c.outputStep();
-             help(c, {"bgp           Border Gateway Protocol",
+             help<GlobalConfig>(c, {"bgp           Border Gateway Protocol",
                       "eigrp         Enhanced Interior Gateway Routing Protocol (EIGRP)",
                       "ospf          Open Shortest Path First (OSPF)",
                       "rip           Routing Information Protocol (RIP)",
                       "static        Static Routes",
                       "isis          Intermediate System-to-Intermediate System Protocol "});
          }},
-        {.name = "config.router-bgp-help", .endings = {"router bgp ?"}, .action = [](C& c) { help(c, {"      <1-65535>  Autonomous system number"}); }},
-        {.name = "config.router-bgp-as-help", .action = [](C& c) { help(c, {"      <cr>"}); },
+        {.name = "config.router-bgp-help", .endings = {"router bgp ?"}, .action = [](C& c) { help<GlobalConfig>(c, {"      <1-65535>  Autonomous system number"}); }},
+        {.name = "config.router-bgp-as-help", .action = [](C& c) { help<GlobalConfig>(c, {"      <cr>"}); },
          .match = [](const C& c, std::string_view) { return routerWord(c, "bgp") && c.words[4] == "?"; }},
         {.name = "config.router-eigrp-help", .endings = {"router eigrp ?"},
-         .action = [](C& c) { help(c, {"      <1-65535>  Autonomous system number"}); }},
+         .action = [](C& c) { help<GlobalConfig>(c, {"      <1-65535>  Autonomous system number"}); }},
         {.name = "config.router-ospf-help", .endings = {"router ospf ?"},
-         .action = [](C& c) { help(c, {"      <1-65535>  Process ID", "      <cr>"}); }},
-        {.name = "config.router-static-help", .endings = {"router static ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+         .action = [](C& c) { help<GlobalConfig>(c, {"      <1-65535>  Process ID", "      <cr>"}); }},
+        {.name = "config.router-static-help", .endings = {"router static ?"}, .action = [](C& c) { help<GlobalConfig>(c, {"      <cr>"}); }},
         {.name = "config.router-igrp-help", .endings = {"router igrp ?"},
-         .action = [](C& c) { help(c, {"      <1-65535>  Autonomous system number", "      <cr>"}); }},
-        {.name = "config.enable-help", .endings = {"enable ?"}, .action = [](C& c) { help(c, {"      secret"}); }},
+         .action = [](C& c) { help<GlobalConfig>(c, {"      <1-65535>  Autonomous system number", "      <cr>"}); }},
+        {.name = "config.enable-help", .endings = {"enable ?"}, .action = [](C& c) { help<GlobalConfig>(c, {"      secret"}); }},
         {.name = "config.enable-secret-help", .endings = {"enable secret ?"},
-         .action = [](C& c) { help(c, {"      LINE   The UNENCRYPTED (cleartext) 'enable' secret"}); }},
+         .action = [](C& c) { help<GlobalConfig>(c, {"      LINE   The UNENCRYPTED (cleartext) 'enable' secret"}); }},
         // the lower-cased line matches the secret in small letters
-        {.name = "config.enable-secret-password-help", .endings = {secretHelp()}, .action = [](C& c) { help(c, {"      <cr>"}); }},
-        {.name = "config.line-help", .endings = {"line ?"}, .action = [](C& c) { help(c, {"      vty"}); }},
-        {.name = "config.line-vty-help", .endings = {"line vty ?"}, .action = [](C& c) { help(c, {"      <0-4>  First Line number"}); }},
+        {.name = "config.enable-secret-password-help", .endings = {secretHelp()}, .action = [](C& c) { help<GlobalConfig>(c, {"      <cr>"}); }},
+        {.name = "config.line-help", .endings = {"line ?"}, .action = [](C& c) { help<GlobalConfig>(c, {"      vty"}); }},
+        {.name = "config.line-vty-help", .endings = {"line vty ?"}, .action = [](C& c) { help<GlobalConfig>(c, {"      <0-4>  First Line number"}); }},
         {.name = "config.line-vty-0-help", .endings = {"line vty 0 ?"},
-         .action = [](C& c) { help(c, {"      <1-4>  Last Line number", "      <cr>"}); }},
-        {.name = "config.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+         .action = [](C& c) { help<GlobalConfig>(c, {"      <1-4>  Last Line number", "      <cr>"}); }},
+        {.name = "config.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { help<GlobalConfig>(c, {"      <cr>"}); }},
         // "?" while the copy dialogue waits for an answer
         {.name = "config.help.image-load-confirm", .endings = {"?"},
-         .when = [](const C& c) { return serverOk(c) && step(c, step::ImageLoadConfirming); },
-         .action = [](C& c) { dialogueHelp(c, "      press ENTER to load file"); }},
+         .when = [](const C& c) { return serverOk(c) && reached(c, step::ImageLoadConfirming); },
+         .action = [](C& c) { dialogueHelp<GlobalConfig>(c, "      press ENTER to load file"); }},
         {.name = "config.help.image-load-source", .endings = {"?"},
-         .when = [](const C& c) { return serverOk(c) && step(c, step::ImageLoadSourceAsked); },
-         .action = [](C& c) { dialogueHelp(c, "      NETWORK-FILENAME"); }},
+         .when = [](const C& c) { return serverOk(c) && reached(c, step::ImageLoadSourceAsked); },
+         .action = [](C& c) { dialogueHelp<GlobalConfig>(c, "      NETWORK-FILENAME"); }},
         {.name = "config.help.image-load-host", .endings = {"?"},
-         .when = [](const C& c) { return serverOk(c) && step(c, step::ImageLoadHostAsked); },
-         .action = [](C& c) { dialogueHelp(c, "      A.B.C.D"); }},
+         .when = [](const C& c) { return serverOk(c) && reached(c, step::ImageLoadHostAsked); },
+         .action = [](C& c) { dialogueHelp<GlobalConfig>(c, "      A.B.C.D"); }},
         {.name = "config.help.config-file-destination", .endings = {"?"},
-         .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileDestinationAsked) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
-         .action = [](C& c) { dialogueHelp(c, "      Press ENTER to load file"); }},
+         .when = [](const C& c) { return serverOk(c) && reached(c, step::ConfigFileDestinationAsked) && reached(c, step::ConfigFileFetchedToo) && reached(c, step::ConfigFileFetched); },
+         .action = [](C& c) { dialogueHelp<GlobalConfig>(c, "      Press ENTER to load file"); }},
         {.name = "config.help.config-file-source", .endings = {"?"},
-         .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched) && step(c, step::ConfigFileSourceAsked); },
+         .when = [](const C& c) { return serverOk(c) && reached(c, step::ConfigFileFetchedToo) && reached(c, step::ConfigFileFetched) && reached(c, step::ConfigFileSourceAsked); },
          .action = [](C& c) {
-             dialogueHelp(c, "      network-name");
-             setStep(c, {step::ConfigFileDestinationAsked});
+             dialogueHelp<GlobalConfig>(c, "      network-name");
+             markSteps(c, {step::ConfigFileDestinationAsked});
          }},
         {.name = "config.help.config-file-fetched", .endings = {"?"},
-         .when = [](const C& c) { return serverOk(c) && step(c, step::ConfigFileFetchedToo) && step(c, step::ConfigFileFetched); },
+         .when = [](const C& c) { return serverOk(c) && reached(c, step::ConfigFileFetchedToo) && reached(c, step::ConfigFileFetched); },
          .action = [](C& c) {
-             dialogueHelp(c, "      A.B.C.D");
-             setStep(c, {step::ConfigFileSourceAsked});
+             dialogueHelp<GlobalConfig>(c, "      A.B.C.D");
+             markSteps(c, {step::ConfigFileSourceAsked});
          }},
         {.name = "config.interface-fastethernet-0-0-help", .endings = {"interface fastethernet 0/0 ?", "interface fa 0/0 ?", "int fa 0/0 ?", "int fastethernet 0/0 ?",
                      "int fa0/0 ?"},
-         .action = [](C& c) { help(c, {"      <cr>"}); }},
-        {.name = "config.cnls-help", .endings = {"cnls ?"}, .action = [](C& c) { help(c, {"      routing"}); }},
+         .action = [](C& c) { help<GlobalConfig>(c, {"      <cr>"}); }},
+        {.name = "config.cnls-help", .endings = {"cnls ?"}, .action = [](C& c) { help<GlobalConfig>(c, {"      routing"}); }},
         {.name = "config.help", .endings = {"?"},
          .action = [](C& c) {
-             help(c, {"      cnls", "      enable", "      exit", "      interface -- int", "      hostname", "      ip",
+             help<GlobalConfig>(c, {"      cnls", "      enable", "      exit", "      interface -- int", "      hostname", "      ip",
                       "      line", "      router"});
          }},
         {.name = "config.hostname", .action = hostName,
@@ -302,22 +264,21 @@ const RuleTable<C>& rules() {
                  c.setRow(RouterRipIsisRow, "router rip");
                  c.flags.RipSet = 1;
                  c.routingProtocol = "rip";
-                 goTo(c, RouterConfig);
+                 enterMode(c, RouterConfig);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "rip"); }},
         {.name = "config.router-isis", .action =
              [](C& c) {
                  c.setRow(RouterRipIsisRow, "router isis");
                  c.routingProtocol = "isis";
-                 goTo(c, RouterConfig);
+                 enterMode(c, RouterConfig);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "isis"); }},
         {.name = "config.ip-route", .action = staticRoute, .match = [](const C& c, std::string_view) { return ipRoute(c); }},
         {.name = "config.router-igrp.bare", .action =
              [](C& c) {
                  c.print("% Incomplete Command.");
-                 configPrompt(c);
-                 stay(c);
+                 stay<GlobalConfig>(c);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "igrp") && c.words[3].empty(); }},
         // the first word keeps its blanks, so the row reads " router  igrp 200"
@@ -326,32 +287,32 @@ const RuleTable<C>& rules() {
                  c.setRow(RouterIgrpRow, c.words[1] + " " + c.words[2] + " " + c.words[3]);
                  c.flags.IgrpSet = 1;
                  c.routingProtocol = "igrp";
-                 goTo(c, RouterConfig);
+                 enterMode(c, RouterConfig);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "igrp"); }},
         {.name = "config.router-ospf-100", .action =
              [](C& c) {
                  c.setRow(RouterOspfRow, joinedRouterLine(c));
                  c.flags.OspfSet = 1;
-                 goTo(c, RouterConfig);
+                 enterMode(c, RouterConfig);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "ospf") && c.words[3] == "100"; }},
         {.name = "config.router-eigrp-200", .action =
              [](C& c) {
                  c.setRow(RouterEigrpRow, joinedRouterLine(c));
-                 c.setAddressRow(25, "10.10.5.250");
-                 c.setAddressRow(26, "10.10.150.1");
-                 c.setAddressRow(27, "10.10.200.2");
-                 c.setAddressRow(28, "10.10.100.2");
+                 c.setAddressRow(RouterCLanAddressRow, "10.10.5.250");
+                 c.setAddressRow(RouterBFa03AddressRow, "10.10.150.1");
+                 c.setAddressRow(RouterBFa02AddressRow, "10.10.200.2");
+                 c.setAddressRow(RouterCFa02AddressRow, "10.10.100.2");
                  c.flags.EigrpSet = 1;
-                 goTo(c, RouterConfig);
+                 enterMode(c, RouterConfig);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "eigrp") && c.words[3] == "200"; }},
         {.name = "config.router-bgp-65002", .action =
              [](C& c) {
                  c.flags.BgpSet = 1;
                  c.setRow(RouterBgpRow, joinedRouterLine(c));
-                 goTo(c, RouterConfig);
+                 enterMode(c, RouterConfig);
              },
          .match = [](const C& c, std::string_view) { return routerWord(c, "bgp") && c.words[3] == "65002"; }},
         {.name = "config.interface-fastethernet-0-0", .endings = {"interface fastethernet 0/0", "int fastethernet 0/0", "int fa 0/0", "interface fa 0/0", "int fa0/0"},
@@ -367,8 +328,7 @@ const RuleTable<C>& rules() {
              [](C& c) {
                  c.print("  ");
                  c.print("the interface is not available");
-                 configPrompt(c);
-                 stay(c);
+                 stay<GlobalConfig>(c);
              }},
         {.name = "config.interface-fastethernet-0-3", .endings = {"interface fastethernet 0/3", "int fastethernet 0/3", "int fa 0/3", "interface fa 0/3", "int fa0/3"},
          .when = [](const C& c) { return c.deviceIndex == RouterB; },
@@ -384,39 +344,38 @@ const RuleTable<C>& rules() {
                  c.pendingLine = c.promptLine(GlobalConfig) + "router ";
                  c.outputStep();
                  c.print("% Incomplete Command.");
-                 configPrompt(c);
-                 stay(c);
+                 stay<GlobalConfig>(c);
              }},
         // "exit" while a loading dialogue waits for an answer offers the question again
         {.name = "config.exit.config-file-load", .endings = {"exit"},
-         .when = [](const C& c) { return step(c, step::ConfigFileLoadHostAsked) || step(c, step::ConfigFileSourceAsked); },
+         .when = [](const C& c) { return reached(c, step::ConfigFileLoadHostAsked) || reached(c, step::ConfigFileSourceAsked); },
          .action =
              [](C& c) {
                  c.pendingLine = c.hostname();
-                 stay(c);
+                 c.saveMode(GlobalConfig);
              }},
-        {.name = "config.exit.flash-erase-confirmed", .endings = {"exit"}, .action = [](C& c) { goTo(c, PrivilegedExec); }},
+        {.name = "config.exit.flash-erase-confirmed", .endings = {"exit"}, .action = [](C& c) { enterMode(c, PrivilegedExec); }},
         // the erase-and-load listing, back in privileged EXEC mode. The mode is set
         // before the listing is paged so that the pager ends with the privileged prompt.
-        {.name = "config.flash-erase-confirmed", .when = [](const C& c) { return serverOk(c) && step(c, step::FlashEraseConfirmed); },
+        {.name = "config.flash-erase-confirmed", .when = [](const C& c) { return serverOk(c) && reached(c, step::FlashEraseConfirmed); },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, " RouterC");
                  eraseAndLoad(c);
                  c.saveMode(PrivilegedExec);
                  c.startPager();
-                 setStep(c, {step::ImageLoadConfirming, step::ImageUpgraded, step::ImageLoaded});
+                 markSteps(c, {step::ImageLoadConfirming, step::ImageUpgraded, step::ImageLoaded});
              }},
-        {.name = "config.flash-erase-answer", .when = [](const C& c) { return serverOk(c) && step(c, step::FlashEraseAsked); },
+        {.name = "config.flash-erase-answer", .when = [](const C& c) { return serverOk(c) && reached(c, step::FlashEraseAsked); },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, "[confirm]");
                  c.print(" Erasing the flash filesystem will remove all file! Continiue? ");
                  c.pendingLine = c.hostname();
-                 stay(c);
-                 setStep(c, {step::FlashEraseConfirmed, step::ImageLoadConfirming});
+                 c.saveMode(GlobalConfig);
+                 markSteps(c, {step::FlashEraseConfirmed, step::ImageLoadConfirming});
              }},
-        {.name = "config.image-destination-answer", .when = [](const C& c) { return serverOk(c) && step(c, step::ImageDestinationAsked); },
+        {.name = "config.image-destination-answer", .when = [](const C& c) { return serverOk(c) && reached(c, step::ImageDestinationAsked); },
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, "Erase flash: before copying? [confirm]");
@@ -424,30 +383,28 @@ const RuleTable<C>& rules() {
                  c.print(" Do you want to over write? [confirm] ");
                  c.print(" Accessing tftp://192.168.12.1/c2600-d-l-12.5(3)... ");
                  c.pendingLine = c.hostname();
-                 stay(c);
-                 setStep(c, {step::FlashEraseAsked, step::ImageLoadConfirming});
+                 c.saveMode(GlobalConfig);
+                 markSteps(c, {step::FlashEraseAsked, step::ImageLoadConfirming});
              }},
         {.name = "config.blank.dialogue", .endings = {" "},
-         .when = [](const C& c) { return step(c, step::ConfigFileLoadHostAsked) || step(c, step::ImageLoadHostAsked) || step(c, step::ImageSourceAsked) || step(c, step::ConfigFileSourceAsked); },
+         .when = [](const C& c) { return reached(c, step::ConfigFileLoadHostAsked) || reached(c, step::ImageLoadHostAsked) || reached(c, step::ImageSourceAsked) || reached(c, step::ConfigFileSourceAsked); },
          .action =
              [](C& c) {
                  c.pendingLine = c.hostname();
-                 stay(c);
+                 c.saveMode(GlobalConfig);
              }},
         {.name = "config.blank", .endings = {" "},
          .action =
              [](C& c) {
-                 configPrompt(c);
-                 stay(c);
+                 stay<GlobalConfig>(c);
              }},
         // the secret is taken only as typed, capitals included; nothing records it
         {.name = "config.enable-secret", .action =
              [](C& c) {
-                 configPrompt(c);
-                 stay(c);
+                 stay<GlobalConfig>(c);
              },
          .match = [](const C& c, std::string_view) { return endsWith(c.typedLine, secretLine()); }},
-        {.name = "config.line-vty-0-4", .endings = {"line vty 0 4"}, .action = [](C& c) { goTo(c, LineConfig); }},
+        {.name = "config.line-vty-0-4", .endings = {"line vty 0 4"}, .action = [](C& c) { enterMode(c, LineConfig); }},
     };
     return table;
 }

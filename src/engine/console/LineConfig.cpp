@@ -4,6 +4,7 @@
 
 #include "Scenario.h"
 #include "console/Interpreters.h"
+#include "console/ModeSteps.h"
 #include "console/Rules.h"
 
 namespace brevik {
@@ -11,11 +12,6 @@ namespace brevik {
 namespace {
 
 using C = RouterConsole;
-
-void linePrompt(C& c) {
-    c.prompt(LineConfig);
-    c.saveMode(LineConfig);
-}
 
 const std::string& passwordLine() {
     static const std::string text = std::string("password ") + scenario::kLinePassword;
@@ -31,37 +27,36 @@ const RuleTable<C>& rules() {
         {.name = "line.password-secret-help", .action =
              [](C& c) {
                  c.print("       <cr>");
-                 linePrompt(c);
+                 stay<LineConfig>(c);
              },
          .match = [](const C& c, std::string_view) { return endsWith(c.typedLine, passwordHelp()); }},
         {.name = "line.exit-help", .endings = {"exit ?", "exit?"},
          .action =
              [](C& c) {
                  c.print("      <cr>");
-                 linePrompt(c);
+                 stay<LineConfig>(c);
              }},
         // the password is taken only with its own capitals
-        {.name = "line.line-prompt", .action = linePrompt,
+        {.name = "line.line-prompt", .action = stay<LineConfig>,
          .match = [](const C& c, std::string_view) { return endsWith(c.typedLine, passwordLine()); }},
         {.name = "line.password-help", .endings = {" password ?"},
          .action =
              [](C& c) {
                  c.print("      LINE  The UNENCRYPTED (cleartext) line password");
-                 linePrompt(c);
+                 stay<LineConfig>(c);
              }},
         {.name = "line.help", .endings = {"?"},
          .action =
              [](C& c) {
                  c.print("      password");
-                 linePrompt(c);
+                 stay<LineConfig>(c);
              }},
         {.name = "line.exit", .endings = {"exit"},
          .action =
              [](C& c) {
-                 c.prompt(GlobalConfig);
-                 c.saveMode(GlobalConfig);
+                 enterMode(c, GlobalConfig);
              }},
-        {.name = "line.blank", .endings = {" "}, .action = linePrompt},
+        {.name = "line.blank", .endings = {" "}, .action = stay<LineConfig>},
     };
     return table;
 }

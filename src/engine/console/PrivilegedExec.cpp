@@ -4,6 +4,7 @@
 // table below decides, first match wins. The longer listings live in ShowListings.cpp and
 // RoutingDisplays.cpp.
 #include "console/Interpreters.h"
+#include "console/ModeSteps.h"
 #include "console/PrivilegedExecActions.h"
 #include "console/Rules.h"
 
@@ -17,7 +18,6 @@ using namespace priv;
 // ---- Conditions
 
 bool serverAnswered(const C& c) { return c.flags.ServerPingOk == 1; }
-bool step(const C& c, int flag) { return c.flags.StepFlags[flag] == 1; }
 bool isisRouting(const C& c) { return c.routingProtocol == "isis"; }
 
 bool bothDlciStatements(const C& c) {
@@ -26,35 +26,16 @@ bool bothDlciStatements(const C& c) {
 
 // ---- Small answers
 
-// A help answer: its lines, then the prompt.
-void help(C& c, std::initializer_list<std::string_view> lines) {
-    printAll(c, lines);
-    setPrompt(c);
-    finish(c);
-}
-
-// A help answer inside the copy dialogue: its line, then the pending question again.
-void dialogueHelp(C& c, std::string_view line) {
-    c.print(std::string(line));
-    c.pendingLine = c.hostname();
-    finish(c);
-}
-
-// The copy dialogue shows its question where the prompt would be.
-void ask(C& c, std::string_view question) {
-    c.setRow(HostnameRow, std::string(question));
-    c.pendingLine = c.hostname();
-}
-
 void generalHelp(C& c) {
-    help(c, {"      configure -- conf", "      show       -- sh", "      copy", "      ping", "      trace", "      exit"});
+    help<PrivilegedExec>(c, {"      configure -- conf", "      show       -- sh", "      copy", "      ping", "      trace", "      exit"});
 }
 
-// ---- Router-style pings
+// ---- Router-style pings: the success line over the Frame Relay PVC, through the tunnel, and to
+// the file server or the BGP neighbour
 
-constexpr std::string_view kR68 = "Success rate is 100 percent (5/5), round-trip min/avg/max = 68/68/68 ms";
-constexpr std::string_view kR80 = "Success rate is 100 percent (5/5), round-trip min/avg/max = 80/80/84 ms";
-constexpr std::string_view kR32 = "Success rate is 100 percent (5/5), round-trip min/avg/max = 32/35/36 ms";
+constexpr std::string_view kSuccessOverPvc = "Success rate is 100 percent (5/5), round-trip min/avg/max = 68/68/68 ms";
+constexpr std::string_view kSuccessThroughTunnel = "Success rate is 100 percent (5/5), round-trip min/avg/max = 80/80/84 ms";
+constexpr std::string_view kSuccessServerOrNeighbor = "Success rate is 100 percent (5/5), round-trip min/avg/max = 32/35/36 ms";
 
 // "100-bye" in the success line is the lab's own text.
 void pingSuccess(C& c, const std::string& address, std::string_view rate) {
@@ -64,8 +45,7 @@ void pingSuccess(C& c, const std::string& address, std::string_view rate) {
     c.print("Sending 5, 100-bye ICMP Echos to " + address + ", timeout is 2 seconds:");
     c.print("!!!!!");
     c.print(std::string(rate));
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 void pingFailure(C& c, std::string_view address) {
@@ -75,8 +55,7 @@ void pingFailure(C& c, std::string_view address) {
     c.print("Sending 5, 100-byte ICMP Echos to " + std::string(address) + ", timeout is 2 seconds:");
     c.print(".....");
     c.print("Success rate is 0 percent (0/5)");
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 // a desktop-style answer, positive when the address is one of the router's table addresses.
@@ -99,8 +78,7 @@ void addressPing(C& c) {
         c.print("Ping statistics for " + w);
         c.print("  Packets: Sent = 4, Received = 0, Lost = 4(100% loss),");
     }
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 // the file server answers; the only way into the copy dialogue.
@@ -111,11 +89,10 @@ bool isServerPing(const C& c, std::string_view) {
 void serverPing(C& c) {
     pause();
     c.print("Type escape sequence to abort.");
-    c.print("Sending 5, 100-bye ICMP Echos to " + c.addressRow(PingTarget29Row) + ", timeout is 2 seconds:");
+    c.print("Sending 5, 100-bye ICMP Echos to " + c.addressRow(TunnelFarEndFromARow) + ", timeout is 2 seconds:");
     c.print("!!!!!");
-    c.print(std::string(kR32));
-    setPrompt(c);
-    finish(c);
+    c.print(std::string(kSuccessServerOrNeighbor));
+    stay<PrivilegedExec>(c);
     c.flags.ServerPingOk = 1;
 }
 
@@ -125,8 +102,7 @@ void traceUnrecognized(C& c) {
     c.print("");
     pause();
     c.print("% Unrecognized host or address");
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 // ---- The copy dialogue, privileged EXEC side
@@ -138,7 +114,7 @@ constexpr std::string_view kRemoteHostQuestion = " Address or name of remote hos
 // rename the router. The question is answered, so its elements are cleared.
 bool answersDestinationQuestion(const C& c, std::string_view line) {
     return (endsWith(line, "y") || endsWith(line, "yes")) &&
-           (step(c, step::RunningConfigDestinationAsked) || step(c, step::ImageSaveDestinationAsked));
+           (reached(c, step::RunningConfigDestinationAsked) || reached(c, step::ImageSaveDestinationAsked));
 }
 
 // the transfer completes, whatever the router was called before.
@@ -146,8 +122,7 @@ void transferComplete(C& c) {
     c.setRow(HostnameRow, "RouterC");
     for (int n : {71, 9, 71, 9, 34}) c.print(std::string(static_cast<std::size_t>(n), '!'));
     c.print("4284648 bytes copied in 34.012 secs (125975 bytes/sec)");
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
     auto& f = c.flags.StepFlags;
     f[step::RunningConfigDestinationAsked] = f[step::ImageSaveDestinationAsked] = 0;
     f[step::TransferDone] = f[step::TransferDoneMark] = f[step::TransferDoneReturn] = 1;
@@ -161,14 +136,13 @@ const RuleTable<C>& rules() {
          .when = [](const C& c) { return c.flags.BgpSet == 1; },
          .action =
              [](C& c) {
-                 pingSuccess(c, c.addressRow(Slot8Row), kR32);
+                 pingSuccess(c, c.addressRow(BgpNeighborAddressRow), kSuccessServerOrNeighbor);
              }},
         // any line ending in "end"; the saved mode is not written
         {.name = "priv.end", .endings = {"end"},
          .action =
              [](C& c) {
-                 setPrompt(c);
-                 c.cliMode = PrivilegedExec;
+                 stayUnsaved<PrivilegedExec>(c);
              }},
         {.name = "priv.show-ip-protocol.isis-routing", .endings = {"show ip protocol", "sh ip prot"}, .when = isisRouting, .action = isisProtocolDisplay},
         // only the short form; "show ip route" goes on to priv.show-ip-route
@@ -176,25 +150,25 @@ const RuleTable<C>& rules() {
         // the prompt was erased; nothing is printed and the pending line stays
         {.name = "priv.empty-line", .action = [](C& c) { c.cliMode = PrivilegedExec; },
          .match = [](const C&, std::string_view line) { return line.empty(); }},
-        {.name = "priv.show-running-config-help", .endings = {"sh run ?", "show running-config ?", "show run ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+        {.name = "priv.show-running-config-help", .endings = {"sh run ?", "show running-config ?", "show run ?"}, .action = [](C& c) { help<PrivilegedExec>(c, {"      <cr>"}); }},
         {.name = "priv.show-ip-help", .endings = {"sh ip ?", "show ip ?"},
          .action =
              [](C& c) {
-                 help(c, {"      interface -- int", "      protocol  -- prot", "      route", "      <cr>"});
+                 help<PrivilegedExec>(c, {"      interface -- int", "      protocol  -- prot", "      route", "      <cr>"});
              }},
         {.name = "priv.show-ip-interface-help", .endings = {"sh ip interface ?", "show ip interface ?", "sh ip int ?", "show ip int ?"},
-         .action = [](C& c) { help(c, {"      brief -- br", "      <cr>"}); }},
+         .action = [](C& c) { help<PrivilegedExec>(c, {"      brief -- br", "      <cr>"}); }},
         {.name = "priv.show-ip-protocol-help", .endings = {"sh ip protocol ?", "show ip protocol ?", "sh ip prot ?", "show ip prot ?"},
-         .action = [](C& c) { help(c, {"      <cr>"}); }},
-        {.name = "priv.show-ip-route-help", .endings = {"sh ip route ?", "show ip route ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+         .action = [](C& c) { help<PrivilegedExec>(c, {"      <cr>"}); }},
+        {.name = "priv.show-ip-route-help", .endings = {"sh ip route ?", "show ip route ?"}, .action = [](C& c) { help<PrivilegedExec>(c, {"      <cr>"}); }},
         {.name = "priv.show-startup-config-help", .endings = {"sh start ?", "show start ?", "sh startup-config ?", "show startup-config ?"},
-         .action = [](C& c) { help(c, {"      <cr>"}); }},
+         .action = [](C& c) { help<PrivilegedExec>(c, {"      <cr>"}); }},
         {.name = "priv.show-ip-interface-brief-help", .endings = {"sh ip interface brief ?", "show ip interface brief ?", "show ip int br ?", "sh ip int br ?",
                      "sh ip interface br ?", "show ip interface br ?", "sh ip int brief ?", "show ip int brief ?"},
-         .action = [](C& c) { help(c, {"      <cr>"}); }},
-        {.name = "priv.configure-help", .endings = {"conf ?", "configure ?"}, .action = [](C& c) { help(c, {"      terminal -- t"}); }},
-        {.name = "priv.configure-terminal-help", .endings = {"conf t ?", "configure terminal ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
-        {.name = "priv.ping-help", .endings = {"ping ?"}, .action = [](C& c) { help(c, {"      A.B.C.D ", "      <cr>"}); }},
+         .action = [](C& c) { help<PrivilegedExec>(c, {"      <cr>"}); }},
+        {.name = "priv.configure-help", .endings = {"conf ?", "configure ?"}, .action = [](C& c) { help<PrivilegedExec>(c, {"      terminal -- t"}); }},
+        {.name = "priv.configure-terminal-help", .endings = {"conf t ?", "configure terminal ?"}, .action = [](C& c) { help<PrivilegedExec>(c, {"      <cr>"}); }},
+        {.name = "priv.ping-help", .endings = {"ping ?"}, .action = [](C& c) { help<PrivilegedExec>(c, {"      A.B.C.D ", "      <cr>"}); }},
         // the help text becomes the router's host name
         {.name = "priv.copy-tftp-run-help", .endings = {"copy tftp run ?"},
          .action =
@@ -207,56 +181,56 @@ const RuleTable<C>& rules() {
         {.name = "priv.ping-10-10-200-11.pvc-up", .endings = {"ping 10.10.200.11"},
          .when =
              [](const C& c) { return bothDlciStatements(c) && c.hostnameIs("RouterC") && c.flags.PvcUpFlags[1] == 1; },
-         .action = [](C& c) { pingSuccess(c, c.addressRow(25), kR68); }},
+         .action = [](C& c) { pingSuccess(c, c.addressRow(RouterCLanAddressRow), kSuccessOverPvc); }},
         {.name = "priv.ping-10-10-200-12.pvc-up", .endings = {"ping 10.10.200.12"},
          .when =
              [](const C& c) { return bothDlciStatements(c) && c.hostnameIs("RouterB") && c.flags.PvcUpFlags[0] == 1; },
-         .action = [](C& c) { pingSuccess(c, c.addressRow(25), kR68); }},
+         .action = [](C& c) { pingSuccess(c, c.addressRow(RouterCLanAddressRow), kSuccessOverPvc); }},
         {.name = "priv.ping-10-10-200-12.fails", .endings = {"ping 10.10.200.12"}, .action = [](C& c) { pingFailure(c, "10.10.200.12"); }},
         {.name = "priv.ping-192-168-100-3", .endings = {"ping 192.168.100.3"}, .action = [](C& c) { pingFailure(c, "192.168.100.3"); }},
         {.name = "priv.ping-192-168-210-5", .endings = {"ping 192.168.210.5"}, .action = [](C& c) { pingFailure(c, "192.168.210.5"); }},
         {.name = "priv.ping-10-10-30-2.tunnel", .endings = {"ping 10.10.30.2"},
-         .when = [](const C& c) { return c.addressRow(PingTarget29Row) == "10.10.30.2"; },
-         .action = [](C& c) { pingSuccess(c, c.addressRow(PingTarget29Row), kR80); }},
+         .when = [](const C& c) { return c.addressRow(TunnelFarEndFromARow) == "10.10.30.2"; },
+         .action = [](C& c) { pingSuccess(c, c.addressRow(TunnelFarEndFromARow), kSuccessThroughTunnel); }},
         {.name = "priv.ping-10-10-30-2.fails", .endings = {"ping 10.10.30.2"}, .action = [](C& c) { pingFailure(c, "10.10.30.2"); }},
         {.name = "priv.ping-10-10-30-1.tunnel", .endings = {"ping 10.10.30.1"},
-         .when = [](const C& c) { return c.addressRow(PingTarget30Row) == "10.10.30.1"; },
-         .action = [](C& c) { pingSuccess(c, c.addressRow(PingTarget30Row), kR80); }},
+         .when = [](const C& c) { return c.addressRow(TunnelFarEndFromCRow) == "10.10.30.1"; },
+         .action = [](C& c) { pingSuccess(c, c.addressRow(TunnelFarEndFromCRow), kSuccessThroughTunnel); }},
         {.name = "priv.ping-10-10-30-1.fails", .endings = {"ping 10.10.30.1"}, .action = [](C& c) { pingFailure(c, "10.10.30.1"); }},
         {.name = "priv.ping-10-10-200-11.fails", .endings = {"ping 10.10.200.11"}, .action = [](C& c) { pingFailure(c, "10.10.200.11"); }},
         {.name = "priv.copy-help", .endings = {"copy ?"},
-         .action = [](C& c) { help(c, {"      running-config -- run", "      tftp -- tftp", "      flash -- flash"}); }},
+         .action = [](C& c) { help<PrivilegedExec>(c, {"      running-config -- run", "      tftp -- tftp", "      flash -- flash"}); }},
         {.name = "priv.copy-running-config-help", .endings = {"copy run ?", "copy running-config ?"},
-         .action = [](C& c) { help(c, {"      startup-config -- start", "      tftp"}); }},
+         .action = [](C& c) { help<PrivilegedExec>(c, {"      startup-config -- start", "      tftp"}); }},
         // only once the file server has answered
         {.name = "priv.copy-flash-help", .endings = {"copy flash ?"}, .when = serverAnswered,
-         .action = [](C& c) { help(c, {"      running-config -- run", "      tftp -- tftp", "      flash -- flash"}); }},
+         .action = [](C& c) { help<PrivilegedExec>(c, {"      running-config -- run", "      tftp -- tftp", "      flash -- flash"}); }},
         {.name = "priv.copy-tftp-help", .endings = {"copy tftp ?"},
-         .action = [](C& c) { help(c, {"      running-config -- run", "             flash -- flash"}); }},
-        {.name = "priv.copy-running-config-tftp-help", .endings = {"copy running-config tftp ?", "copy run tftp ?"}, .action = [](C& c) { help(c, {"      <cr>"}); }},
+         .action = [](C& c) { help<PrivilegedExec>(c, {"      running-config -- run", "             flash -- flash"}); }},
+        {.name = "priv.copy-running-config-tftp-help", .endings = {"copy running-config tftp ?", "copy run tftp ?"}, .action = [](C& c) { help<PrivilegedExec>(c, {"      <cr>"}); }},
         {.name = "priv.copy-running-config-startup-config-help", .endings = {"copy run start ?", "copy running-config startup-config ?", "copy running-config start ?",
                      "copy run startup-config ?"},
-         .action = [](C& c) { help(c, {"      <cr>"}); }},
+         .action = [](C& c) { help<PrivilegedExec>(c, {"      <cr>"}); }},
         {.name = "priv.show-help", .endings = {"sh ?", "show ?"},
          .action =
              [](C& c) {
-                 help(c, {"      running-config -- run", "      ip", "      start", "      frame-relay", "      int",
+                 help<PrivilegedExec>(c, {"      running-config -- run", "      ip", "      start", "      frame-relay", "      int",
                           "      flash"});
              }},
-        {.name = "priv.show-frame-relay-help", .endings = {"show frame-relay ?", "sh frame-relay ?"}, .action = [](C& c) { help(c, {"     pvc"}); }},
-        {.name = "priv.show-int-help", .endings = {"sh int ?", "show int ?"}, .action = [](C& c) { help(c, {"      tunnel"}); }},
-        {.name = "priv.show-int-tunnel-help", .endings = {"sh int tunnel ?", "show int tunnel ?"}, .action = [](C& c) { help(c, {"      #"}); }},
+        {.name = "priv.show-frame-relay-help", .endings = {"show frame-relay ?", "sh frame-relay ?"}, .action = [](C& c) { help<PrivilegedExec>(c, {"     pvc"}); }},
+        {.name = "priv.show-int-help", .endings = {"sh int ?", "show int ?"}, .action = [](C& c) { help<PrivilegedExec>(c, {"      tunnel"}); }},
+        {.name = "priv.show-int-tunnel-help", .endings = {"sh int tunnel ?", "show int tunnel ?"}, .action = [](C& c) { help<PrivilegedExec>(c, {"      #"}); }},
         // the long form is Router C's view of DLCI 100
-        {.name = "priv.show-frame-relay-pvc.router-c", .action = [](C& c) { showFrameRelayPvc(c, PvcTest::T40); },
+        {.name = "priv.show-frame-relay-pvc.router-c", .action = [](C& c) { showFrameRelayPvc(c, PvcView::RouterCLong); },
          .match =
              [](const C& c, std::string_view line) {
                  return (endsWith(line, "sh frame-relay pvc") && c.hostnameIs("RouterC")) ||
                         endsWith(line, "show frame-relay pvc");
              }},
         {.name = "priv.show-frame-relay-pvc.router-b", .endings = {"sh frame-relay pvc"}, .when = [](const C& c) { return c.hostnameIs("RouterB"); },
-         .action = [](C& c) { showFrameRelayPvc(c, PvcTest::T41); }},
-        {.name = "priv.show-frame-relay-pvc", .endings = {"sh frame-relay pvc"}, .action = [](C& c) { showFrameRelayPvc(c, PvcTest::T42); }},
-        {.name = "priv.trace-help", .endings = {"trace ?"}, .action = [](C& c) { help(c, {"    Address A.B.C.D"}); }},
+         .action = [](C& c) { showFrameRelayPvc(c, PvcView::RouterBLong); }},
+        {.name = "priv.show-frame-relay-pvc", .endings = {"sh frame-relay pvc"}, .action = [](C& c) { showFrameRelayPvc(c, PvcView::Short); }},
+        {.name = "priv.trace-help", .endings = {"trace ?"}, .action = [](C& c) { help<PrivilegedExec>(c, {"    Address A.B.C.D"}); }},
         {.name = "priv.trace-192-168-210-5", .endings = {"trace 192.168.210.5"}, .action = traceUnrecognized},
         // through the tunnel, from Router A once both tunnel ends have their addresses
         {.name = "priv.trace-10-10-30-2.tunnel", .endings = {"trace 10.10.30.2"},
@@ -271,37 +245,35 @@ const RuleTable<C>& rules() {
                  pause();
                  printAll(c, {"Type escape sequence to abort.", "Tracing the route to 10.10.30.2", "",
                               "1 10.10.30.2 48 msec 48 msec *"});
-                 setPrompt(c);
-                 finish(c);
+                 stay<PrivilegedExec>(c);
              }},
         {.name = "priv.trace-10-10-30-2", .endings = {"trace 10.10.30.2"}, .action = traceUnrecognized},
         {.name = "priv.exit-help", .endings = {"exit ?", "exit?"},
          .action =
              [](C& c) {
-                 help(c, {"      <cr>"});
+                 help<PrivilegedExec>(c, {"      <cr>"});
                  c.flags.StepFlags[step::EnablePasswordAsked] = 0;
              }},
-        {.name = "priv.help.image-save-destination", .endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageSaveDestinationAsked); },
-         .action = [](C& c) { dialogueHelp(c, "      yes -- y"); }},
-        {.name = "priv.help.image-save-named", .endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageSaveNamed); },
-         .action = [](C& c) { dialogueHelp(c, "      A.B.C.D"); }},
-        {.name = "priv.help.image-save-host", .endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageSaveHostAsked); },
-         .action = [](C& c) { dialogueHelp(c, "      NETWORK-NAME"); }},
-        {.name = "priv.help.running-config-destination", .endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::RunningConfigDestinationAsked); },
-         .action = [](C& c) { dialogueHelp(c, "      network-name"); }},
+        {.name = "priv.help.image-save-destination", .endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && reached(c, step::ImageSaveDestinationAsked); },
+         .action = [](C& c) { dialogueHelp<PrivilegedExec>(c, "      yes -- y"); }},
+        {.name = "priv.help.image-save-named", .endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && reached(c, step::ImageSaveNamed); },
+         .action = [](C& c) { dialogueHelp<PrivilegedExec>(c, "      A.B.C.D"); }},
+        {.name = "priv.help.image-save-host", .endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && reached(c, step::ImageSaveHostAsked); },
+         .action = [](C& c) { dialogueHelp<PrivilegedExec>(c, "      NETWORK-NAME"); }},
+        {.name = "priv.help.running-config-destination", .endings = {"?"}, .when = [](const C& c) { return serverAnswered(c) && reached(c, step::RunningConfigDestinationAsked); },
+         .action = [](C& c) { dialogueHelp<PrivilegedExec>(c, "      network-name"); }},
         // every other line ending in "?"
         {.name = "priv.help", .endings = {"?"}, .action = generalHelp},
         // leaving after the flash upgrade; the next login names the router RouterC
-        {.name = "priv.exit.after-upgrade", .endings = {"exit"}, .when = [](const C& c) { return step(c, step::ImageLoaded); },
+        {.name = "priv.exit.after-upgrade", .endings = {"exit"}, .when = [](const C& c) { return reached(c, step::ImageLoaded); },
          .action =
              [](C& c) {
-                 c.prompt(UserExec);
-                 c.saveMode(UserExec);
+                 enterMode(c, UserExec);
                  c.flags.StepFlags[step::LoginAfterUpgrade] = 1;
                  c.flags.StepFlags[step::EnablePasswordAsked] = 0;
              }},
         // during or after a copy, exit shows the bare host-name cell and stays here
-        {.name = "priv.exit.after-copy", .endings = {"exit"}, .when = [](const C& c) { return step(c, step::TransferDone) || step(c, step::RunningConfigSaveHostAsked); },
+        {.name = "priv.exit.after-copy", .endings = {"exit"}, .when = [](const C& c) { return reached(c, step::TransferDone) || reached(c, step::RunningConfigSaveHostAsked); },
          .action =
              [](C& c) {
                  c.pendingLine = c.hostname();
@@ -312,8 +284,7 @@ const RuleTable<C>& rules() {
         {.name = "priv.exit", .endings = {"exit"},
          .action =
              [](C& c) {
-                 c.prompt(UserExec);
-                 c.saveMode(UserExec);
+                 enterMode(c, UserExec);
                  c.flags.StepFlags[step::EnablePasswordAsked] = 0;
              }},
         {.name = "priv.show-ip-route", .endings = {"show ip route", "sh ip route"}, .action = showIpRoute},
@@ -321,7 +292,7 @@ const RuleTable<C>& rules() {
          .action =
              [](C& c) {
                  ask(c, kRemoteHostQuestion);
-                 finish(c);
+                 c.saveMode(PrivilegedExec);
                  c.flags.StepFlags[step::ImageSaveHostAsked] = 1;
              }},
         // the dialogue goes on in global configuration mode
@@ -336,7 +307,7 @@ const RuleTable<C>& rules() {
          .action =
              [](C& c) {
                  ask(c, kRemoteHostQuestion);
-                 finish(c);
+                 c.saveMode(PrivilegedExec);
                  c.flags.StepFlags[step::RunningConfigSaveHostAsked] = 1;
              }},
         // the dialogue goes on in global configuration mode
@@ -351,21 +322,21 @@ const RuleTable<C>& rules() {
          .action =
              [](C& c) {
                  ask(c, kRemoteHostQuestion);
-                 finish(c);
+                 c.saveMode(PrivilegedExec);
                  c.flags.StepFlags[step::ImageCopy] = c.flags.StepFlags[step::ImageSaveNamed] = 1;
              }},
-        {.name = "priv.server-address.image-copy", .endings = {"192.168.12.1"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::ImageCopy); },
+        {.name = "priv.server-address.image-copy", .endings = {"192.168.12.1"}, .when = [](const C& c) { return serverAnswered(c) && reached(c, step::ImageCopy); },
          .action =
              [](C& c) {
                  ask(c, " Destination filename [c2600-d-l-12.5(3)][yes/no]? ");
-                 finish(c);
+                 c.saveMode(PrivilegedExec);
                  c.flags.StepFlags[step::ImageSaveDestinationAsked] = 1;
              }},
-        {.name = "priv.server-address.running-config-save", .endings = {"192.168.12.1"}, .when = [](const C& c) { return serverAnswered(c) && step(c, step::RunningConfigSaveHostAsked); },
+        {.name = "priv.server-address.running-config-save", .endings = {"192.168.12.1"}, .when = [](const C& c) { return serverAnswered(c) && reached(c, step::RunningConfigSaveHostAsked); },
          .action =
              [](C& c) {
                  ask(c, " Destination filename [running-config]? [yes(y)]");
-                 finish(c);
+                 c.saveMode(PrivilegedExec);
                  c.flags.StepFlags[step::RunningConfigDestinationAsked] = 1;
              }},
         // "y" or "yes" while a destination question waits
@@ -376,16 +347,14 @@ const RuleTable<C>& rules() {
                  c.setRow(HostnameRow, " RouterC");
                  c.print(" !! ");
                  c.print(" 872 bytes copied in 5.176 secs (174 bytes/sec)");
-                 setPrompt(c);
-                 finish(c);
+                 stay<PrivilegedExec>(c);
                  c.flags.StepFlags[step::ConfigFileFetched] = c.flags.StepFlags[step::ConfigFileFetchedToo] = 1;
              }},
         {.name = "priv.configure-terminal", .endings = {"conf t", "configure terminal"},
          .action =
              [](C& c) {
                  c.print("Enter configuration commands, one per line.  End with CNTL/Z.    ");
-                 c.prompt(GlobalConfig);
-                 c.saveMode(GlobalConfig);
+                 enterMode(c, GlobalConfig);
              }},
         {.name = "priv.show-startup-config", .endings = {"sh startup-config", "show startup-config", "sh start", "show start"}, .action = showStartupConfig},
         {.name = "priv.show-running-configuration", .endings = {"show running-configuration", "show running-config", "show run", "sh run"},
@@ -394,11 +363,10 @@ const RuleTable<C>& rules() {
         {.name = "priv.blank", .endings = {" "},
          .action =
              [](C& c) {
-                 if (step(c, step::TransferDoneReturn) || step(c, step::RunningConfigSaveHostAsked) || step(c, step::ImageSaveDestinationAsked) || step(c, step::ImageSaveNamed) || step(c, step::ImageSaveHostAsked))
+                 if (reached(c, step::TransferDoneReturn) || reached(c, step::RunningConfigSaveHostAsked) || reached(c, step::ImageSaveDestinationAsked) || reached(c, step::ImageSaveNamed) || reached(c, step::ImageSaveHostAsked))
                      c.pendingLine = c.hostname();
                  else
-                     setPrompt(c);
-                 finish(c);
+                     stay<PrivilegedExec>(c);
              }},
         // only this short form is recognised
         {.name = "priv.sh-int-tunnel-0", .endings = {"sh int tunnel 0"}, .action = showTunnel},
@@ -416,8 +384,7 @@ const RuleTable<C>& rules() {
              [](C& c) {
                  pause();
                  pause();
-                 setPrompt(c);
-                 finish(c);
+                 stay<PrivilegedExec>(c);
              }},
     };
     return table;

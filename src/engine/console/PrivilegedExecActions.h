@@ -9,11 +9,8 @@
 
 namespace brevik::priv {
 
-// The building blocks every answer of this mode is made of.
-// Set the prompt: the host name and the privileged prompt become the pending line (no output step).
-inline void setPrompt(RouterConsole& c) { c.prompt(PrivilegedExec); }
-// Finish: the router stays in (or returns to) privileged EXEC mode, saved as "2".
-inline void finish(RouterConsole& c) { c.saveMode(PrivilegedExec); }
+// The building blocks every answer of this mode is made of, besides the steps that every mode
+// ends with (stay<PrivilegedExec> and the others in ModeSteps.h).
 // The console's short wait before some answers; it has no visible effect and takes no time here.
 inline void pause() {}
 // Prints the lines one after another.
@@ -32,8 +29,8 @@ void showRunningConfig(RouterConsole& c);     // priv.show-running-configuration
 void showStartupConfig(RouterConsole& c);     // priv.show-startup-config
 void showInterfaceSummary(RouterConsole& c);  // priv.show-ip-interface-brief
 // Which view of the Frame Relay PVCs: Router C's long form, Router B's, or the short one.
-enum class PvcTest { T40, T41, T42 };
-void showFrameRelayPvc(RouterConsole& c, PvcTest test);  // priv.show-frame-relay-pvc.*
+enum class PvcView { RouterCLong, RouterBLong, Short };
+void showFrameRelayPvc(RouterConsole& c, PvcView view);  // priv.show-frame-relay-pvc.*
 void showTunnel(RouterConsole& c);            // priv.sh-int-tunnel-0
 
 // ---- RoutingDisplays.cpp

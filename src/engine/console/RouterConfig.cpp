@@ -2,6 +2,7 @@
 // version, BGP neighbour, IS-IS net) and their context help. A line that no rule takes gets
 // no answer: it is offered again in the command line for the student to correct.
 #include "console/Interpreters.h"
+#include "console/ModeSteps.h"
 #include "console/Rules.h"
 
 namespace brevik {
@@ -10,19 +11,9 @@ namespace {
 
 using C = RouterConsole;
 
-// "stay": the router configuration prompt, the mode saved.
-void stay(C& c) {
-    c.prompt(RouterConfig);
-    c.saveMode(RouterConfig);
-}
-// "stay without saving": the same prompt, SavedModeRow left as it is.
-void stayUnsaved(C& c) {
-    c.prompt(RouterConfig);
-    c.cliMode = RouterConfig;
-}
 void printThenStay(C& c, const char* line) {
     c.print(line);
-    stay(c);
+    stay<RouterConfig>(c);
 }
 
 bool word(const C& c, int slot, std::string_view text) { return c.words[slot] == text; }
@@ -45,29 +36,29 @@ const RuleTable<C>& rules() {
         {.name = "router.net-help", .endings = {"net ?"},
          .action = [](C& c) {
              c.print("  network address");
-             stayUnsaved(c);
+             stayUnsaved<RouterConfig>(c);
          }},
         {.name = "router.net-49-0001-c202-00e8-0000-00", .endings = {"net 49.0001.c202.00e8.0000.00"},
          .action = [](C& c) {
-             c.setRow(RouterLine71Row, " network 49.0001.c202.00e8.0000.00");
-             stay(c);
+             c.setRow(RipIsisNetworkRow, " network 49.0001.c202.00e8.0000.00");
+             stay<RouterConfig>(c);
          }},
         {.name = "router.version-help", .action = [](C& c) {
              c.print("<1-2>      version");
-             stayUnsaved(c);
+             stayUnsaved<RouterConfig>(c);
          },
          .match = [](const C& c, std::string_view) { return word(c, 1, " version ") && word(c, 2, "?"); }},
         // the line is shown twice; nothing is stored
         {.name = "router.version-2", .action = [](C& c) {
              c.print(c.commandLine.text());
-             stayUnsaved(c);
+             stayUnsaved<RouterConfig>(c);
          },
          .match = [](const C& c, std::string_view) { return word(c, 1, " version ") && word(c, 2, "2"); }},
         {.name = "router.neighbor-remote-as-65001", .action = [](C& c) {
              const std::string neighbor = c.words[2];
-             c.setAddressRow(Slot8Row, neighbor);
-             c.setRow(RouterLine75Row, neighbor);
-             stay(c);
+             c.setAddressRow(BgpNeighborAddressRow, neighbor);
+             c.setRow(BgpNeighborLineRow, neighbor);
+             stay<RouterConfig>(c);
          },
          .match = [](const C& c, std::string_view) {
              return neighborWord(c) && word(c, 2, "192.168.1.1") && word(c, 3, "remote-as") && word(c, 4, "65001");
@@ -99,12 +90,11 @@ const RuleTable<C>& rules() {
          .action = [](C& c) {
              for (const char* line : {"      version", "      network", "      neighbor", "      exit", "      net"})
                  c.print(line);
-             stay(c);
+             stay<RouterConfig>(c);
          }},
         {.name = "router.exit", .endings = {"exit"},
          .action = [](C& c) {
-             c.prompt(GlobalConfig);
-             c.saveMode(GlobalConfig);
+             enterMode(c, GlobalConfig);
          }},
         // "network" alone
         {.name = "router.network-alone", .action = [](C& c) { c.reject(); },
@@ -120,23 +110,23 @@ const RuleTable<C>& rules() {
                  c.setRow(Route1HopRow, " area");
                  c.setRow(Route2HopRow, " area");
                  c.setRow(RouteTailRow, c.words[5]);
-                 stay(c);
+                 stay<RouterConfig>(c);
              },
          .match = [](const C& c, std::string_view) {
              return networkWord(c) && word(c, 2, "10.0.0.0") && word(c, 5, "100");
          }},
         {.name = "router.network-10-0-0-0", .action =
              [](C& c) {
-                 c.setRow(RouterLine71Row, " network " + c.words[2]);
-                 stayUnsaved(c);
+                 c.setRow(RipIsisNetworkRow, " network " + c.words[2]);
+                 stayUnsaved<RouterConfig>(c);
              },
          .match = [](const C& c, std::string_view) { return networkWord(c) && word(c, 2, "10.0.0.0"); }},
         // any other network under RIP
         {.name = "router.network-with-address", .when = [](const C& c) { return c.routingProtocol == "rip"; },
          .action =
              [](C& c) {
-                 c.setRow(RouterLine71Row, " network " + c.words[2]);
-                 stayUnsaved(c);
+                 c.setRow(RipIsisNetworkRow, " network " + c.words[2]);
+                 stayUnsaved<RouterConfig>(c);
              },
          .match = networkWithAddress},
     };

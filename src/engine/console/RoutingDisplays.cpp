@@ -1,6 +1,7 @@
 // The routing table and routing protocol displays of privileged EXEC mode. Nothing is
 // computed: the console-wide routing flags pick one of a few fixed tables, and a few lines
 // are completed from the selected router's rows.
+#include "console/ModeSteps.h"
 #include "console/PrivilegedExecActions.h"
 
 namespace brevik::priv {
@@ -30,8 +31,7 @@ void staticRipTable(C& c) {
     if (c.flags.Fa00ConnectedFlag == 1) c.print("C        10.10.20.0 is directly connected, FastEthernet 0/0");
     if (c.flags.Fa01ConnectedFlag == 1) c.print("C        10.10.200.0 is directly connected, FastEthernet 0/1");
     if (c.flags.Fa02ConnectedFlag == 1) c.print("C        10.10.100.0 is directly connected, FastEthernet 0/2");
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 // Fills the page buffer from slot 0 on; slot 0 (the codes line) is never shown by the pager.
@@ -56,8 +56,7 @@ void igrpTable(C& c) {
                     "end",
                 });
     c.outputStep();
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 void ospfTable(C& c) {
@@ -74,7 +73,7 @@ void ospfTable(C& c) {
                     "C         10.10.200.0 is directly connected, FastEthernet 0/1",
                     "end",
                 });
-    finish(c);
+    c.saveMode(PrivilegedExec);
 }
 
 void eigrpTable(C& c) {
@@ -93,7 +92,7 @@ void eigrpTable(C& c) {
                     "C         10.10.200.0 is directly connected, FastEthernet 0/1",
                     "end",
                 });
-    finish(c);
+    c.saveMode(PrivilegedExec);
 }
 
 void bgpTable(C& c) {
@@ -105,8 +104,7 @@ void bgpTable(C& c) {
                     "B             192.168.1.0/24 is connected via 192,168.1.1",
                     "C             192.168.1.0/24 is directly connected, Serial 0/0",
                 });
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 void minimalTable(C& c) {
@@ -114,19 +112,17 @@ void minimalTable(C& c) {
     pause();
     c.print("Gate way of last resort is not set");
     if (c.flags.Fa00ConnectedFlag == 1) c.print("      10.0.0.0/24 is subnetted, 7 subnets");
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 void ospfProtocol(C& c) {
-    c.print("Routing Protocol is ospf" + c.row(RouterLine71Row) + c.row(RouterLine72Row) + std::string(kDoubleQuote));
+    c.print("Routing Protocol is ospf" + c.row(RipIsisNetworkRow) + c.row(RipIsisSecondNetworkRow) + std::string(kDoubleQuote));
     c.print(" Sending updates every 0 seconds");
     c.print(" Routing for Network: ");
     c.print("  " + c.row(Fa00AddressRow) + "/32");
     c.print("  " + c.row(Fa02AddressRow) + "/32");
     c.print("  " + c.row(Fa01AddressRow) + "/32");
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 void ripProtocol(C& c) {
@@ -138,12 +134,11 @@ void ripProtocol(C& c) {
     c.print("   Gateway     Distance     Last Update");
     c.print(c.row(Fa01AddressRow) + "      120" + "            00:00:14");
     c.print("Distance: (default is 120)");
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 void eigrpProtocol(C& c) {
-    fill(c, 0, {"Routing Protocol is ", kDoubleQuote, c.row(RouterLine71Row), c.row(RouterLine72Row), kDoubleQuote});
+    fill(c, 0, {"Routing Protocol is ", kDoubleQuote, c.row(RipIsisNetworkRow), c.row(RipIsisSecondNetworkRow), kDoubleQuote});
     fill(c, 1, {"   Outgoing update filter list for all interfaces is"});
     fill(c, 2, {"   Incoming update filter list for all interfaces is"});
     fill(c, 3, {"   Default networks flagged in outgoing updates"});
@@ -161,8 +156,7 @@ void eigrpProtocol(C& c) {
     fill(c, 15, {"end"});
     c.startPager();
     c.outputStep();
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 }  // namespace
@@ -189,8 +183,7 @@ void isisProtocolDisplay(C& c) {
                     "     10.10.150.1       115         00:02:44",
                     "     Distance: (default is 115)",
                 });
-    setPrompt(c);
-    c.cliMode = PrivilegedExec;
+    stayUnsaved<PrivilegedExec>(c);
 }
 
 // priv.sh-ip-route.isis-routing. The saved mode is left as it was.
@@ -214,8 +207,7 @@ void isisRouteTable(C& c) {
                     "           [115/20] via 10.10.200.2, FastEthernet0/1",
                     "C       10.10.200.0 is directly connected, FastEthernet0/1",
                 });
-    setPrompt(c);
-    c.cliMode = PrivilegedExec;
+    stayUnsaved<PrivilegedExec>(c);
 }
 
 // The first routing flag that is set picks the table. The flags are console-wide, so what one

@@ -1,7 +1,11 @@
 #pragma once
 // The shape every command interpreter takes: an ordered list of rules, each a name, a match and
 // an action, tried in order against the command line; the first rule that matches decides.
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brevik {
@@ -42,6 +46,39 @@ struct Rule {
 
 template <class Console>
 using RuleTable = std::vector<Rule<Console>>;
+
+// One rule over a data table: an entry per row of `Rows`, each answering under its row's own
+// name, all with the same endings or match and the same condition (`When(console, row)`) and
+// action (`Act(console, row)`) on their row; tried in the table's order.
+//     RowRule<RouterConsole, kEnables, enableOnPort, enablePort>::rules(&PortEnable::rule, {"no shut"})
+template <class Console, const auto& Rows, auto When, auto Act>
+struct RowRule {
+    template <class Row>
+    static RuleTable<Console> rules(const char* Row::*name, std::vector<std::string_view> endings = {},
+                                    bool (*match)(const Console&, std::string_view) = nullptr) {
+        return rules(name, endings, match, std::make_index_sequence<std::size(Rows)>());
+    }
+
+private:
+    template <std::size_t I>
+    static bool when(const Console& c) { return When(c, Rows[I]); }
+    template <std::size_t I>
+    static void act(Console& c) { Act(c, Rows[I]); }
+    template <class Row, std::size_t... I>
+    static RuleTable<Console> rules(const char* Row::*name, const std::vector<std::string_view>& endings,
+                                    bool (*match)(const Console&, std::string_view), std::index_sequence<I...>) {
+        return {Rule<Console>{
+            .name = Rows[I].*name, .endings = endings, .when = when<I>, .action = act<I>, .match = match}...};
+    }
+};
+
+// The rules of several tables, in order, as one table.
+template <class Console>
+RuleTable<Console> joined(std::initializer_list<RuleTable<Console>> tables) {
+    RuleTable<Console> all;
+    for (const RuleTable<Console>& t : tables) all.insert(all.end(), t.begin(), t.end());
+    return all;
+}
 
 // Runs the first matching rule and reports its name (Console::answered); returns false when no
 // rule matched.

@@ -3,6 +3,7 @@
 // straight into the bottom screen lines, the Frame Relay PVC statistics and the tunnel.
 #include "Scenario.h"
 #include "console/FlashListing.h"
+#include "console/ModeSteps.h"
 #include "console/PrivilegedExecActions.h"
 
 namespace brevik::priv {
@@ -54,13 +55,12 @@ void showVersion(C& c) {
     int slot = 1;
     for (std::string_view text : kSlots) fill(c, slot++, {text});
     c.startPager();
-    finish(c);
+    c.saveMode(PrivilegedExec);
 }
 
 void showFlash(C& c) {
     printFlashListing(c);
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 // priv.show-running-configuration. There is no separate startup configuration: both listings are built from the rows
@@ -105,8 +105,8 @@ void showRunningConfig(C& c) {
     fill(c, 28, {"interface Serial 0/1"});
     fill(c, 29, {"!"});
     for (int i = 0; i < 12; ++i) fill(c, 30 + i, {r(RouterRipIsisRow + i)});  // rows 70 to 81
-    fill(c, 42, {r(RouterLine72Row)});  // row 72 a second time
-    fill(c, 43, {r(RouterLine82Row)});
+    fill(c, 42, {r(RipIsisSecondNetworkRow)});  // row 72 a second time
+    fill(c, 43, {r(RoutingSectionEndRow)});
     fill(c, 44, {""});
     fill(c, 45, {r(RouteLeadRow), " ", r(Route1NetRow), " ", r(RouteMaskRow), " ", r(Route1HopRow), " ", r(RouteTailRow)});
     fill(c, 46, {r(RouteLeadRow), " ", r(Route2NetRow), " ", r(RouteMaskRow), " ", r(Route2HopRow), " ", r(RouteTailRow)});
@@ -118,7 +118,7 @@ void showRunningConfig(C& c) {
     fill(c, 52, {"!  "});
     fill(c, 53, {"end"});
     c.startPager();
-    finish(c);
+    c.saveMode(PrivilegedExec);
 }
 
 // its own ticks, then everything the running configuration does.
@@ -154,13 +154,12 @@ void showInterfaceSummary(C& c) {
     s[24] = "Serial 0/1               " + r(Serial01AddressRow) + ok + r(Serial01MethodRow) + r(Serial01StatusRow) +
             r(Serial01ProtocolRow);
     c.commandLine.assign(" ");
-    setPrompt(c);
-    finish(c);
+    stay<PrivilegedExec>(c);
 }
 
 // priv.show-frame-relay-pvc.*. The long form needs both DLCI statements: Router C's DLCI 200 and Router B's DLCI 100.
-void showFrameRelayPvc(C& c, PvcTest test) {
-    const bool longForm = test != PvcTest::T42 &&
+void showFrameRelayPvc(C& c, PvcView view) {
+    const bool longForm = view != PvcView::Short &&
                           c.table.get(RouterC, Dlci200Row) == "frame-relay interface-dlci 200" &&
                           c.table.get(RouterB, Dlci100Row) == "frame-relay interface-dlci 100";
     if (longForm) fill(c, 0, {" "});
@@ -170,10 +169,10 @@ void showFrameRelayPvc(C& c, PvcTest test) {
     fill(c, 4, {"PVC Statistics for interface Serial 0/1 (Frame Relay DTE)"});
     fill(c, 5, {" "});
     if (longForm) {
-        const bool t40 = test == PvcTest::T40;
-        fill(c, 6, {t40 ? "DLCI =  100, DCLI USAGE = LOCAL, PVC STATUS = ACTIVE, INTERFACE ="
+        const bool routerC = view == PvcView::RouterCLong;
+        fill(c, 6, {routerC ? "DLCI =  100, DCLI USAGE = LOCAL, PVC STATUS = ACTIVE, INTERFACE ="
                         : "DLCI =  200, DCLI USAGE = LOCAL, PVC STATUS = ACTIVE, INTERFACE ="});
-        fill(c, 7, {t40 ? "Serial1.1" : "Serial0.1"});
+        fill(c, 7, {routerC ? "Serial1.1" : "Serial0.1"});
         fill(c, 8, {" "});
         fill(c, 9, {"input pkts 206         output pkts 207     in bytes 16768"});
         fill(c, 10, {"out bytes 16642        dropped pkts 0      in FECN pkts 0"});
@@ -187,13 +186,13 @@ void showFrameRelayPvc(C& c, PvcTest test) {
         fill(c, 6, {"end"});
     }
     c.startPager();
-    if (test == PvcTest::T40) {
+    if (view == PvcView::RouterCLong) {
         c.outputStep();
-        setPrompt(c);
-    } else if (test == PvcTest::T42 || !longForm) {
-        setPrompt(c);
+        c.prompt(PrivilegedExec);
+    } else if (view == PvcView::Short || !longForm) {
+        c.prompt(PrivilegedExec);
     }  // Router B's long form keeps the pager's pending line
-    finish(c);
+    c.saveMode(PrivilegedExec);
 }
 
 // the same page list on every router.
@@ -220,7 +219,7 @@ void showTunnel(C& c) {
     fill(c, 19, {"     0 output buffer failures, 0 output buffers swapped out"});
     fill(c, 20, {"end"});
     c.startPager();
-    finish(c);
+    c.saveMode(PrivilegedExec);
 }
 
 }  // namespace brevik::priv

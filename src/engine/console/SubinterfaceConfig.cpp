@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "console/Interpreters.h"
+#include "console/ModeSteps.h"
 #include "console/Rules.h"
 
 namespace brevik {
@@ -18,20 +19,10 @@ using C = RouterConsole;
 constexpr const char* kDlci200 = "frame-relay interface-dlci 200";
 constexpr const char* kDlci100 = "frame-relay interface-dlci 100";
 
-// "sub-stay": the sub-interface prompt; the saved mode is interface configuration.
-void subStay(C& c) {
-    c.prompt(SubinterfaceConfig);
-    c.setRow(SavedModeRow, "4");
-    c.cliMode = SubinterfaceConfig;
-}
+// The answers of this mode and of the DLCI mode save the mode as interface configuration.
 void printThenStay(C& c, const char* line) {
     c.print(line);
-    subStay(c);
-}
-void enterDlciMode(C& c) {
-    c.prompt(FrDlciConfig);
-    c.setRow(SavedModeRow, "4");
-    c.cliMode = FrDlciConfig;
+    stay<SubinterfaceConfig, InterfaceConfig>(c);
 }
 
 bool routerB(const C& c) { return c.deviceIndex == RouterB; }
@@ -74,13 +65,13 @@ const RuleTable<C>& rules() {
          .action = [](C& c) {
              c.table.set(RouterB, Dlci200Row, kDlci200);
              c.table.set(RouterC, Dlci200Row, kDlci200);
-             enterDlciMode(c);
+             stay<FrDlciConfig, InterfaceConfig>(c);
          }},
         {.name = "subif.dlci-100.router-c", .endings = {kDlci100}, .when = routerC,
          .action = [](C& c) {
              c.table.set(RouterC, Dlci100Row, kDlci100);
              c.table.set(RouterB, Dlci100Row, kDlci100);
-             enterDlciMode(c);
+             stay<FrDlciConfig, InterfaceConfig>(c);
          }},
         {.name = "subif.ip-help", .endings = {"ip ?"}, .action = [](C& c) { printThenStay(c, "      address"); }},
         {.name = "subif.ip-address-help", .endings = {"ip address ?"},
@@ -88,16 +79,16 @@ const RuleTable<C>& rules() {
         // accepted, not kept
         {.name = "subif.ip-address-10-10-200-11-255-255-255-0", .endings = {"ip address 10.10.200.11 255.255.255.0"},
          .when = [](const C& c) { return c.hostnameIs("RouterB") && routerB(c); },
-         .action = subStay},
+         .action = stay<SubinterfaceConfig, InterfaceConfig>},
         // accepted, not kept
         {.name = "subif.ip-address-10-10-200-12-255-255-255-0", .endings = {"ip address 10.10.200.12 255.255.255.0"},
          .when = [](const C& c) { return c.hostnameIs("RouterC") && routerC(c); },
-         .action = subStay},
+         .action = stay<SubinterfaceConfig, InterfaceConfig>},
         {.name = "subif.help", .endings = {"?"},
          .action = [](C& c) {
              c.print("      ip");
              c.print("      frame-relay");
-             subStay(c);
+             stay<SubinterfaceConfig, InterfaceConfig>(c);
          }},
         {.name = "subif.no-shut.router-b-pvc", .endings = {"no shut"},
          .when = [](const C& c) {
@@ -105,7 +96,7 @@ const RuleTable<C>& rules() {
          },
          .action = [](C& c) {
              linkStepRouterB(c);
-             subStay(c);
+             stay<SubinterfaceConfig, InterfaceConfig>(c);
          }},
         {.name = "subif.no-shut.router-c-pvc", .endings = {"no shut"},
          .when = [](const C& c) {
@@ -113,7 +104,7 @@ const RuleTable<C>& rules() {
          },
          .action = [](C& c) {
              linkStepRouterC(c);
-             subStay(c);
+             stay<SubinterfaceConfig, InterfaceConfig>(c);
          }},
         {.name = "subif.no-shut", .endings = {"no shut"},
          .action = [](C& c) {
@@ -123,14 +114,13 @@ const RuleTable<C>& rules() {
                  c.print("5d13: %LINEPROTO-5-UPDOWN: Line protocol on Interface Serial 0/0.1, changed state to down");
              else if (c.deviceIndex == RouterA)
                  c.print(c.commandLine.text());
-             subStay(c);
+             stay<SubinterfaceConfig, InterfaceConfig>(c);
          }},
         // back to the interface; the saved mode follows the prompt, so selecting this
         // router again resumes interface configuration
         {.name = "subif.exit", .endings = {"exit"},
          .action = [](C& c) {
-             c.prompt(InterfaceConfig);
-             c.saveMode(InterfaceConfig);
+             enterMode(c, InterfaceConfig);
          }},
     };
     return table;

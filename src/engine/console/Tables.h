@@ -66,19 +66,20 @@ inline constexpr int Serial01StatusRow = 55;
 inline constexpr int Serial00ProtocolRow = 56;
 inline constexpr int Serial01ProtocolRow = 57;
 inline constexpr int SavedModeRow = 69;
-inline constexpr int RouterRipIsisRow = 70;
-inline constexpr int RouterLine71Row = 71;
-inline constexpr int RouterLine72Row = 72;
+// The routing section of the running configuration, rows 70 to 82 shown in this order.
+inline constexpr int RouterRipIsisRow = 70;         // "router rip" or "router isis"
+inline constexpr int RipIsisNetworkRow = 71;        // its "network" statement (the IS-IS "net")
+inline constexpr int RipIsisSecondNetworkRow = 72;  // a second statement (shown twice)
 inline constexpr int RouterIgrpRow = 73;
-inline constexpr int RouterLine74Row = 74;
-inline constexpr int RouterLine75Row = 75;
+inline constexpr int IgrpBlockEndRow = 74;
+inline constexpr int BgpNeighborLineRow = 75;       // the BGP neighbour's address
 inline constexpr int RouterOspfRow = 76;
-inline constexpr int RouterLine77Row = 77;
+inline constexpr int OspfBlockStatementRow = 77;
 inline constexpr int RouterEigrpRow = 78;
-inline constexpr int RouterLine79Row = 79;
+inline constexpr int EigrpBlockStatementRow = 79;
 inline constexpr int RouterBgpRow = 80;
-inline constexpr int RouterLine81Row = 81;
-inline constexpr int RouterLine82Row = 82;
+inline constexpr int BgpBlockStatementRow = 81;
+inline constexpr int RoutingSectionEndRow = 82;
 inline constexpr int RouteTailRow = 92;
 inline constexpr int RouteLeadRow = 93;
 inline constexpr int RouteMaskRow = 94;
@@ -94,10 +95,16 @@ inline constexpr int TunnelDestinationRow = 308;
 inline constexpr int TunnelSourceRow = 309;
 
 // AddressTable rows, by name.
-inline constexpr int Slot8Row = 8;
-inline constexpr int PingTarget28Row = 28;
-inline constexpr int PingTarget29Row = 29;
-inline constexpr int PingTarget30Row = 30;
+inline constexpr int BgpNeighborAddressRow = 8;  // the neighbour of "neighbor ... remote-as"
+// The far ends that the EIGRP block makes reachable (rows 25 to 28; a challenge empties them).
+inline constexpr int RouterCLanAddressRow = 25;   // 10.10.5.250, also the far end of the PVC
+inline constexpr int RouterBFa03AddressRow = 26;  // 10.10.150.1
+inline constexpr int RouterBFa02AddressRow = 27;  // 10.10.200.2
+inline constexpr int RouterCFa02AddressRow = 28;  // 10.10.100.2, also set by Router A's FastEthernet 0/2 address
+// The tunnel's far end as Router A and Router C see it (the file server's ping names the first);
+// Router C's file-server LAN address is stored in the second too.
+inline constexpr int TunnelFarEndFromARow = 29;
+inline constexpr int TunnelFarEndFromCRow = 30;
 
 // Power-on texts of the interface rows.
 inline constexpr const char* kNoIpAddress = "no ip address";

@@ -5,6 +5,7 @@
 #include "challenges/ChallengeSetup.h"
 #include "console/FlashListing.h"
 #include "console/Interpreters.h"
+#include "console/ModeSteps.h"
 #include "console/Rules.h"
 
 namespace brevik {
@@ -13,8 +14,6 @@ namespace {
 
 using C = RouterConsole;
 
-void prompt(C& c) { c.prompt(UserExec); }
-void privilegedPrompt(C& c) { c.prompt(PrivilegedExec); }
 void passwordPrompt(C& c) {
     c.setRow(HostnameRow, "Password");
     c.pendingLine = "Password: ";
@@ -24,8 +23,7 @@ bool showsPasswordPrompt(const C& c) { return c.hostname() == "Password"; }
 
 void answerCr(C& c) {
     c.print("      <cr>");
-    prompt(c);
-    c.saveMode(UserExec);
+    stay<UserExec>(c);
 }
 
 // The version listings; entries left empty here are not written (listing A keeps whatever
@@ -64,7 +62,7 @@ void versionListing(C& c, bool upgraded) {
 
 void login(C& c) {
     c.setRow(HostnameRow, "Router");
-    privilegedPrompt(c);
+    c.prompt(PrivilegedExec);
     c.clearHistoryUpTo(50);
 }
 
@@ -78,15 +76,14 @@ const RuleTable<C>& rules() {
         {.name = "user.show-history", .endings = {"sh history", "show history"},
          .action = [](C& c) {
              for (int i = 0; i < 3; ++i) c.print(c.historyAt(i));
-             prompt(c);
+             c.prompt(UserExec);
          }},
         {.name = "user.show-help", .endings = {"sh ?", "show ?"},
          .action = [](C& c) {
              c.print("      version");
              c.print("      flash");
              c.print("      history");
-             prompt(c);
-             c.saveMode(UserExec);
+             stay<UserExec>(c);
          }},
         {.name = "user.exit-help", .endings = {"exit ?", "exit?"},
          .action = [](C& c) {
@@ -104,8 +101,7 @@ const RuleTable<C>& rules() {
              c.print("      exit");
              c.print("      enable -- en");
              c.print("      show   -- sh");
-             prompt(c);
-             c.saveMode(UserExec);
+             stay<UserExec>(c);
          }},
         {.name = "user.blank.awaiting-password", .endings = {" "}, .when = awaitingPassword,
          .action = [](C& c) {
@@ -114,8 +110,7 @@ const RuleTable<C>& rules() {
          }},
         {.name = "user.blank", .endings = {" "},
          .action = [](C& c) {
-             prompt(c);
-             c.saveMode(UserExec);
+             stay<UserExec>(c);
          }},
         // the console connection ends; the console starts up again
         {.name = "user.exit", .endings = {"exit"},
@@ -146,7 +141,7 @@ const RuleTable<C>& rules() {
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, "RouterC");
-                 privilegedPrompt(c);
+                 c.prompt(PrivilegedExec);
                  c.clearHistoryUpTo(50);
                  c.saveMode(PrivilegedExec);
                  c.interfaceNumber() = InterfaceAfterLogin;
@@ -172,7 +167,7 @@ const RuleTable<C>& rules() {
          .action = [](C& c) {
              printFlashListing(c);
              c.saveMode(UserExec);
-             prompt(c);
+             c.prompt(UserExec);
          }},
         {.name = "user.show-version", .endings = {"sh version", "sh ver", "show version"},
          .action = [](C& c) { versionListing(c, c.flags.StepFlags[step::ImageUpgraded] == 1); }},
