@@ -167,7 +167,14 @@ struct Simulator::EntryScope {
     EntryObserver* observer() const { return sim.entryDepth_ == 1 ? sim.observer_ : nullptr; }
 };
 
-bool Simulator::switchHasKeyboard() const { return windows.isVisible("Form31") && !windows.isVisible("Form1"); }
+// Asked at every key press; the windows change far more rarely, so the answer is kept until they do.
+bool Simulator::switchHasKeyboard() const {
+    if (switchKeyboardAt_ != windows.changes()) {
+        switchKeyboard_ = windows.isVisible("Form31") && !windows.isVisible("Form1");
+        switchKeyboardAt_ = windows.changes();
+    }
+    return switchKeyboard_;
+}
 
 void Simulator::press(const KeyPress& key) {
     EntryScope scope(*this);

@@ -3,6 +3,7 @@
 // checklists, the address cards, the topology window and the host dialogs. The windows and
 // the scripted driver both act on it only through the entry points below.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -162,6 +163,9 @@ private:
     EntryObserver* observer_ = nullptr;
     AnswerListener* answerListener_ = nullptr;
     int entryDepth_ = 0;  // entry points in progress: one called from another is told once
+    // switchHasKeyboard()'s answer and the registry's change count it was drawn at.
+    mutable bool switchKeyboard_ = false;
+    mutable std::uint64_t switchKeyboardAt_ = ~std::uint64_t{0};
 
     void vlanChallengeSetUp(const ChallengeSetup& row);
     void leaveSwitch();  // Form31's Image1: back to the main window

@@ -13,6 +13,7 @@ void WindowRegistry::onUnload(const std::string& form, std::function<void()> ste
 void WindowRegistry::touch(const std::string& form) {
     if (isLoaded(form)) return;
     entries_[form] = Entry{true, false};
+    ++changes_;
     if (auto it = loadSteps_.find(form); it != loadSteps_.end())
         for (auto& step : it->second) step();
     changed(form);
@@ -21,18 +22,21 @@ void WindowRegistry::touch(const std::string& form) {
 void WindowRegistry::show(const std::string& form) {
     touch(form);
     entries_[form].visible = true;
+    ++changes_;
     changed(form);
 }
 
 void WindowRegistry::hide(const std::string& form) {
     touch(form);
     entries_[form].visible = false;
+    ++changes_;
     changed(form);
 }
 
 void WindowRegistry::close(const std::string& form) {
     if (!isLoaded(form)) return;
     entries_.erase(form);
+    ++changes_;
     if (auto it = unloadSteps_.find(form); it != unloadSteps_.end())
         for (auto& step : it->second) step();
     changed(form);
