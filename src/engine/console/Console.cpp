@@ -56,7 +56,7 @@ void Console::ctrlZAndSpace(int code, int shift) {
 bool Console::takeEnteredLine() {
     const std::string& text = commandLine.text();
     if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) return false;
-    commandLine.assign(text.substr(0, text.size() - 2));
+    commandLine.assign(std::string_view(text).substr(0, text.size() - 2));
     words = WordSlots{};
     split(commandLine.text(), words);
     historyCursor = historyCount;

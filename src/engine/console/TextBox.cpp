@@ -43,8 +43,8 @@ bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-void TextBox::assign(std::string s) {
-    text_ = std::move(s);
+void TextBox::assign(std::string_view s) {
+    text_.assign(s.data(), s.size());
     length_ = utf8Length(text_);
     carriageReturns_ = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\r'));
     caret_ = 0;

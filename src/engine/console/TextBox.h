@@ -24,7 +24,7 @@ public:
     const std::string& text() const { return text_; }
     // Program assignment: the caret goes to position 0, then the change event fires
     // before this returns (a handler may assign again from inside it).
-    void assign(std::string s);
+    void assign(std::string_view s);  // copied into the box's own buffer (s may be a view of it)
 
     int caret() const { return caret_; }
     void setCaret(int pos);
