@@ -23,20 +23,6 @@ int utf16Position(const QString& text, int characters) {
     return pos;
 }
 
-bool lineTaken(const Console& console, const std::string& before, long long stepsBefore) {
-    // Rejected: the rejection message went onto the screen.
-    if (console.outputSteps > stepsBefore && !console.screen.empty() && console.screen.back() == console.rejection())
-        return false;
-    // Offered again: the command line holds the entered line again (an empty line is no command).
-    auto lower = [](std::string text) {
-        for (char& c : text)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return text;
-    };
-    const int mode = console.cliMode < 0 ? -console.cliMode : console.cliMode;
-    return lower(console.commandLine.text()) != lower(before) || before == console.promptLine(mode);
-}
-
 CommandLineEdit::CommandLineEdit(WindowHost& host, QWidget* parent) : QLineEdit(parent), host_(host) {
     setFrame(false);
     setMaxLength(std::numeric_limits<int>::max());
@@ -104,7 +90,7 @@ void CommandLineEdit::deliver(std::vector<KeyPress> presses) {
                 const long long steps = console.outputSteps;
                 if (presses[k].effect == KeyPress::Effect::Insert) host_.noteWork();  // typed, pasted or entered
                 host_.sim().press(presses[k]);
-                if (entering) taken = lineTaken(console, before, steps);
+                if (entering) taken = console.lineTaken(before, steps);
             }
         });
         from = to;

@@ -54,11 +54,6 @@ private:
     int shownFrom_ = 0;
 };
 
-// Whether `console` took the line just entered as a finished command: false when it rejected
-// it or offers it again (`before` and `stepsBefore` are the command line and the count of
-// output steps before the Return).
-bool lineTaken(const Console& console, const std::string& before, long long stepsBefore);
-
 // Position in UTF-16 units of the character position `characters` of `text`.
 int utf16Position(const QString& text, int characters);
 

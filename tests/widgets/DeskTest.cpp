@@ -36,15 +36,15 @@ struct TestScreen {
 
 TestScreen testScreen() {
     TestScreen s;
-    const QString spec = qEnvironmentVariable("BREVIK_TEST_SCREEN");
-    if (spec.isEmpty()) return s;
-    const QStringList parts = spec.split(QLatin1Char('@'));
-    const QStringList size = parts.first().split(QLatin1Char('x'));
+    const QString given = qEnvironmentVariable("BREVIK_TEST_SCREEN");  // WIDTHxHEIGHT[@RATIO]
+    if (given.isEmpty()) return s;
+    const QStringList sizeAndRatio = given.split(QLatin1Char('@'));
+    const QStringList size = sizeAndRatio.first().split(QLatin1Char('x'));
     if (size.size() == 2) {
         s.width = size[0].toInt();
         s.height = size[1].toInt();
     }
-    if (parts.size() > 1) s.ratio = parts[1].toDouble();
+    if (sizeAndRatio.size() > 1) s.ratio = sizeAndRatio[1].toDouble();
     return s;
 }
 

@@ -211,7 +211,7 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
                 const std::string before = console.commandLine.text();
                 const long long steps = console.outputSteps;
                 twin->press(KeyPress::returnKey());
-                if (!brevik::windows::lineTaken(console, before, steps)) break;
+                if (!console.lineTaken(before, steps)) break;
                 rest.remove_prefix(end + (rest.compare(end, 2, "\r\n") == 0 ? 2 : 1));
             }
         } else if (kind < 93) {  // a click on a control that is showing

@@ -53,6 +53,13 @@ void Console::ctrlZAndSpace(int code, int shift) {
     if (code == kKeySpace && pagerState.active) pagerNextPage(*this);
 }
 
+bool Console::lineTaken(const std::string& before, long long stepsBefore) const {
+    if (outputSteps > stepsBefore && !screen.empty() && screen.back() == rejection_) return false;
+    // An empty line (the prompt alone) is no command, so it is never offered again.
+    const int mode = cliMode < 0 ? -cliMode : cliMode;
+    return !sameIgnoringAsciiCase(commandLine.text(), before) || before == promptLine(mode);
+}
+
 bool Console::takeEnteredLine() {
     const std::string& text = commandLine.text();
     if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) return false;

@@ -98,6 +98,10 @@ public:
         cliMode = PrivilegedExec;
     }
     const std::string& rejection() const { return rejection_; }  // the rejection message
+    // Whether the line just entered was taken as a finished command: false when it was rejected
+    // (the rejection message went onto the screen) or is offered again (the command line holds
+    // it again). `before` and `stepsBefore` are the command line and outputSteps before Return.
+    bool lineTaken(const std::string& before, long long stepsBefore) const;
     // Reports what answered the line being handled: a rule's name, or one of the answer::
     // events (ConsoleHost.h).
     virtual void answered(std::string_view rule) = 0;
