@@ -65,6 +65,7 @@ th, td { border: 1px solid #999; padding: 2px 5px; text-align: left; vertical-al
 table.matrix td { text-align: center; font-size: 9pt; min-width: 2.6em; }
 table.matrix td.num, table.matrix td:last-child { white-space: nowrap; }
 table.matrix th.task { font-size: 9pt; text-align: center; }
+table.matrix td.note { text-align: left; }
 td.done { background: #cfe8cf; } td.no { background: #f4dede; color: #933; } td.bg { background: #eee; color: #555; }
 td.num { text-align: right; }
 .flag { color: #8a4b00; } .muted { color: #555; } small { font-weight: normal; }
@@ -127,7 +128,7 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         int columns = 0;
         for (const GradedLab* lab : s.labs) columns += static_cast<int>(lab->window->tasks.size());
         if (!row.graded) {
-            out << "<td colspan=\"" << columns + 2 << "\" class=\"bg\">" << html(flagsText(*row.files.front()))
+            out << "<td colspan=\"" << columns + 2 << "\" class=\"bg note\">" << html(flagsText(*row.files.front()))
                 << "</td></tr>\n";
             continue;
         }
