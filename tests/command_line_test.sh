@@ -156,6 +156,7 @@ if [ -n "$brevik" ]; then
   expect 2 "unexpected argument 'a'" "${nodisplay[@]}" "$brevik" a
   expect 2 '--continue and --record cannot be used together' "${nodisplay[@]}" "$brevik" --continue a --record b
   expect 2 '--continue and --replay cannot be used together' "${nodisplay[@]}" "$brevik" --continue a --replay b
+  expect 2 '--continue and --no-keep cannot be used together' "${nodisplay[@]}" "$brevik" --continue a --no-keep
   expect 1 '^brevik: no display to open' "${nodisplay[@]}" "$brevik"
   [ ! -e "$tmp/data/brevik/sessions" ] || [ -z "$(ls -A "$tmp/data/brevik/sessions")" ] ||
     { echo "FAIL: a session was kept without a display" >&2; failures=$((failures + 1)); }
