@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include "Echo.h"
 
@@ -34,11 +33,9 @@ QString declinedMark(const std::string& path) {
 
 }  // namespace
 
-QString sessionsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/brevik/sessions");
-}
+QString sessionsFolder(const Settings& settings) { return QString::fromStdString(keptSessionsFolder(settings)); }
 
-bool keepingWanted() { return QSettings().value(QStringLiteral("keepSessions"), true).toBool(); }
+bool keepingWanted(const Settings& settings) { return settings.keepSessions.value; }
 
 bool askToContinue(const QString& holds, const QString& problem) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Brevik"),
@@ -73,21 +70,20 @@ void showRecordingWarning(const QString& text) {
 }
 
 SessionKeeper::SessionKeeper(const Options& options)
-    : options_(options), folder_(sessionsFolder().toStdString()), sim_(std::make_unique<Simulator>()) {}
+    : options_(options), folder_(keptSessionsFolder(options.settings)), sim_(std::make_unique<Simulator>()) {}
 
 SessionKeeper::~SessionKeeper() = default;
 
 bool SessionKeeper::keeping() const {
-    // --continue asks for recording on into the session, whatever the settings say.
-    return !options_.noKeep && options_.recordFile.empty() && options_.replayFile.empty() &&
-           (options_.continueSession || keepingWanted());
+    if (!options_.recordFile.empty() || !options_.replayFile.empty()) return false;
+    return !options_.noKeep && keepingWanted(options_.settings);
 }
 
 bool SessionKeeper::prepare(std::string& error) {
     if (!options_.continueSession) return true;
     std::string path = options_.continueFile;
     if (path.empty()) {
-        path = folder_.newestWithEvents();
+        path = folder_.newestWithEvents(currentIdentity().login);
         if (path.empty()) {
             error = "there is no kept session to continue in " + echoed(folder_.dir().string(), 400);
             return false;
@@ -114,13 +110,19 @@ bool SessionKeeper::prepare(std::string& error) {
 }
 
 void SessionKeeper::begin() {
-    if (!keeping()) return;
+    if (!keeping()) {
+        // A session continued from the command line is played, and the student told at once
+        // that this run is not recorded.
+        if (continuing_) warn("keeping sessions is turned off (keepSessions=false in the settings)");
+        return;
+    }
     if (!continuing_) offerNewest();
     startRecording();
 }
 
 void SessionKeeper::offerNewest() {
-    const std::string path = folder_.newestWithEvents();
+    // Only a session of this login is offered (a shared data folder holds others').
+    const std::string path = folder_.newestWithEvents(currentIdentity().login);
     if (path.empty()) return;
     QSettings settings;
     const QString mark = declinedMark(path);

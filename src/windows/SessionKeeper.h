@@ -5,8 +5,8 @@
 // [FILE] continues without asking. A continued session is played headless to its state and
 // recorded on into the same file (a copy in the folder when the file cannot be written), so
 // that the file stays one session from start to end. --no-keep, or keepSessions=false in the
-// settings file, turns keeping off; a session continued by --continue is recorded on all the
-// same (that is what the option asks for).
+// settings file, turns keeping off; a session continued by --continue then plays, and the
+// student is told at once that the run is not recorded.
 #include <ctime>
 #include <memory>
 #include <string>
@@ -22,10 +22,10 @@ class QWidget;
 
 namespace brevik::windows {
 
-// The folder of kept sessions.
-QString sessionsFolder();
-// False when keepSessions=false stands in the settings file.
-bool keepingWanted();
+// The folder of kept sessions (dataFolder of the settings, or the user's data folder).
+QString sessionsFolder(const Settings& settings = Settings{});
+// False when keepSessions=false stands in the settings.
+bool keepingWanted(const Settings& settings);
 
 // The question at start: true for Continue. `holds` says what the session holds and when it
 // was last worked on; `problem`, when not empty, says why it cannot be continued, and the

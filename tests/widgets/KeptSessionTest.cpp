@@ -376,13 +376,25 @@ void KeptSessionTest::aDiskThatFillsStopsKeepingAndDamagesNothing() {
     QVERIFY(brevik::dumpJson(sim) != out[1].toStdString());
 }
 
-// --continue records on whatever the settings say; a continued run that cannot record says so
-// at once, in a warning that takes no keyboard, and again in the quit question.
+// A continued run that does not record says so at once, in a warning that takes no keyboard,
+// and again in the quit question: with keeping turned off, and when the file cannot be
+// recorded on.
 void KeptSessionTest::aContinuedRunRecordsOrSaysAtOnceThatItDoesNot() {
     QTemporaryDir dir;
     const fs::path file = fs::path(dir.path().toStdString()) / "session.brevik";
     std::ofstream(file) << "# brevik-recording 1\n# Recorded by the test\nclick Form1.Command10\nenter\n";
-    QSettings().setValue(QStringLiteral("keepSessions"), false);
+    {
+        brevik::windows::Options off = continueOptions(file.string());
+        off.settings.keepSessions.value = false;
+        SessionKeeper keeper(off);
+        std::string error;
+        QVERIFY2(keeper.prepare(error), error.c_str());
+        keeper.begin();
+        QVERIFY(!keeper.recording());
+        QVERIFY2(keeper.notKept().find("keepSessions=false") != std::string::npos, keeper.notKept().c_str());
+        keeper.end();
+    }
+    QVERIFY(readFile(file).find("\n# Continued by brevik ") == std::string::npos);
     {
         SessionKeeper keeper(continueOptions(file.string()));
         std::string error;
@@ -392,7 +404,6 @@ void KeptSessionTest::aContinuedRunRecordsOrSaysAtOnceThatItDoesNot() {
         QVERIFY(keeper.notKept().empty());
         keeper.end();
     }
-    QSettings().remove(QStringLiteral("keepSessions"));
     QVERIFY(readFile(file).find("\n# Continued by brevik ") != std::string::npos);
 
     // The file ends in a line being typed, and changes between the reading and the recording:
