@@ -14,6 +14,7 @@
 #include "Echo.h"
 #include "Labs.h"
 #include "Licence.h"
+#include "ModelAnswer.h"
 #include "Report.h"
 #include "Script.h"
 #include "Trace.h"
@@ -103,9 +104,11 @@ int report(const std::vector<std::string>& paths, Report as, const brevik::Repor
         if (found.skipped.size() > 5) std::cerr << " and " << found.skipped.size() - 5 << " more";
         std::cerr << "\n";
     }
-    const auto answers = brevik::installedModelAnswers(program);
+    // The answers the program carries, and those installed beside it (another version's).
+    std::vector<brevik::ModelAnswerText> answers = brevik::builtInModelAnswers();
+    for (brevik::ModelAnswerText& installed : brevik::installedModelAnswers(program)) answers.push_back(std::move(installed));
     if (answers.empty())
-        std::cerr << "brevik-script: the model answers were not found: no file is checked against them\n";
+        std::cerr << "brevik-script: no model answers: no file is checked against them\n";
     brevik::flagClass(grades, answers);
     if (as == Report::Json) brevik::writeJsonReport(std::cout, grades, options);
     else if (as == Report::Csv) brevik::writeCsvReport(std::cout, grades, options);
