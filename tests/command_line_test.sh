@@ -160,10 +160,10 @@ if [ -n "$brevik" ]; then
   : >"$tmp/empty.brevik"
   [ -p "$tmp/fifo.brevik" ] || mkfifo "$tmp/fifo.brevik"
   cp "$tmp/bad.brevik" "$tmp/bad.before"
-  expect 2 'cannot continue .*/missing.brevik: there is no such file' "${nodisplay[@]}" "$brevik" --continue "$tmp/missing.brevik"
+  expect 2 'cannot continue .*/missing.brevik: No such file or directory' "${nodisplay[@]}" "$brevik" --continue "$tmp/missing.brevik"
   expect 2 'cannot continue .*: it is a directory' "${nodisplay[@]}" "$brevik" --continue "$tmp"
-  expect 2 'cannot continue .*fifo.brevik: it is not a regular file' "${nodisplay[@]}" timeout 10 "$brevik" --continue "$tmp/fifo.brevik"
-  expect 2 'cannot continue .*empty.brevik: it is empty' "${nodisplay[@]}" "$brevik" --continue "$tmp/empty.brevik"
+  expect 2 'cannot continue .*fifo.brevik: it is a FIFO' "${nodisplay[@]}" timeout 10 "$brevik" --continue "$tmp/fifo.brevik"
+  expect 2 'cannot continue .*empty.brevik: it is not a recording: it holds no event' "${nodisplay[@]}" "$brevik" --continue "$tmp/empty.brevik"
   expect 2 "cannot continue .*bad.brevik: line 3: unknown event 'frob'" "${nodisplay[@]}" "$brevik" --continue "$tmp/bad.brevik"
   expect 2 'later version of Brevik' "${nodisplay[@]}" "$brevik" --continue "$tmp/later.brevik"
   cmp -s "$tmp/bad.brevik" "$tmp/bad.before" || { echo "FAIL: a session that cannot be continued was changed" >&2; failures=$((failures + 1)); }

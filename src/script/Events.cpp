@@ -307,7 +307,11 @@ bool parseEvent(std::string_view line, ScriptEvent& e, std::string& error) {
         // read as that longest pause rather than refused.
         if (!w.hasRest || w.rest.empty() || w.rest.find_first_not_of("0123456789") != std::string_view::npos)
             return error = "wait needs a number of milliseconds (0 or more)", false;
-        if (!parseInt(w.rest, e.number)) e.number = std::numeric_limits<int>::max();
+        if (!parseInt(w.rest, e.number)) {
+            e.number = std::numeric_limits<int>::max();
+            e.outOfRange = "wait " + echoed(w.rest, 40) + " is longer than the longest wait (" +
+                           std::to_string(e.number) + " ms) and was read as that";
+        }
         e.kind = Kind::Wait;
     } else if (w.word == "dump") {
         return nothingAfter(Kind::Dump, "dump");

@@ -24,6 +24,8 @@ struct ScriptEvent {
     // quiz: "subnet" or "acl" (a new round from `seed`), "answer", "next", "close"
     std::string quizAction;
     std::uint32_t seed = 0;
+    // wait: a number beyond the longest wait, read as the longest (the report flags it)
+    std::string outOfRange;
 };
 
 // The first line of a recording names the version of its format; later versions may add events.

@@ -51,7 +51,14 @@ std::string jsonString(std::string_view s) {
                 ++i;
                 continue;
             }
-            out.append(s.substr(i, n));
+            // C1 controls (U+0080 to U+009F, a terminal's CSI among them) are escaped like C0.
+            if (n == 2 && c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(s[i + 1]));
+                out += buf;
+            } else {
+                out.append(s.substr(i, n));
+            }
             i += n;
             continue;
         }

@@ -27,7 +27,7 @@ private:
     bool needComma_ = false;
 };
 
-// The text as a JSON string literal: UTF-8 passes through, control characters are escaped, and
+// The text as a JSON string literal: UTF-8 passes through, control characters (C0 and C1) are escaped, and
 // a byte that is not part of valid UTF-8 becomes U+FFFD.
 std::string jsonString(std::string_view s);
 

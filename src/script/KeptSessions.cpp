@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "Echo.h"
+#include "LineReader.h"
 #include "Events.h"
 #include "Script.h"
 #include "Simulator.h"
@@ -53,61 +54,57 @@ std::string ContinuedRecording::note() const {
 bool playToContinue(const std::string& path, Simulator& sim, ContinuedRecording& rec, std::string& error) {
     rec = ContinuedRecording{};
     rec.path = path;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (!fs::exists(status)) return error = "there is no such file", false;
-    if (fs::is_directory(status)) return error = "it is a directory", false;
-    // A FIFO or a device is never opened: reading one could wait for ever.
-    if (!fs::is_regular_file(status)) return error = "it is not a regular file", false;
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return error = "it cannot be read: " + reason("it cannot be opened"), false;
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    if (in.bad()) return error = "it cannot be read", false;
-    const std::string text = whole.str();
-    rec.size = text.size();
-    if (text.empty()) return error = "it is empty", false;
-
+    // Read as every reader reads: to the size the file had when opened, a line at a time.
+    LineReader in;
+    if (!in.openFile(path)) return error = in.reason(), false;
     int format = 0;
-    int number = 0;
-    auto play = [&](std::string line) {
-        ++number;
-        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto play = [&](std::string_view line, int number) {
         if (number == 1) format = declaredFormat(line);
-        if (number == 2 && format > 0 && line.starts_with("# ")) rec.description = line.substr(2);
+        if (number == 2 && format > 0 && line.starts_with("# ")) rec.description = std::string(line.substr(2));
         if (!isEventLine(line)) return true;
         ScriptEvent event;
         std::string why;
-        if (!parseEvent(line, event, why) || !playEvent(sim, event, nullptr, why)) {
+        if (!parseEvent(line, event, why)) {
+            error = "line " + std::to_string(number) + ": " + (format > kRecordingFormat ? laterFormatReason(why, format) : why);
+            return false;
+        }
+        if (!playEvent(sim, event, nullptr, why)) {
             error = "line " + std::to_string(number) + ": " + why;
-            if (format > kRecordingFormat)
-                error += " (it was recorded by a later version of Brevik, recording format " + std::to_string(format) + ")";
             return false;
         }
         rec.hasEvents = true;
         return true;
     };
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        if (!play(text.substr(start, end - start))) return false;
-    rec.wholeBytes = start;
-
-    // The last line has no line end. The recorder ends every line at once except a `type`
-    // line, which grows by one whole character at a time: such a line is kept up to its last
-    // whole character. Any other line of a recording was cut off mid-line and is left out;
-    // in a script written by hand, the last line simply lacks its line end.
-    const std::string_view tail = std::string_view(text).substr(start);
-    if (tail.empty()) return true;
-    std::size_t kept = 0;
-    if (tail.starts_with("type ")) kept = wholeCharacters(tail) > 5 ? wholeCharacters(tail) : 0;
-    else if (format == 0 && number > 0) kept = tail.size();
-    else if (format == 0) kept = wholeCharacters(tail);  // a one-line script
-    if (kept > 0 && !play(std::string(tail.substr(0, kept)))) return false;
-    rec.typedLineOpen = kept > 0;
-    rec.wholeBytes = start + kept;
-    rec.cutOff = std::string(tail.substr(kept));
+    std::string_view line;
+    std::uint64_t before = 0;  // the bytes before the line in hand
+    while (in.next(line)) {
+        if (!in.ended()) break;  // the last line, without its line end
+        if (!play(line, in.number())) return false;
+        before = in.offset();
+    }
+    if (in.failed()) return error = in.reason(), false;
+    rec.size = in.sizeRead();
+    rec.wholeBytes = before;
+    if (in.number() > 0 && !in.ended()) {
+        // The last line has no line end. The recorder ends every line at once except a `type`
+        // line, which grows by one whole character at a time: such a line is kept up to its
+        // last whole character. Any other line of a recording was cut off mid-line and is left
+        // out; in a script written by hand, the last line simply lacks its line end.
+        const std::string_view tail = line;
+        const std::uint64_t mark = in.number() == 1 && in.offset() - before >= tail.size() + 3 ? 3 : 0;  // a byte-order mark
+        const int number = in.number();
+        if (number == 1) format = declaredFormat(tail);
+        std::size_t kept = 0;
+        if (tail.starts_with("type ")) kept = wholeCharacters(tail) > 5 ? wholeCharacters(tail) : 0;
+        else if (format == 0 && number > 1) kept = tail.size();
+        else if (format == 0) kept = wholeCharacters(tail);  // a one-line script
+        if (kept > 0 && !play(tail.substr(0, kept), number)) return false;
+        rec.typedLineOpen = kept > 0;
+        rec.wholeBytes = before + mark + kept;
+        rec.cutOff = std::string(tail.substr(kept));
+    }
+    // One rule for every reader: no recording's first line and no event, no recording.
+    if (format == 0 && !rec.hasEvents) return error = kNoRecording, false;
     return true;
 }
 
@@ -330,11 +327,10 @@ std::vector<SessionFolder::Entry> SessionFolder::sessions() const {
 }
 
 bool holdsEvents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    LineReader in;
+    if (!in.openFile(path.string())) return false;
+    for (std::string_view line; in.next(line);)
         if (isEventLine(line)) return true;
-    }
     return false;
 }
 

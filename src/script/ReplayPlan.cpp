@@ -1,5 +1,7 @@
 #include "ReplayPlan.h"
 
+#include "LineReader.h"
+
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -163,43 +165,48 @@ std::vector<ReplayStep> planReplay(const std::vector<std::string>& lines) {
 
 bool loadReplay(const std::string& path, ReplayScript& script, std::string& error) {
     // The file is read as it plays, never whole: a recording of hours holds hundreds of
-    // megabytes. It is played headless first, then counted, then handed to the replay.
-    auto file = std::make_shared<std::ifstream>();
-    if (!openScript(path, *file, error)) return false;
+    // megabytes. It is played headless first, then counted, then handed to the replay; every
+    // pass reads it to the size it had when it was opened.
+    auto file = std::make_shared<LineReader>();
+    if (!file->openFile(path)) {
+        error = file->reason();
+        return false;
+    }
     ScriptPlayer player;
     const PlayOutcome outcome = playLines(*file, player, nullptr);
     if (outcome.readFailed) {
-        error = "cannot read " + path;
+        error = outcome.message;
         return false;
     }
     if (!outcome.played()) {
         error = "line " + std::to_string(outcome.line) + ": " + outcome.message;
         return false;
     }
-    auto rewind = [&] {
-        file->clear();
-        file->seekg(0);
-        return static_cast<bool>(*file);
-    };
-    if (!rewind()) {
-        error = "cannot read " + path;
+    if (!file->rewind()) {
+        error = "it cannot be read again";
         return false;
     }
     int lines = 0;
     bool paced = false;
-    for (std::string line; readScriptLine(*file, line, lines + 1);) {
+    for (std::string_view line; file->next(line);) {
         ++lines;
-        paced = paced || isWaitLine(line);
+        paced = paced || isWaitLine(std::string(line));
     }
-    if (file->bad() || !rewind()) {
-        error = "cannot read " + path;
+    if (file->failed() || !file->rewind()) {
+        error = file->failed() ? file->reason() : "it cannot be read again";
         return false;
     }
     script.file = path;
     script.description = outcome.description;
     script.lines = lines;
     script.plan = std::make_unique<ReplayPlanner>(
-        [file, number = 0](std::string& line) mutable { return readScriptLine(*file, line, ++number); }, paced);
+        [file](std::string& line) {
+            std::string_view next;
+            if (!file->next(next)) return false;
+            line = next;
+            return true;
+        },
+        paced);
     return true;
 }
 

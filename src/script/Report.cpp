@@ -18,6 +18,7 @@
 #include "Echo.h"
 #include "Events.h"
 #include "Labs.h"
+#include "LineReader.h"
 #include "Script.h"
 #include "Simulator.h"
 #include "challenges/Checklists.h"
@@ -182,29 +183,6 @@ struct ProgressWatch {
     }
 };
 
-// A recording of a later format holds events this version may not know: every event line is
-// checked before anything plays.
-bool laterFormatUnderstood(const std::vector<std::string_view>& lines, int format, FileGrade& grade) {
-    ScriptEvent event;
-    std::string error;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (!isEventLine(lines[i]) || parseEvent(lines[i], event, error)) continue;
-        grade.errorLine = static_cast<int>(i) + 1;
-        grade.error = error + ": the recording was made by a later version of Brevik (recording format " +
-                      std::to_string(format) + "; this version reads format " + std::to_string(kRecordingFormat) +
-                      " and plain scripts)";
-        return false;
-    }
-    return true;
-}
-
-// UTF-16 text: a byte-order mark, or a zero byte in every other place of the first characters.
-bool looksUtf16(std::string_view data) {
-    if (data.starts_with("\xFF\xFE") || data.starts_with("\xFE\xFF")) return true;
-    if (data.size() < 4) return false;
-    return (data[1] == '\0' && data[3] == '\0' && data[0] != '\0') || (data[0] == '\0' && data[2] == '\0' && data[1] != '\0');
-}
-
 }  // namespace
 
 int ChecklistGrade::done() const {
@@ -315,50 +293,44 @@ std::string clockTime(std::int64_t ms) {
     return buf;
 }
 
-FileGrade gradeText(std::string_view data, const std::string& file) {
+namespace {
+
+// Grades what `in` reads, line by line: only the line being read stands in memory.
+FileGrade gradeLines(LineReader& in, const std::string& file) {
     FileGrade grade;
     grade.file = file;
-    if (looksUtf16(data)) {
-        grade.error = "it is UTF-16 text, not a recording (a recording is UTF-8; save it as UTF-8 to grade it)";
+    auto refused = [&](int line, const std::string& error) {
+        grade.errorLine = line;
+        grade.error = error;
         return grade;
+    };
+    std::string_view line;
+    if (!in.next(line)) return refused(0, in.failed() ? in.reason() : kNoRecording);
+    const int format = declaredFormat(line);
+    // A recording of a later format holds events this version may not know: every event line
+    // is checked before anything plays (where the input can be read twice; otherwise as it plays).
+    if (format > kRecordingFormat && in.rewind()) {
+        ScriptEvent event;
+        std::string error;
+        while (in.next(line))
+            if (in.number() > 1 && isEventLine(line) && !parseEvent(line, event, error))
+                return refused(in.number(), laterFormatReason(error, format));
+        if (in.failed()) return refused(0, in.reason());
+        in.rewind();
+        in.next(line);
     }
-    if (data.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-        grade.error = data.empty() ? "the file is empty: there is no recording in it"
-                                   : "the file holds only blank lines: there is no recording in it";
-        return grade;
-    }
-    if (const auto zero = data.find('\0'); zero != std::string_view::npos) {
-        grade.error = "it is not a recording: it holds binary data (a zero byte at offset " + std::to_string(zero) + ")";
-        return grade;
-    }
-
-    // The lines, as the driver reads them.
-    std::vector<std::string_view> lines;
-    const bool lastLineWhole = data.back() == '\n';
-    for (std::size_t start = 0; start < data.size();) {
-        std::size_t end = data.find('\n', start);
-        if (end == std::string_view::npos) end = data.size();
-        std::string_view line = data.substr(start, end - start);
-        if (lines.empty() && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-
-    const int format = declaredFormat(lines[0]);
-    if (format > kRecordingFormat && !laterFormatUnderstood(lines, format, grade)) return grade;
 
     // The header: the format line, the description, the fields.
-    std::size_t first = 0;
+    bool have = true;  // `line` holds a line still to be looked at
     if (format > 0) {
-        first = 1;
-        if (lines.size() > 1 && lines[1].starts_with("# ") && !isHeaderField(lines[1]))
-            grade.description = std::string(lines[first++].substr(2));
-        for (; first < lines.size() && isHeaderField(lines[first]); ++first) {
-            const std::string_view line = lines[first];
+        have = in.next(line);
+        if (have && line.starts_with("# ") && !isHeaderField(line)) {
+            grade.description = std::string(line.substr(2));
+            have = in.next(line);
+        }
+        for (; have && isHeaderField(line); have = in.next(line))
             headerField(line, "login", grade.login) || headerField(line, "name", grade.name) ||
                 headerField(line, "host", grade.host) || headerField(line, "started", grade.started);
-        }
         // Only a time stamp is a start; older recordings give it in the description only.
         std::int64_t seconds;
         int offset;
@@ -378,11 +350,12 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
     // The recorder ends every line it writes; a recording whose last line has no line end was
     // cut short, whatever that line holds. A `type` line grows as the student types, so what it
     // holds was typed and plays; any other event is left out, even where what is left reads as
-    // one (a `set` of half an address). A script written by hand may lack the last line end.
-    const bool lastLineCut = !lastLineWhole && format > 0;
-    const bool lastLineDropped = lastLineCut && isEventLine(lines.back()) && !lines.back().starts_with("type ");
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
+    // one (a `set` of half an address). A script written by hand may lack the last line end,
+    // and its last line must then read like any other.
+    bool lastIsEvent = false, lastDropped = false;
+    for (; have; have = in.next(line)) {
+        const int number = in.number();
+        const bool last = !in.ended();  // the last line, without its line end
         if (!isEventLine(line)) {
             // Each continued run of a kept session begins with a line saying when it started.
             if (line.starts_with("# Continued by brevik ")) {
@@ -391,26 +364,32 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
             }
             continue;
         }
+        const bool dropped = last && format > 0 && !line.starts_with("type ");
+        lastIsEvent = last;
+        lastDropped = dropped;
         ScriptEvent event;
         std::string error;
-        bool ok = !(lastLineDropped && i + 1 == lines.size()) && parseEvent(line, event, error);
+        bool ok = !dropped && parseEvent(line, event, error);
         if (ok && event.kind == Kind::Wait) {
             now += event.number;
             grade.runs.back().activeMs += std::min<std::int64_t>(event.number, kMostCountedGap);
             ++grade.waits;
             if (grade.waits == 1) firstWait = event.number;
             else if (event.number != firstWait) firstWait = -2;  // paces differ
+            if (!event.outOfRange.empty())
+                grade.flags.push_back({"wait-out-of-range", "line " + std::to_string(number) + ": " + event.outOfRange, ""});
         } else if (ok) {
             ok = playEvent(sim, event, nullptr, error);
         }
         if (!ok) {
-            if (i + 1 == lines.size() && !lastLineWhole) {
+            if (last && format > 0) {
                 // A line cut short (a full disk, a killed program): the events before it stand.
-                grade.cutAfterLine = static_cast<int>(i);
+                grade.cutAfterLine = number - 1;
                 break;
             }
-            grade.errorLine = static_cast<int>(i) + 1;
-            grade.error = (format == 0 && i == 0 ? "it is not a recording or a script: " : "") + error;
+            if (format > kRecordingFormat && !parseEvent(line, event, error)) return refused(number, laterFormatReason(error, format));
+            grade.errorLine = number;
+            grade.error = (format == 0 && number == 1 ? "it is not a recording or a script: " : "") + error;
             return grade;
         }
         hashInto(grade.eventsHash, line);
@@ -423,11 +402,16 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
             ticksSeen = sim.checklists.ticks();
         }
     }
+    if (in.failed()) return refused(0, in.reason());
+    // One rule for every reader: a file without the recording's first line and without any
+    // event is no recording.
+    if (format == 0 && grade.events == 0) return refused(0, kNoRecording);
+    const bool lastLineCut = !in.ended() && format > 0;
     grade.played = true;
     grade.recordedMs = now;
     grade.runs.back().toMs = now;
     for (const Run& run : grade.runs) grade.activeMs += run.activeMs;
-    if (lastLineCut && grade.cutAfterLine == 0) grade.cutAfterLine = static_cast<int>(lines.size()) - 1;
+    if (lastLineCut && grade.cutAfterLine == 0) grade.cutAfterLine = in.number() - 1;
     grade.evenPace = grade.waits >= 3 && firstWait >= 0;
 
     for (std::size_t l = 0; l < labs().size(); ++l) {
@@ -446,9 +430,9 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
 
     if (lastLineCut) {
         const std::string after = "cut after line " + std::to_string(grade.cutAfterLine);
-        if (lastLineDropped)
+        if (lastDropped)
             grade.flags.push_back({"cut", after + ": the last line is broken; graded up to the last whole event", ""});
-        else if (isEventLine(lines.back()))
+        else if (lastIsEvent)
             grade.flags.push_back({"cut", after + ": the last line has no line end; what it typed is graded as it stands", ""});
         else
             grade.flags.push_back({"cut", after + ": the last line has no line end", ""});
@@ -457,31 +441,36 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
         grade.flags.push_back({"no-pace", "no human pace: no wait lines", ""});
     else if (grade.evenPace)
         grade.flags.push_back({"no-pace", "no human pace: every wait is " + std::to_string(firstWait) + " ms", ""});
+    if (in.growing())
+        grade.flags.push_back({"growing", "still growing: graded as it was when it was opened (" +
+                                              std::to_string(in.sizeRead()) + " bytes)", ""});
     grade.quizzes = gradeQuizzes(sim);
     return grade;
 }
 
+}  // namespace
+
+FileGrade gradeText(std::string_view data, const std::string& file) {
+    LineReader in;
+    in.openText(data);
+    return gradeLines(in, file);
+}
+
 FileGrade gradeScript(std::istream& in, const std::string& file) {
-    std::string data(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) {
-        FileGrade failed;
-        failed.file = file;
-        failed.error = "cannot read " + echoed(file);
-        return failed;
-    }
-    return gradeText(data, file);
+    LineReader reader;
+    reader.openStream(in);
+    return gradeLines(reader, file);
 }
 
 FileGrade gradeFile(const std::string& path) {
-    if (path == "-") return gradeScript(std::cin, "-");
-    std::string data, error;
-    if (!readWholeFile(path, data, error)) {
+    LineReader in;
+    if (!in.openFile(path)) {
         FileGrade failed;
         failed.file = path;
-        failed.error = error;
+        failed.error = "cannot read " + echoed(path) + ": " + in.reason();
         return failed;
     }
-    FileGrade grade = gradeText(data, path);
+    FileGrade grade = gradeLines(in, path);
     // A start later than the file's last change minus the session's own length cannot be: the
     // header was written after the fact (a minute's leeway for the clocks).
     // The last event is the end of the last run whose start is known.

@@ -15,6 +15,7 @@
 #include "Echo.h"
 #include "Events.h"
 #include "Json.h"
+#include "LineReader.h"
 #include "Simulator.h"
 
 namespace brevik {
@@ -291,51 +292,56 @@ bool openScript(const std::string& path, std::ifstream& file, std::string& error
     return true;
 }
 
-namespace {
 
-// A recording of a later format may hold events this version does not know: it is read whole
-// and every line checked before anything plays, so that it is refused and never half-played.
-bool checkLaterFormat(std::istream& in, int format, std::vector<std::string>& lines, PlayOutcome& outcome) {
-    std::string line;
-    while (readScriptLine(in, line, static_cast<int>(lines.size()) + 2)) lines.push_back(line);
-    ScriptEvent event;
-    std::string error;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!isEventLine(lines[i]) || parseEvent(lines[i], event, error)) continue;
-        outcome.line = static_cast<int>(i) + 2;
-        outcome.message = error + ": the recording was made by a later version of Brevik (recording format " +
-                          std::to_string(format) + "; this version reads format " + std::to_string(kRecordingFormat) +
-                          " and plain scripts)";
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-PlayOutcome playLines(std::istream& in, ScriptPlayer& player, std::ostream* out) {
+PlayOutcome playLines(LineReader& in, ScriptPlayer& player, std::ostream* out) {
     PlayOutcome outcome;
-    std::string line;
-    int number = 0;
-    std::vector<std::string> held;  // the lines of a later-format recording, checked whole
+    std::string_view line;
+    std::vector<std::string> held;  // the lines of a later-format recording read from a stream
     std::size_t next = 0;
+    bool fromHeld = false;
+    bool events = false;
     auto nextLine = [&]() -> bool {
-        if (outcome.format > kRecordingFormat) {
+        if (fromHeld) {
             if (next == held.size()) return false;
             line = held[next++];
             return true;
         }
-        return readScriptLine(in, line, number + 1);
+        return in.next(line);
     };
+    int number = 0;
     while (nextLine()) {
         ++number;
         if (number == 1) {
             outcome.format = declaredFormat(line);
-            if (outcome.format > kRecordingFormat && !checkLaterFormat(in, outcome.format, held, outcome)) return outcome;
+            // A recording of a later format may hold events this version does not know: it is
+            // checked whole before anything plays, so that it is refused and never half-played.
+            if (outcome.format > kRecordingFormat) {
+                const bool again = in.rewind();
+                if (!again) held.emplace_back(line);
+                ScriptEvent event;
+                std::string error;
+                for (std::string_view l; in.next(l);) {
+                    if (!again) held.emplace_back(l);
+                    if (in.number() == 1 || !isEventLine(l) || parseEvent(l, event, error)) continue;
+                    outcome.line = in.number();
+                    outcome.message = laterFormatReason(error, outcome.format);
+                    return outcome;
+                }
+                if (in.failed()) break;
+                if (again) {
+                    in.rewind();
+                    in.next(line);
+                } else {
+                    fromHeld = true;
+                    next = 1;
+                    line = held[0];
+                }
+            }
         }
-        if (number == 2 && outcome.format > 0 && line.starts_with("# ")) outcome.description = line.substr(2);
-        if (outcome.format > 0 && line.starts_with("# Continued by ")) outcome.continued.push_back(line.substr(2));
+        if (number == 2 && outcome.format > 0 && line.starts_with("# ")) outcome.description = std::string(line.substr(2));
+        if (outcome.format > 0 && line.starts_with("# Continued by ")) outcome.continued.emplace_back(line.substr(2));
         std::string error;
+        events = events || isEventLine(line);
         const bool played = player.play(line, out, error);
         if (out && !*out) {
             outcome.line = number;
@@ -348,21 +354,37 @@ PlayOutcome playLines(std::istream& in, ScriptPlayer& player, std::ostream* out)
             return outcome;
         }
     }
-    if (outcome.format <= kRecordingFormat && in.bad()) {
-        outcome.line = number;
-        outcome.message = "cannot read the script after line " + std::to_string(number);
+    if (in.failed()) {
+        outcome.line = in.failedLine();
+        outcome.message = in.reason();
+        outcome.readFailed = true;
+    } else if (outcome.format == 0 && !events) {
+        // One rule for every reader: no recording's first line and no event, no recording.
+        outcome.message = kNoRecording;
         outcome.readFailed = true;
     }
     return outcome;
 }
 
-int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
+PlayOutcome playLines(std::istream& in, ScriptPlayer& player, std::ostream* out) {
+    LineReader reader;
+    reader.openStream(in);
+    return playLines(reader, player, out);
+}
+
+int runScript(LineReader& in, std::ostream& out, std::ostream& err) {
     ScriptPlayer player;
     const PlayOutcome outcome = playLines(in, player, &out);
     if (outcome.played()) return 0;
     if (outcome.readFailed) err << "brevik-script: " << outcome.message << "\n";
     else err << "brevik-script: line " << outcome.line << ": " << outcome.message << "\n";
     return 2;
+}
+
+int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
+    LineReader reader;
+    reader.openStream(in);
+    return runScript(reader, out, err);
 }
 
 }  // namespace brevik

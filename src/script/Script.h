@@ -12,6 +12,7 @@
 namespace brevik {
 
 class Simulator;
+class LineReader;
 
 // The whole state as one line of JSON (no line break).
 std::string dumpJson(const Simulator& sim);
@@ -64,9 +65,11 @@ struct PlayOutcome {
 // a later format than this version reads is checked whole first and refused before anything
 // plays when it holds a line this version does not understand.
 PlayOutcome playLines(std::istream& in, ScriptPlayer& player, std::ostream* out);
+PlayOutcome playLines(LineReader& in, ScriptPlayer& player, std::ostream* out);
 
 // Plays the script read from `in`; dumps go to `out`, the message about a malformed line to
 // `err`. Returns the exit status: 0 when every line was understood, 2 otherwise.
 int runScript(std::istream& in, std::ostream& out, std::ostream& err);
+int runScript(LineReader& in, std::ostream& out, std::ostream& err);
 
 }  // namespace brevik

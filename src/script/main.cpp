@@ -14,6 +14,7 @@
 #include "Echo.h"
 #include "Labs.h"
 #include "Licence.h"
+#include "LineReader.h"
 #include "ModelAnswer.h"
 #include "Report.h"
 #include "Script.h"
@@ -236,11 +237,10 @@ int main(int argc, char** argv) {
         }
         return brevik::traceScript(file, player, std::cout, std::cerr);
     }
-    if (path == "-") return brevik::runScript(std::cin, std::cout, std::cerr);
-    std::ifstream file;
-    if (std::string error; !brevik::openScript(path, file, error)) {
-        std::cerr << "brevik-script: " << error << "\n";
+    brevik::LineReader in;
+    if (!in.openFile(path)) {
+        std::cerr << "brevik-script: cannot read " << brevik::echoed(path) << ": " << in.reason() << "\n";
         return 2;
     }
-    return brevik::runScript(file, std::cout, std::cerr);
+    return brevik::runScript(in, std::cout, std::cerr);
 }

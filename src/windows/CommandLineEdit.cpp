@@ -107,7 +107,7 @@ void CommandLineEdit::deliver(std::vector<KeyPress> presses) {
 void CommandLineEdit::pasteText(const QString& text) { deliver(pastePresses(text)); }
 
 void CommandLineEdit::keyPressEvent(QKeyEvent* event) {
-    auto presses = keyPressesFor(*event, [] { return QGuiApplication::clipboard()->text(); });
+    auto presses = keyPressesFor(*event, [this] { return host_.clipboardText(); });
     if (presses.empty()) {
         event->ignore();
         return;

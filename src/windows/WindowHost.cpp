@@ -1,7 +1,12 @@
 #include "WindowHost.h"
 
+#include "CommandLineEdit.h"
+
 #include <algorithm>
 
+#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -161,13 +166,25 @@ void WindowHost::endPause() {
         HeldEvent h = std::move(held_.front());
         held_.pop_front();
         if (!h.receiver) continue;
-        if (h.run) h.run();
-        else QCoreApplication::sendEvent(h.receiver, h.event.get());
+        if (h.run) {
+            h.run();
+        } else if (auto* box = qobject_cast<QLineEdit*>(h.receiver.data());
+                   h.clipboard && box && !qobject_cast<CommandLineEdit*>(box)) {
+            if (!box->isReadOnly()) box->insert(*h.clipboard);  // a lab text box pastes for itself
+        } else {
+            heldClipboard_ = std::move(h.clipboard);
+            QCoreApplication::sendEvent(h.receiver, h.event.get());
+            heldClipboard_.reset();
+        }
     }
 }
 
+QString WindowHost::clipboardText() const {
+    return heldClipboard_ ? *heldClipboard_ : QGuiApplication::clipboard()->text();
+}
+
 void WindowHost::continueAfterPause(QObject* receiver, std::function<void()> fn) {
-    held_.push_front({receiver, nullptr, std::move(fn)});
+    held_.push_front({receiver, nullptr, std::move(fn), {}});
 }
 
 bool WindowHost::typingInto(const QWidget* window) const {
@@ -199,7 +216,11 @@ bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !qobject_cast<FormWindow*>(widget->window())) return false;
-    held_.push_back({widget, std::unique_ptr<QEvent>(event->clone()), {}});
+    // A paste takes the clipboard's text of the moment it came, not of the moment it is delivered.
+    std::optional<QString> clipboard;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+        clipboard = QGuiApplication::clipboard()->text();
+    held_.push_back({widget, std::unique_ptr<QEvent>(event->clone()), {}, std::move(clipboard)});
     // A held close must not close the window now.
     if (event->type() == QEvent::Close) event->ignore();
     else event->accept();

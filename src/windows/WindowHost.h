@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,6 +111,9 @@ public:
     static constexpr int kPauseUnitMs = 100;
     // True while the windows wait before showing an answer.
     bool pausing() const { return pausing_; }
+    // The text a paste takes: the clipboard's, or, for a paste held during a pause, what the
+    // clipboard held when the paste came.
+    QString clipboardText() const;
     // Runs `fn` once the pause is over, before the keys and clicks held meanwhile (the rest of
     // a paste whose line started the pause). Dropped when `receiver` is gone by then.
     void continueAfterPause(QObject* receiver, std::function<void()> fn);
@@ -163,6 +167,7 @@ private:
         QPointer<QObject> receiver;
         std::unique_ptr<QEvent> event;
         std::function<void()> run;  // instead of an event
+        std::optional<QString> clipboard;  // a paste's text, taken when the paste came
     };
 
     void changed(const std::string& form);
@@ -191,6 +196,7 @@ private:
     bool replaying_ = false;
     bool pausing_ = false;
     std::deque<HeldEvent> held_;
+    std::optional<QString> heldClipboard_;  // while a held paste is delivered
     QPointer<QWidget> clickedBox_;  // the lab text box last clicked into
     bool worked_ = false;
     QString keptIn_;

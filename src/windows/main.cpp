@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include "CommandLine.h"
+#include "Echo.h"
 #include "Pictures.h"
 #include "Recorder.h"
 #include "Replay.h"
@@ -61,7 +62,7 @@ int main(int argc, char* argv[]) {
         replay.emplace();
         std::string error;
         if (!brevik::windows::loadReplay(options.replayFile, *replay, error))
-            return refuse("cannot replay " + options.replayFile + ": " + error);
+            return refuse("cannot replay " + brevik::echoed(options.replayFile, 400) + ": " + error);
     }
 
     // A session to continue is read and played before any window opens.

@@ -120,13 +120,13 @@ TEST_F(KeptSessionsTest, AFileThatCannotBeContinuedIsRefusedWithTheReasonAndLeft
         const char* file;
         const char* reason;
     } cases[] = {
-        {"missing.brevik", "there is no such file"},
-        {"empty.brevik", "it is empty"},
+        {"missing.brevik", "No such file or directory"},
+        {"empty.brevik", "it is not a recording: it holds no event"},
         {"random.brevik", "line 1: unknown event"},
-        {"later.brevik", "line 4: unknown event 'hover' (it was recorded by a later version of Brevik, recording format 9)"},
+        {"later.brevik", "line 4: unknown event 'hover': the recording was made by a later version of Brevik (recording format 9;"},
         {"edited.brevik", "line 4: "},
         {"folder.brevik", "it is a directory"},
-        {"fifo.brevik", "it is not a regular file"},
+        {"fifo.brevik", "it is a FIFO (named pipe), not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -3,6 +3,9 @@
 // class averages, as text, JSON, CSV and HTML; damaged files are named for what they are;
 // integrity flags; every model answer grades to every task of its lab.
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <sys/un.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <sstream>
 
 #include "ModelAnswer.h"
+#include "LineReader.h"
 #include "Report.h"
 #include "ReportSummary.h"
 #include "Script.h"
@@ -119,7 +123,7 @@ TEST(Report, NamesEachChosenLabWithItsTasksTimesAndTotal) {
 TEST(Report, SeveralFilesGiveARowPerStudentAndTheClassAverages) {
     const std::string alice = std::string(kThreeTasks).insert(std::string(kThreeTasks).find("wait"), "# login: alice\n# name: Alice Ek\n");
     const std::vector<FileGrade> grades{grade(alice, "alice.brevik"), grade("line\nline en\nfrob\n", "bob.brevik"),
-                                        grade("# nothing chosen\n", "carol.brevik"),
+                                        grade("# brevik-recording 1\n# nothing chosen\n", "carol.brevik"),
                                         grade(walkthrough("lab_static_routes.script"), "dave.brevik")};
     EXPECT_FALSE(grades[1].played);
     EXPECT_EQ(grades[1].errorLine, 3);
@@ -227,7 +231,7 @@ TEST(Report, CsvHasOneRowPerStudentAndLabWithTheBestOfTheirFiles) {
         grade(recording("=bo", "2026-01-05T10:00:00+0000", "# name: Ek, \"Bo\"\nwait 1000\n" +
                                                                 walkthrough("quiz_subnet_round.script")),
               "bo.brevik"),
-        grade("# nothing chosen\n", "none.brevik"),
+        grade("# brevik-recording 1\n# nothing chosen\n", "none.brevik"),
     };
     ASSERT_TRUE(grades[1].played) << grades[1].error;
     ASSERT_TRUE(grades[4].played) << grades[4].error;
@@ -371,8 +375,12 @@ TEST(Report, DamagedFilesAreNamedForWhatTheyAre) {
         std::string error;  // a part of the message
         int cutAfter;
     } cases[] = {
-        {"empty", "", false, "the file is empty", 0},
-        {"blank", "\n  \n\n", false, "only blank lines", 0},
+        {"empty", "", false, "it is not a recording: it holds no event", 0},
+        {"blank", "\n  \n\n", false, "it is not a recording: it holds no event", 0},
+        {"comments", "# a note\n#\n", false, "it is not a recording: it holds no event", 0},
+        {"one-line-of-text", "This is not a recording at all", false, "line 1: it is not a recording or a script", 0},
+        {"long-line", header + "type " + std::string(LineReader::kLineLimit, 'x') + "\n", false,
+         "line 3 is longer than 1 MB", 0},
         {"utf16-bom", std::string("\xFF\xFE#\0 \0b\0", 8), false, "it is UTF-16 text", 0},
         {"utf16-plain", std::string("c\0l\0i\0c\0k\0", 10), false, "it is UTF-16 text", 0},
         {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), false, "binary data", 0},
@@ -461,7 +469,8 @@ TEST(Report, IntegrityFlags) {
                                   grade("click Form1.Command10\n", "bot.brevik"),
                                   grade("wait 100\nclick Form1.Command20\nwait 100\nchoose 1\nwait 100\nclick Form1.Command10\n",
                                         "metronome.brevik"),
-                                  grade("# nothing\n", "empty1.brevik"), grade("# nothing\n", "empty2.brevik")};
+                                  grade("# brevik-recording 1\n# nothing\n", "empty1.brevik"),
+                                  grade("# brevik-recording 1\n# nothing\n", "empty2.brevik")};
     flagClass(grades, {{"static-routes", answer}});
     const auto flags = [](const FileGrade& g) {
         std::string all;
@@ -649,6 +658,71 @@ TEST(ModelAnswers, BuiltInAreTheInstalledOnes) {
     }
     EXPECT_EQ(builtInModelAnswers().size(), index);
     EXPECT_EQ(builtInModelAnswer("no-such-lab"), nullptr);
+}
+
+}  // namespace
+}  // namespace brevik
+
+namespace brevik {
+namespace {
+
+// Every reader reads a file to the size it had when opened, and says why one cannot be read.
+TEST(Report, ReadingIsBoundedAndNamesTheRealReason) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("brevik-bounds-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    // A header-only recording is a recording: graded, nothing done.
+    {
+        const FileGrade g = gradeText("# brevik-recording 1\n# Recorded by test\n", "header.brevik");
+        EXPECT_TRUE(g.played) << g.error;
+    }
+    // A wait beyond the longest is read as the longest, and flagged.
+    {
+        const FileGrade g = gradeText("# brevik-recording 1\n# Recorded by test\nwait 99999999999999999999\nclick Form1.Command10\n", "w");
+        ASSERT_TRUE(g.played) << g.error;
+        EXPECT_EQ(g.recordedMs, 2147483647);
+        ASSERT_FALSE(g.flags.empty());
+        EXPECT_NE(text({g}).find("line 3: wait 99999999999999999999 is longer than the longest wait"), std::string::npos) << text({g});
+    }
+    // A symbolic link round in a loop, and a socket.
+    fs::create_symlink(dir / "b.brevik", dir / "a.brevik");
+    fs::create_symlink(dir / "a.brevik", dir / "b.brevik");
+    EXPECT_EQ(gradeFile((dir / "a.brevik").string()).error,
+              "cannot read " + (dir / "a.brevik").string() + ": it is a symbolic link that leads round in a loop");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (dir / "s.brevik").string();
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(gradeFile(socketPath).error, "cannot read " + socketPath + ": it is a socket, not a regular file");
+    ::close(sock);
+    // A file that grows while it is read is read as it was when opened, and flagged.
+    {
+        const std::string path = (dir / "growing.brevik").string();
+        std::ofstream(path) << "# brevik-recording 1\n# Recorded by test\nclick Form1.Command10\n";
+        LineReader in;
+        ASSERT_TRUE(in.openFile(path));
+        std::ofstream(path, std::ios::app) << "click Form1.Command20\n";
+        std::string_view line;
+        int lines = 0;
+        while (in.next(line)) ++lines;
+        EXPECT_EQ(lines, 3);
+        EXPECT_TRUE(in.growing());
+    }
+    // Memory: a line is held at most once; lines longer than the bound are refused with their number.
+    {
+        std::string big = "# brevik-recording 1\n";
+        for (int i = 0; i < 3; ++i) big += "# " + std::string(LineReader::kLineLimit - 10, 'c') + "\n";
+        big += "type " + std::string(LineReader::kLineLimit + 1, 'x');
+        LineReader in;
+        in.openText(big);
+        std::string_view line;
+        while (in.next(line)) {}
+        ASSERT_TRUE(in.failed());
+        EXPECT_EQ(in.reason(), "line 5 is longer than 1 MB, more than any line of a recording");
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

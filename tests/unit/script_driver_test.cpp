@@ -165,7 +165,7 @@ TEST(ScriptDriver, FailuresToReadOrWriteAreNotSuccess) {
     std::istream broken(&failing);
     std::ostringstream out2, err2;
     EXPECT_EQ(runScript(broken, out2, err2), 2);
-    EXPECT_NE(err2.str().find("cannot read the script"), std::string::npos);
+    EXPECT_NE(err2.str().find("it cannot be read on after line 0"), std::string::npos) << err2.str();
 }
 
 TEST(Json, StringsAreEscapedAndInvalidBytesReplaced) {

@@ -78,6 +78,7 @@ private slots:
     void shiftPageKeysScrollByAScreen();
     void threeLinePasteRunsThreeCommands();
     void pasteWaitsOutAPauseBetweenLines();
+    void heldPastesKeepTheirOwnClipboardText();
     void screenLinesAreSelectedAndCopied();
     void doubleClickSelectsAWord();
 
@@ -601,6 +602,32 @@ void ConsoleUseTest::pasteWaitsOutAPauseBetweenLines() {
     typed.type("sh ru");
     QCOMPARE(sim->switchConsole.screen, typed.switchConsole.screen);
     QCOMPARE(sim->switchConsole.history, typed.switchConsole.history);
+}
+
+// Two pastes held while the console pauses (after `copy run start`) each paste what the
+// clipboard held when it came, in order.
+void ConsoleUseTest::heldPastesKeepTheirOwnClipboardText() {
+    chooseVlanChallenge();
+    QWidget* to = commandLine("Form31");
+    for (const char* text : {"", "en", brevik::scenario::kEnablePassword}) line(QString::fromLatin1(text), to);
+    QTest::keyClicks(to, QStringLiteral("copy run start"));
+    QTest::keyClick(to, Qt::Key_Return);
+    QVERIFY(host->pausing());
+    QGuiApplication::clipboard()->setText(QStringLiteral("en\n"));
+    QTest::keyClick(to, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("sh ip int brief\n"));
+    QTest::keyClick(to, Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!host->pausing(), 10000);
+    Simulator typed;
+    typed.click("Form1.Command20");
+    typed.choose(0);
+    for (const char* text : {"", "en", brevik::scenario::kEnablePassword, "copy run start", "en", "sh ip int brief"}) {
+        typed.type(text);
+        typed.press(KeyPress::returnKey());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(sim->switchConsole.history, typed.switchConsole.history, 5000);
+    QCOMPARE(sim->switchConsole.screen, typed.switchConsole.screen);
+    QGuiApplication::clipboard()->clear();
 }
 
 void ConsoleUseTest::screenLinesAreSelectedAndCopied() {

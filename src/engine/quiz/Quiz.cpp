@@ -77,24 +77,32 @@ QuizRound generateRound(QuizKind kind, std::uint32_t seed) {
     return round;
 }
 
+const QuizRound& QuizPlay::round() const {
+    if (!round_) round_ = generateRound(kind_, seed_);
+    return *round_;
+}
+
 int QuizPlay::correct() const {
     int n = 0;
     if (!running()) return 0;
     for (std::size_t i = 0; i < answers_.size(); ++i)
-        if (answers_[i] == round_->questions[i].answer) ++n;
+        if (answers_[i] >= 0 && answers_[i] == round().questions[i].answer) ++n;
     return n;
 }
 
 void QuizPlay::keepResult() {
     if (!running()) return;
     const int answered = static_cast<int>(std::count_if(answers_.begin(), answers_.end(), [](int a) { return a >= 0; }));
-    earlier_.push_back({round_->kind, round_->seed, static_cast<int>(round_->questions.size()), answered, correct()});
+    earlier_.push_back({kind_, seed_, quizLength(kind_), answered, correct()});
 }
 
 void QuizPlay::start(QuizKind kind, std::uint32_t seed) {
     keepResult();
-    round_ = generateRound(kind, seed);
-    answers_.assign(round_->questions.size(), -1);
+    started_ = true;
+    kind_ = kind;
+    seed_ = seed;
+    round_.reset();
+    answers_.assign(static_cast<std::size_t>(quizLength(kind)), -1);
     current_ = 0;
     checked_ = false;
     open_ = true;

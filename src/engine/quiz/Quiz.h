@@ -53,11 +53,15 @@ public:
     };
 
     bool open() const { return open_; }
-    bool running() const { return round_.has_value(); }
-    const QuizRound& round() const { return *round_; }
+    bool running() const { return started_; }
+    // The round's questions, made when first asked for: a round that nobody answers (a report
+    // of a file that starts thousands of them) is never worked out.
+    const QuizRound& round() const;
+    QuizKind kind() const { return kind_; }
+    std::uint32_t seed() const { return seed_; }
     int current() const { return current_; }            // 0-based; equals the length at the end
     bool checked() const { return checked_; }            // the current question has its answer
-    bool finished() const { return running() && current_ >= static_cast<int>(round_->questions.size()); }
+    bool finished() const { return running() && current_ >= quizLength(kind_); }
     const std::vector<int>& answers() const { return answers_; }  // per question, -1 unanswered
     int correct() const;
 
@@ -78,7 +82,10 @@ public:
 private:
     void keepResult();
     bool open_ = false;
-    std::optional<QuizRound> round_;
+    bool started_ = false;
+    QuizKind kind_ = QuizKind::Subnet;
+    std::uint32_t seed_ = 0;
+    mutable std::optional<QuizRound> round_;
     int current_ = 0;
     bool checked_ = false;
     std::vector<int> answers_;
