@@ -1,5 +1,6 @@
 #include "ReplayPlan.h"
 
+#include "Echo.h"
 #include "LineReader.h"
 
 #include <algorithm>
@@ -169,7 +170,7 @@ bool loadReplay(const std::string& path, ReplayScript& script, std::string& erro
     // pass reads it to the size it had when it was opened.
     auto file = std::make_shared<LineReader>();
     if (!file->openFile(path)) {
-        error = file->reason();
+        error = "cannot read " + echoed(path, 400) + ": " + file->reason();
         return false;
     }
     ScriptPlayer player;
