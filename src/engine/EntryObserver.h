@@ -26,6 +26,8 @@ public:
     virtual void quizAnswered(int /*choice*/) {}
     virtual void quizNext() {}
     virtual void quizClosed() {}
+    // A hint was asked for: the task's id ("static-routes.11") and the level, 1 or 2.
+    virtual void hinted(std::string_view /*taskId*/, int /*level*/) {}
 };
 
 }  // namespace brevik

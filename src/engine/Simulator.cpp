@@ -259,6 +259,11 @@ bool Simulator::closeQuiz(std::string* error) {
     return true;
 }
 
+void Simulator::askHint(std::string_view taskId, int level) {
+    EntryScope scope(*this);
+    if (EntryObserver* o = scope.observer()) o->hinted(taskId, level);
+}
+
 bool Simulator::gatewayConfigured() { return hosts.texts("Form3")[2] == scenario::kHostGateway; }
 
 void Simulator::selectRouter(int device) {

@@ -128,6 +128,11 @@ public:
     bool nextQuizQuestion(std::string* error = nullptr);
     bool closeQuiz(std::string* error = nullptr);
 
+    // A hint shown for a task (its id, "static-routes.11") at level 1 or 2: nothing changes but
+    // the observer is told (the recording keeps it; the report marks the task). Which tasks
+    // exist is the labs' business: any id is taken.
+    void askHint(std::string_view taskId, int level);
+
     // The observer told of every accepted entry-point call (none by default). It must stay
     // alive while it is set.
     void setObserver(EntryObserver* observer) { observer_ = observer; }

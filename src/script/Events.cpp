@@ -313,6 +313,13 @@ bool parseEvent(std::string_view line, ScriptEvent& e, std::string& error) {
         return nothingAfter(Kind::Dump, "dump");
     } else if (w.word == "quiz") {
         return parseQuiz(w, e, error);
+    } else if (w.word == "hint") {
+        // hint TASK LEVEL: any task id is read (the report names one that no lab has).
+        const Words task = split(w.rest);
+        if (!w.hasRest || task.word.empty() || !task.hasRest || !parseInt(task.rest, e.number) || e.number < 1 || e.number > 2)
+            return error = "hint needs a task id (brevik-script --list-labs) and a level, 1 or 2", false;
+        e.kind = Kind::Hint;
+        e.target = task.word;
     } else {
         return error = "unknown event '" + echoed(w.word) + "'", false;
     }
@@ -337,6 +344,7 @@ bool playEvent(Simulator& sim, const ScriptEvent& e, std::ostream* out, std::str
     case Kind::Focus: sim.focusCommandLine(); return true;
     case Kind::Scroll: sim.scroll(e.number); return true;
     case Kind::Wait: return true;  // pauses take no time here
+    case Kind::Hint: sim.askHint(e.target, e.number); return true;
     case Kind::Quiz:
         if (const auto kind = quizKindOfWord(e.quizAction)) {
             sim.startQuiz(*kind, e.seed);

@@ -15,12 +15,12 @@ namespace brevik {
 class Simulator;
 
 struct ScriptEvent {
-    enum class Kind { Type, Enter, Line, Key, Paste, Click, Choose, Set, Close, Focus, Scroll, Wait, Dump, Quiz };
+    enum class Kind { Type, Enter, Line, Key, Paste, Click, Choose, Set, Close, Focus, Scroll, Wait, Dump, Quiz, Hint };
     Kind kind = Kind::Dump;
-    std::string target;  // click, set, close: FORM.CONTROL or FORM
+    std::string target;  // click, set, close: FORM.CONTROL or FORM; hint: the task's id
     std::string text;    // type, line, paste, set
     KeyPress key;        // key
-    int number = 0;      // choose (entry), scroll (value), wait (milliseconds), quiz answer (1 to 4)
+    int number = 0;      // choose (entry), scroll (value), wait (milliseconds), quiz answer (1 to 4), hint (level 1 or 2)
     // quiz: "subnet" or "acl" (a new round from `seed`), "answer", "next", "close"
     std::string quizAction;
     std::uint32_t seed = 0;

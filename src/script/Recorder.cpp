@@ -112,6 +112,8 @@ void Recorder::quizNext() { event("quiz next"); }
 
 void Recorder::quizClosed() { event("quiz close"); }
 
+void Recorder::hinted(std::string_view taskId, int level) { event("hint " + std::string(taskId) + " " + std::to_string(level)); }
+
 void Recorder::typed(std::string_view character) {
     const std::int64_t now = clock_();
     // Each event goes out in one write, so that a full disk cuts it whole or not at all.

@@ -64,6 +64,7 @@ public:
     void quizAnswered(int choice) override;
     void quizNext() override;
     void quizClosed() override;
+    void hinted(std::string_view taskId, int level) override;
 
 private:
     void typed(std::string_view character);

@@ -20,6 +20,8 @@ struct TaskGrade {
     bool best = false;    // ticked at some point while its lab was the chosen challenge
     std::int64_t firstMs = -1;       // when first so ticked, from the start (by the wait lines)
     std::int64_t backgroundMs = -1;  // when first ticked while another lab was chosen (or none)
+    int hintLevel = 0;  // the highest hint level (1 or 2) shown for it before it was first so ticked
+    bool afterHint() const { return best && hintLevel > 0; }  // done after a hint
 };
 
 struct ChecklistGrade {
@@ -33,12 +35,13 @@ struct ChecklistGrade {
     std::vector<TaskGrade> tasks;
     int done() const;       // ticked at the end
     int best() const;       // the grade: the best progress
+    int afterHint() const;  // of those, done after a hint
     int total() const { return static_cast<int>(tasks.size()); }
 };
 
 // A signal worth a look, never a verdict.
 struct Flag {
-    std::string code;  // "cut", "model-answer", "same-events", "no-pace", "header-edited"
+    std::string code;  // "cut", "model-answer", "same-events", "no-pace", "header-edited", "hint-unknown"
     std::string text;  // for people
 };
 

@@ -68,6 +68,7 @@ table.matrix th.task { font-size: 9pt; text-align: center; }
 table.matrix td.note { text-align: left; }
 td.done { background: #cfe8cf; } td.no { background: #f4dede; color: #933; } td.bg { background: #eee; color: #555; }
 td.num { text-align: right; }
+td.hint { background: #fdf0c4; }
 .flag { color: #8a4b00; } .muted { color: #555; } small { font-weight: normal; }
 section.student { border-top: 2px solid #333; margin-top: 2em; }
 @media print { section.student { break-before: page; border-top: none; } h2.students { display: none; }
@@ -78,7 +79,7 @@ section.student { border-top: 2px solid #333; margin-top: 2em; }
 
 void writeCsvReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options) {
     const char* eol = "\r\n";
-    out << "login,name,file,lab,done,total,percent,start,end,active_minutes,flags" << eol;
+    out << "login,name,file,lab,done,total,percent,start,end,active_minutes,flags,after_hint" << eol;
     for (const FileGrade& g : grades) {
         const std::string who = csvField(g.login) + "," + csvField(g.name) + "," + csvField(g.file) + ",";
         const std::string when = csvField(sheetTime(g.started)) + "," + csvField(sheetTime(g.ended())) + "," +
@@ -90,13 +91,14 @@ void writeCsvReport(std::ostream& out, const std::vector<FileGrade>& grades, con
         if (rows.empty()) {
             const GradedLab* lab = options.lab.empty() ? nullptr : findLab(options.lab);
             const int total = lab ? static_cast<int>(lab->window->tasks.size()) : 0;
-            out << who << csvField(lab ? lab->id : "") << ",0," << total << ",0," << when << eol;
+            out << who << csvField(lab ? lab->id : "") << ",0," << total << ",0," << when << ",0" << eol;
             continue;
         }
         for (const ChecklistGrade* c : rows) {
             const int best = c->chosen ? c->best() : 0;
             out << who << csvField(c->labId) << "," << best << "," << c->total() << ","
-                << static_cast<int>(100.0 * best / c->total() + 0.5) << "," << when << eol;
+                << static_cast<int>(100.0 * best / c->total() + 0.5) << "," << when << "," << (c->chosen ? c->afterHint() : 0)
+                << eol;
         }
     }
 }
@@ -109,7 +111,9 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         << kStyle << "</style>\n</head>\n<body>\n<h1>Brevik class report"
         << (options.lab.empty() ? "" : ": " + html(options.lab)) << "</h1>\n<p>" << s.files << " files, " << s.graded
         << " graded, " << s.students.size() << " students. A cell gives the time a task was first ticked, from the "
-           "start of the recording (minutes:seconds); &#10007; not done; &ndash; lab not chosen.</p>\n";
+           "start of the recording (minutes:seconds), with H1 or H2 when it was done after a hint of that level; &#10007; not "
+           "done; &ndash; lab not chosen. Tasks done after a hint: "
+        << s.afterHint << ".</p>\n";
 
     // The class matrix: students down, tasks across.
     out << "<h2>Class matrix</h2>\n<table class=\"matrix\">\n<thead>\n<tr><th rowspan=\"2\">Student</th>";
@@ -136,6 +140,9 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
             const ChecklistGrade* c = labOf(row, *lab);
             for (std::size_t t = 0; t < lab->window->tasks.size(); ++t) {
                 if (!c) out << "<td class=\"bg\">&ndash;</td>";
+                else if (c->tasks[t].afterHint())
+                    out << "<td class=\"done hint\" title=\"done " << hintMark(c->tasks[t]) << "\">" << clockTime(c->tasks[t].firstMs)
+                        << " H" << c->tasks[t].hintLevel << "</td>";
                 else if (c->tasks[t].best) out << "<td class=\"done\">" << clockTime(c->tasks[t].firstMs) << "</td>";
                 else out << "<td class=\"no\">&#10007;</td>";
             }
@@ -154,21 +161,22 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
     out << "<td></td><td></td></tr>\n</tfoot>\n</table>\n";
 
     // Averages per lab, and the tasks by number.
-    out << "<h2>Averages per lab</h2>\n<table>\n<tr><th>Lab</th><th>Challenge</th><th>Students</th><th>Average</th></tr>\n";
+    out << "<h2>Averages per lab</h2>\n<table>\n<tr><th>Lab</th><th>Challenge</th><th>Students</th><th>Average</th>"
+           "<th>Tasks done after a hint</th></tr>\n";
     for (const LabAverage& a : s.averages) {
         char pct[16];
         std::snprintf(pct, sizeof pct, "%.0f%%", a.percent);
         out << "<tr><td>" << html(a.lab->id) << "</td><td>" << html(a.lab->entry) << "</td><td class=\"num\">"
-            << a.students << "</td><td class=\"num\">" << pct << "</td></tr>\n";
+            << a.students << "</td><td class=\"num\">" << pct << "</td><td class=\"num\">" << a.afterHint << "</td></tr>\n";
     }
     out << "</table>\n";
     for (const LabAverage& a : s.averages) {
         out << "<h3>" << html(a.lab->id) << " &ndash; " << html(a.lab->window->caption) << "</h3>\n<table>\n"
-            << "<tr><th>Task</th><th>Text</th><th>Done by</th></tr>\n";
+            << "<tr><th>Task</th><th>Text</th><th>Done by</th><th>After a hint</th></tr>\n";
         for (std::size_t t = 0; t < a.doneByTask.size(); ++t)
             out << "<tr><td>" << html(taskId(*a.lab, t)) << "</td><td>" << html(a.lab->window->tasks[t].text)
                 << "</td><td class=\"num\">" << a.doneByTask[t] << " of " << a.students << " ("
-                << percentText(a.doneByTask[t], a.students) << ")</td></tr>\n";
+                << percentText(a.doneByTask[t], a.students) << ")</td><td class=\"num\">" << a.afterHintByTask[t] << "</td></tr>\n";
         out << "</table>\n";
     }
 
@@ -202,11 +210,16 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
                 if (!c->chosen && options.lab.empty()) continue;
                 const int best = c->chosen ? c->best() : 0;
                 out << "<h3>" << html(c->caption) << " [" << html(c->labId) << "]: " << best << " of " << c->total()
-                    << " tasks" << (c->chosen ? "" : " (never chosen)") << "</h3>\n<table>\n"
+                    << " tasks" << (c->chosen ? "" : " (never chosen)")
+                    << (c->chosen && c->afterHint() > 0 ? ", " + std::to_string(c->afterHint()) + " of them after a hint" : "")
+                    << "</h3>\n<table>\n"
                     << "<tr><th>Task</th><th>Done</th><th>First ticked</th><th>Text</th></tr>\n";
                 for (const TaskGrade& t : c->tasks) {
                     const bool done = c->chosen && t.best;
-                    out << "<tr><td>" << html(t.id) << "</td>" << (done ? "<td class=\"done\">done" : "<td class=\"no\">not done")
+                    out << "<tr><td>" << html(t.id) << "</td>"
+                        << (done && t.afterHint() ? "<td class=\"done hint\">done " + hintMark(t)
+                            : done               ? std::string("<td class=\"done\">done")
+                                                 : std::string("<td class=\"no\">not done"))
                         << "</td><td>" << (done ? clockTime(t.firstMs) : "") << "</td><td>" << html(t.text)
                         << (done && !t.done ? " <span class=\"muted\">(not ticked at the end)</span>" : "") << "</td></tr>\n";
                 }

@@ -58,12 +58,13 @@ ClassSummary summarise(const std::vector<FileGrade>& grades, const ReportOptions
             const ChecklistGrade* c = row.labs[lab->id];
             if (!options.lab.empty() || (c && c->chosen)) {
                 row.done += c && c->chosen ? c->best() : 0;
+                row.afterHint += c && c->chosen ? c->afterHint() : 0;
                 row.total += static_cast<int>(lab->window->tasks.size());
             }
         }
     }
     for (const GradedLab* lab : s.labs) {
-        LabAverage avg{lab, 0, 0, std::vector<int>(lab->window->tasks.size(), 0)};
+        LabAverage avg{lab, 0, 0, std::vector<int>(lab->window->tasks.size(), 0), std::vector<int>(lab->window->tasks.size(), 0)};
         double sum = 0;
         for (const StudentRow& row : s.students) {
             if (!row.graded) continue;
@@ -74,13 +75,20 @@ ClassSummary summarise(const std::vector<FileGrade>& grades, const ReportOptions
             ++avg.students;
             if (!opened) continue;
             sum += 100.0 * c->best() / c->total();
-            for (std::size_t t = 0; t < c->tasks.size(); ++t) avg.doneByTask[t] += c->tasks[t].best ? 1 : 0;
+            for (std::size_t t = 0; t < c->tasks.size(); ++t) {
+                avg.doneByTask[t] += c->tasks[t].best ? 1 : 0;
+                avg.afterHintByTask[t] += c->tasks[t].afterHint() ? 1 : 0;
+            }
+            avg.afterHint += c->afterHint();
         }
         avg.percent = avg.students ? sum / avg.students : 0;
+        s.afterHint += avg.afterHint;
         s.averages.push_back(std::move(avg));
     }
     return s;
 }
+
+std::string hintMark(const TaskGrade& t) { return t.afterHint() ? "after hint " + std::to_string(t.hintLevel) : ""; }
 
 std::string summaryCell(const StudentRow& s, const GradedLab& lab, const ReportOptions& options) {
     const auto it = s.labs.find(lab.id);

@@ -17,6 +17,7 @@ struct StudentRow {
     bool graded = false;      // false: the one file could not be graded
     std::map<std::string, const ChecklistGrade*> labs;  // by lab id: the best, where chosen or loaded
     int done = 0, total = 0;  // over the labs the student chose (with a lab given: that lab)
+    int afterHint = 0;        // of `done`, the tasks done after a hint
     std::string key() const;  // login, or the file
 };
 
@@ -25,6 +26,8 @@ struct LabAverage {
     int students = 0;                 // who chose it (with a lab given: every graded student)
     double percent = 0;               // their average progress
     std::vector<int> doneByTask;      // students with each task done
+    std::vector<int> afterHintByTask = {};  // of those, who did it after a hint
+    int afterHint = 0;                // tasks done after a hint, over every student
 };
 
 struct ClassSummary {
@@ -32,9 +35,13 @@ struct ClassSummary {
     std::vector<StudentRow> students;
     std::vector<LabAverage> averages;
     int files = 0, graded = 0;
+    int afterHint = 0;  // tasks done after a hint, over the class
 };
 
 ClassSummary summarise(const std::vector<FileGrade>& grades, const ReportOptions& options);
+
+// "after hint 2" for a task done after a hint (empty otherwise).
+std::string hintMark(const TaskGrade& t);
 
 // A cell of the summary: best/total, "-" where never opened, "(n/m)" where only ticked in the
 // background.

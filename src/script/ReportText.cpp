@@ -102,11 +102,13 @@ void writeOne(std::ostream& out, const FileGrade& g, const ReportOptions& option
             continue;
         }
         out << c->best() << " of " << c->total() << " tasks";
+        if (c->afterHint() > 0) out << ", " << c->afterHint() << " of them after a hint";
         if (c->done() != c->best()) out << " (" << c->done() << " still ticked at the end)";
         out << "\n";
         for (const TaskGrade& t : c->tasks) {
             out << (t.best ? "  done      " + padded(clockTime(t.firstMs), 8) : std::string("  not done          "))
                 << t.text;
+            if (t.afterHint()) out << "  (" << hintMark(t) << ")";
             if (t.best && !t.done) out << "  (not ticked at the end)";
             if (!t.best && t.backgroundMs >= 0) out << "  (ticked at " << clockTime(t.backgroundMs) << " while another lab was chosen)";
             out << "\n";
@@ -122,6 +124,7 @@ void writeSummary(std::ostream& out, const std::vector<FileGrade>& grades, const
     std::vector<std::string> header{"student", "file"};
     for (const GradedLab* lab : s.labs) header.push_back(lab->id);
     header.push_back("total");
+    if (s.afterHint > 0) header.push_back("after a hint");
     rows.push_back(header);
     bool background = false;
     for (const StudentRow& row : s.students) {
@@ -137,20 +140,26 @@ void writeSummary(std::ostream& out, const std::vector<FileGrade>& grades, const
             background |= cells.back().starts_with("(");
         }
         cells.push_back(std::to_string(row.done) + "/" + std::to_string(row.total) + " " + percentText(row.done, row.total));
+        if (s.afterHint > 0) cells.push_back(std::to_string(row.afterHint));
         rows.push_back(cells);
     }
     writeTable(out, rows);
     if (background) out << "(n/m): the challenge was not chosen; its checklist was ticked in the background.\n";
+    out << "Tasks done after a hint (level 1 or 2): " << s.afterHint << "\n";
     if (s.averages.empty()) return;
     out << "\n== Class average ==\n";
     for (const LabAverage& a : s.averages) {
         char pct[16];
         std::snprintf(pct, sizeof pct, "%.0f%%", a.percent);
         out << "\n" << a.lab->id << " (" << a.lab->entry << "): " << pct << " over " << a.students
-            << (a.students == 1 ? " student\n" : " students\n");
+            << (a.students == 1 ? " student" : " students");
+        if (a.afterHint > 0) out << "; " << a.afterHint << (a.afterHint == 1 ? " task" : " tasks") << " done after a hint";
+        out << "\n";
         std::vector<std::vector<std::string>> tasks;
-        for (std::size_t t = 0; t < a.doneByTask.size(); ++t)
+        for (std::size_t t = 0; t < a.doneByTask.size(); ++t) {
             tasks.push_back({"  " + taskId(*a.lab, t), percentText(a.doneByTask[t], a.students), a.lab->window->tasks[t].text});
+            if (a.afterHintByTask[t] > 0) tasks.back().push_back("(" + std::to_string(a.afterHintByTask[t]) + " after a hint)");
+        }
         writeTable(out, tasks);
     }
 }
@@ -224,9 +233,12 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
                 j.key("best").value(t.best);
                 j.key("firstMs").value(t.firstMs);
                 j.key("backgroundMs").value(t.backgroundMs);
+                j.key("hintLevel").value(t.hintLevel);
+                j.key("afterHint").value(t.afterHint());
                 j.endObject();
             }
             j.endArray();
+            j.key("afterHint").value(c->chosen ? c->afterHint() : 0);
             j.endObject();
         }
         j.endArray();
@@ -236,6 +248,7 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
     j.endArray();
     j.key("graded").value(graded);
     j.key("notGraded").value(static_cast<int>(grades.size()) - graded);
+    j.key("afterHint").value(summarise(grades, options).afterHint);
 
     const ClassSummary s = summarise(grades, options);
     j.key("students").beginArray();
@@ -261,6 +274,7 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
                 j.endObject();
             }
         j.endObject();
+        j.key("afterHint").value(row.afterHint);
         j.endObject();
     }
     j.endArray();
@@ -275,9 +289,11 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
             j.beginObject();
             j.key("id").value(taskId(*a.lab, t));
             j.key("done").value(a.doneByTask[t]);
+            j.key("afterHint").value(a.afterHintByTask[t]);
             j.endObject();
         }
         j.endArray();
+        j.key("afterHint").value(a.afterHint);
         j.endObject();
     }
     j.endArray();

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "Accessible.h"
+#include "ChecklistForm.h"
 #include "Pictures.h"
 #include "Simulator.h"
 #include "WindowHost.h"
@@ -152,6 +153,14 @@ bool KeyboardCycle::keyPress(QKeyEvent* key) {
         } else {
             enter(host_.window(key->key() == Qt::Key_T ? "Form33" : "Form7"));
         }
+        return true;
+    }
+    // F1: a hint for the task that has the keyboard, or, at the console, the first open task.
+    if (key->key() == Qt::Key_F1 && mods == Qt::NoModifier) {
+        ChecklistForm* list = ChecklistForm::forHint(host_, window);
+        if (!list) return false;  // no hints: the key goes where it always went
+        if (window == list) list->askHint(list->taskWithKeyboard());
+        else list->askHint(-1, true);
         return true;
     }
     if (!window || !focus) return false;

@@ -133,6 +133,10 @@ public:
     void setKeptIn(const QString& file) { keptIn_ = file; }
     const QString& keptIn() const { return keptIn_; }
 
+    // Whether the checklists give hints (off with --no-hints or the hints setting).
+    void setHintsAllowed(bool allowed) { hintsAllowed_ = allowed; }
+    bool hintsAllowed() const { return hintsAllowed_; }
+
     // True while one of `window`'s text boxes, clicked into by the student, has the keyboard.
     bool typingInto(const QWidget* window) const;
 
@@ -190,6 +194,7 @@ private:
     std::deque<HeldEvent> held_;
     QPointer<QWidget> clickedBox_;  // the lab text box last clicked into
     bool worked_ = false;
+    bool hintsAllowed_ = true;
     QString keptIn_;
 };
 

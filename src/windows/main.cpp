@@ -86,6 +86,7 @@ int main(int argc, char* argv[]) {
     keeper.begin();  // may ask whether to continue the last session
     brevik::Simulator& sim = keeper.sim();
     brevik::windows::WindowHost host(sim);  // also brings in the pictures
+    host.setHintsAllowed(!options.noHints && options.settings.hints.value);
     QApplication::setWindowIcon(brevik::windows::pictureIcon(QStringLiteral(":/router.svg")));  // every window's icon
     brevik::windows::registerWindows(host);
     if (brevik::RecordingFile* file = recording ? recording.get() : keeper.recording()) {

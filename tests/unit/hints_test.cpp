@@ -6,7 +6,10 @@
 
 #include <sstream>
 
+#include "Events.h"
 #include "Hints.h"
+#include "Recorder.h"
+#include "Report.h"
 #include "Labs.h"
 #include "ModelAnswer.h"
 #include "Script.h"
@@ -159,6 +162,109 @@ TEST(Hints, MissingOrDamagedModelAnswer) {
     EXPECT_EQ(missing.reason, "the model answer ospf is missing");
     EXPECT_FALSE(deriveHints("no-such-lab", real).available);
     EXPECT_TRUE(hintsFor("static-routes")->available);
+}
+
+// A hint asked for is one `hint TASK LEVEL` line of the recording, which plays back and changes
+// nothing of the state; a hundred requests are a hundred lines.
+TEST(HintEvent, RecordedOneLinePerRequestAndPlayedBack) {
+    std::ostringstream out;
+    std::int64_t now = 0;
+    Simulator sim;
+    {
+        Recorder recorder(out, [&now] { return now += 10; }, "test");
+        sim.setObserver(&recorder);
+        sim.askHint("static-routes.11", 1);
+        sim.askHint("static-routes.11", 2);
+        for (int i = 0; i < 100; ++i) sim.askHint("static-routes.3", 1);
+        sim.setObserver(nullptr);
+    }
+    const std::string recording = out.str();
+    EXPECT_NE(recording.find("\nhint static-routes.11 1\n"), std::string::npos) << recording;
+    EXPECT_NE(recording.find("\nhint static-routes.11 2\n"), std::string::npos);
+    std::size_t hints = 0;
+    for (std::size_t at = recording.find("\nhint "); at != std::string::npos; at = recording.find("\nhint ", at + 1)) ++hints;
+    EXPECT_EQ(hints, 102u);
+    EXPECT_LT(recording.size(), 102u * 40 + 200);
+
+    ScriptPlayer player;
+    std::istringstream in(recording);
+    EXPECT_TRUE(playLines(in, player, nullptr).played());
+    EXPECT_EQ(dumpJson(player.simulator()), dumpJson(Simulator()));
+
+    const struct {
+        const char* line;
+        bool ok;
+    } lines[] = {
+        {"hint static-routes.2 1", true}, {"hint static-routes.2 2", true}, {"hint no-such-lab.7 2", true},
+        {"hint static-routes.2", false},  {"hint static-routes.2 3", false}, {"hint static-routes.2 0", false},
+        {"hint", false},                  {"hint 2", false},                 {"hint a b 1", false},
+    };
+    for (const auto& l : lines) {
+        ScriptEvent e;
+        std::string error;
+        EXPECT_EQ(parseEvent(l.line, e, error), l.ok) << l.line;
+        if (!l.ok) {
+            EXPECT_EQ(error, "hint needs a task id (brevik-script --list-labs) and a level, 1 or 2") << l.line;
+        }
+    }
+}
+
+// The report marks the tasks done after a hint, at the highest level shown before they were
+// done, in every format, and counts them apart; hints for tasks no lab has are named by line
+// and the rest is graded.
+TEST(HintEvent, ReportMarksTasksDoneAfterAHint) {
+    const std::string session =
+        "# brevik-recording 1\n# test\n"
+        "click Form1.Command20\nchoose 1\n"
+        "hint static-routes.1 1\n"          // line 5: before the tick: counts
+        "click Form1.Command10\n"
+        "hint static-routes.2 1\nhint static-routes.2 2\nhint static-routes.2 1\n"
+        "click Form1.Command21\nclick Form33.Command4\nset Form3.Text3 10.10.20.250\nclick Form3.Command4\nenter\n"
+        "hint static-routes.1 2\n"          // after the tick: changes nothing
+        "hint static-routes.3 1\n"          // never done: no mark
+        "hint static-routes.13 1\nhint nonsense 2\nhint ospf.0 1\nhint ospf.17 1\nhint bgp.x 1\n"
+        "wait 1000\n";
+    std::vector<FileGrade> grades;
+    for (const char* name : {"a.brevik", "b.brevik"}) {
+        std::istringstream in(session);
+        grades.push_back(gradeScript(in, name));
+        ASSERT_TRUE(grades.back().played) << grades.back().error;
+    }
+    const FileGrade& g = grades.front();
+    const ChecklistGrade& lab = g.checklists[static_cast<std::size_t>(findLab("static-routes") - labs().data())];
+    EXPECT_EQ(lab.best(), 2);
+    EXPECT_EQ(lab.afterHint(), 2);
+    EXPECT_EQ(lab.tasks[0].hintLevel, 1);
+    EXPECT_EQ(lab.tasks[1].hintLevel, 2);
+    EXPECT_EQ(lab.tasks[2].hintLevel, 1);
+    EXPECT_FALSE(lab.tasks[2].afterHint());
+    std::vector<std::string> unknown;
+    for (const Flag& f : g.flags)
+        if (f.code == "hint-unknown") unknown.push_back(f.text);
+    ASSERT_EQ(unknown.size(), 4u);
+    EXPECT_EQ(unknown[0], "line 17: a hint for static-routes.13, a task no lab has (brevik-script --list-labs names them)");
+    EXPECT_EQ(unknown[1].substr(0, 33), "line 18: a hint for nonsense, a t");
+    EXPECT_EQ(unknown[2].substr(0, 31), "line 19: a hint for ospf.0, a t");
+    EXPECT_EQ(unknown[3], "and 2 more hint lines for tasks no lab has");
+
+    std::ostringstream text, json, csv, html;
+    writeTextReport(text, grades);
+    writeJsonReport(json, grades);
+    writeCsvReport(csv, grades);
+    writeHtmlReport(html, grades);
+    for (const char* part : {"2 of 12 tasks, 2 of them after a hint", "Router A Selected  (after hint 1)",
+                             "(press RETURN to display check)  (after hint 2)", "Tasks done after a hint (level 1 or 2): 4",
+                             "static-routes (Chapter 2 - Static Routes): 17% over 2 students; 4 tasks done after a hint",
+                             "Flag: line 17: a hint for static-routes.13"})
+        EXPECT_NE(text.str().find(part), std::string::npos) << part << "\n" << text.str();
+    for (const char* part : {"\"hintLevel\":2,\"afterHint\":true", "}],\"afterHint\":2}", "\"code\":\"hint-unknown\""})
+        EXPECT_NE(json.str().find(part), std::string::npos) << part << "\n" << json.str();
+    EXPECT_NE(csv.str().find("after_hint\r\n"), std::string::npos) << csv.str();
+    EXPECT_NE(csv.str().find("\"static-routes\",2,12,17,"), std::string::npos) << csv.str();
+    EXPECT_NE(csv.str().find(",2\r\n"), std::string::npos) << csv.str();
+    for (const char* part : {"title=\"done after hint 2\">0:00 H2</td>", "<td class=\"done hint\">done after hint 1",
+                             "Tasks done after a hint: 4.", ", 2 of them after a hint</h3>"})
+        EXPECT_NE(html.str().find(part), std::string::npos) << part;
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST(Report, NamesEachChosenLabWithItsTasksTimesAndTotal) {
                     "{\"form\":\"Form10\",\"caption\":\"Chapter 2 Static Routes\",\"challenge\":\"Chapter 2 - Static Routes\","
                     "\"id\":\"static-routes\",\"chosen\":true,\"done\":2,\"best\":2,\"total\":12,\"tasks\":[{\"control\":"
                     "\"Check1\",\"text\":\"Router A Selected\",\"done\":true,\"id\":\"static-routes.1\",\"best\":true,"
-                    "\"firstMs\":65000,\"backgroundMs\":-1},",
+                    "\"firstMs\":65000,\"backgroundMs\":-1,\"hintLevel\":0,\"afterHint\":false},",
                     "\"graded\":1,\"notGraded\":0,"});
     EXPECT_EQ(std::count(j.begin(), j.end(), '\n'), 1);
 }
@@ -135,9 +135,9 @@ TEST(Report, SeveralFilesGiveARowPerStudentAndTheClassAverages) {
     expectParts(j, {"{\"file\":\"bob.brevik\",\"played\":false,\"error\":{\"line\":3,\"message\":\"unknown event 'frob'\"}}",
                     "\"graded\":3,\"notGraded\":1,",
                     "{\"login\":\"alice\",\"name\":\"Alice Ek\",\"files\":[\"alice.brevik\"],\"graded\":true,\"done\":2,"
-                    "\"total\":12,\"labs\":{\"static-routes\":{\"chosen\":true,\"best\":2,\"total\":12}}}",
+                    "\"total\":12,\"labs\":{\"static-routes\":{\"chosen\":true,\"best\":2,\"total\":12}},\"afterHint\":0}",
                     "\"averages\":[{\"id\":\"static-routes\",\"students\":2,\"percent\":58,\"tasks\":[{\"id\":"
-                    "\"static-routes.1\",\"done\":2},{\"id\":\"static-routes.2\",\"done\":1}"});
+                    "\"static-routes.1\",\"done\":2,\"afterHint\":0},{\"id\":\"static-routes.2\",\"done\":1,\"afterHint\":0}"});
 
     // One lab asked for: a file that never opened it counts 0 of all its tasks, in the average too.
     const std::string ospf = text(grades, {"ospf"});
@@ -203,12 +203,12 @@ TEST(Report, CsvRowsPerFileAndLab) {
                                         grade("# nothing\n", "none.brevik")};
     const std::string sheet = csv(grades);
     EXPECT_EQ(sheet,
-              "login,name,file,lab,done,total,percent,start,end,active_minutes,flags\r\n"
+              "login,name,file,lab,done,total,percent,start,end,active_minutes,flags,after_hint\r\n"
               "\"'=HYPERLINK(\"\"x\"\")\",\"Ek, \"\"Bo\"\"\",\"bo.brevik\",\"static-routes\",1,12,8,\"2026-01-05 10:00:00\","
-              "\"2026-01-05 10:00:04\",0,\"no human pace: every wait is 1500 ms\"\r\n"
+              "\"2026-01-05 10:00:04\",0,\"no human pace: every wait is 1500 ms\",0\r\n"
               "\"\",\"\",\"bad.brevik\",\"\",0,0,0,\"\",\"\",0,\"not graded: line 1: it is not a recording or a script: "
-              "unknown event 'frob'\"\r\n"
-              "\"\",\"\",\"none.brevik\",\"\",0,0,0,\"\",\"\",0,\"no human pace: no wait lines\"\r\n");
+              "unknown event 'frob'\",0\r\n"
+              "\"\",\"\",\"none.brevik\",\"\",0,0,0,\"\",\"\",0,\"no human pace: no wait lines\",0\r\n");
     // With a lab given, every file has its row for it.
     expectParts(csv(grades, {"ospf"}), {"\"bo.brevik\",\"ospf\",0,16,0,", "\"none.brevik\",\"ospf\",0,16,0,"});
 }
