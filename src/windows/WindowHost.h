@@ -132,6 +132,9 @@ public:
     // The file that keeps this run's session (empty when none does, or its writing failed).
     void setKeptIn(const QString& file) { keptIn_ = file; }
     const QString& keptIn() const { return keptIn_; }
+    // Why this run is not recorded although it was meant to be (empty: it is, or was not meant to be).
+    void setNotKept(const QString& reason) { notKept_ = reason; }
+    const QString& notKept() const { return notKept_; }
 
     // Whether the checklists give hints (off with --no-hints or the hints setting).
     void setHintsAllowed(bool allowed) { hintsAllowed_ = allowed; }
@@ -196,6 +199,7 @@ private:
     bool worked_ = false;
     bool hintsAllowed_ = true;
     QString keptIn_;
+    QString notKept_;
 };
 
 // Registers the factories of every window built so far.

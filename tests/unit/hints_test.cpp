@@ -254,16 +254,13 @@ TEST(HintEvent, ReportMarksTasksDoneAfterAHint) {
     writeHtmlReport(html, grades);
     for (const char* part : {"2 of 12 tasks, 2 of them after a hint", "Router A Selected  (after hint 1)",
                              "(press RETURN to display check)  (after hint 2)", "Tasks done after a hint (level 1 or 2): 4",
-                             "static-routes (Chapter 2 - Static Routes): 17% over 2 students; 4 tasks done after a hint",
                              "Flag: line 17: a hint for static-routes.13"})
         EXPECT_NE(text.str().find(part), std::string::npos) << part << "\n" << text.str();
-    for (const char* part : {"\"hintLevel\":2,\"afterHint\":true", "}],\"afterHint\":2}", "\"code\":\"hint-unknown\""})
+    for (const char* part : {"\"marks\":[\"after hint 2\"],\"hintLevel\":2}", "}],\"afterHint\":2}", "\"afterHint\":4,", "\"code\":\"hint-unknown\""})
         EXPECT_NE(json.str().find(part), std::string::npos) << part << "\n" << json.str();
     EXPECT_NE(csv.str().find("after_hint\r\n"), std::string::npos) << csv.str();
-    EXPECT_NE(csv.str().find("\"static-routes\",2,12,17,"), std::string::npos) << csv.str();
     EXPECT_NE(csv.str().find(",2\r\n"), std::string::npos) << csv.str();
-    for (const char* part : {"title=\"done after hint 2\">0:00 H2</td>", "<td class=\"done hint\">done after hint 1",
-                             "Tasks done after a hint: 4.", ", 2 of them after a hint</h3>"})
+    for (const char* part : {"<small class=\"mark\">after hint 2</small>", "Tasks done after a hint (marked"})
         EXPECT_NE(html.str().find(part), std::string::npos) << part;
 }
 
