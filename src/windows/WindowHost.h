@@ -21,6 +21,10 @@
 #include <QRect>
 #include <QWidget>
 
+#include "Placement.h"
+
+class QLineEdit;
+
 namespace brevik {
 class Simulator;
 }
@@ -46,6 +50,12 @@ public:
         NeverTakes,  // kept above every window, never takes the keyboard (checklists, cards, diagram)
     };
     Keyboard keyboard() const { return keyboard_; }
+    // A window that may open smaller than its given size where the desk is short of room: the
+    // smallest scale it reads at, and its scale now.
+    virtual double smallestDeskScale() const { return 1.0; }
+    virtual double deskScale() const { return 1.0; }
+    virtual void setDeskScale(double) {}
+
     // How long after its activation a window that leaves the keyboard waits for the click
     // that activated it to land on a text box, before it gives the keyboard back.
     static constexpr int kActivationSettleMs = 150;
@@ -123,6 +133,12 @@ public:
     // Gives the console's command line the keyboard: activates the console window when
     // another window has it, and keeps the lab windows that were in front of it in front.
     void returnKeyboard();
+    // Gives `box` of a lab window the keyboard, its text selected: the window comes to the front
+    // and is activated. Keys that reach another window of the program before the window system
+    // has activated this one go to `box` (the student typed right after the click).
+    void giveKeyboard(FormWindow* w, QLineEdit* box);
+    // How long keys are sent on to a window that the window system has not activated yet.
+    static constexpr int kKeyboardRedirectMs = 1500;
     // The student brought a lab window to the front (it stays in front of the console).
     void broughtToFront(FormWindow* w);
     // Something was done in this run that quitting would lose (a key reached a console, a
@@ -141,6 +157,9 @@ public:
     // shown (null rectangles while neither is shown). Lab windows open clear of the first.
     QRect consoleScreenArea() const;
     QRect consoleWindowArea() const;
+    // Where a window of the program that is not a form (the quiz) first opens: in the checklist
+    // slot or the free area, clear of the console's screen lines.
+    QPoint placeBesideConsole(const QWidget* w) const;
     // A window's outer rectangle (with its frame; estimated while it has never been shown).
     QRect outerRect(const QWidget* w) const;
 
@@ -167,6 +186,10 @@ private:
     // Where a window opens: its place of the last showing in this run, or, the first time,
     // a place on the desk clear of the console (see Placement.h).
     void placeBeforeShowing(FormWindow* w);
+    // What a lab window's place is chosen from (see Placement.h).
+    DeskRequest deskRequest(const FormWindow* w, const QRect& available) const;
+    // Where the topology opens when it is not open yet, leaving room for a checklist.
+    QRect plannedTopology(const QRect& available, const QSize& checklist) const;
     // Moves the lab windows that cover the switch console out of its way.
     void clearSwitchConsole();
     QMargins frameMargins() const;
@@ -189,6 +212,11 @@ private:
     bool pausing_ = false;
     std::deque<HeldEvent> held_;
     QPointer<QWidget> clickedBox_;  // the lab text box last clicked into
+    // Where the keyboard was sent while its window is not active yet: keys that reach the
+    // program's other windows meanwhile go there.
+    QPointer<QWidget> keyboardTo_;
+    void sendKeyboardTo(QWidget* target);
+    bool redirectKey(QObject* watched, QEvent* event);
     bool worked_ = false;
     QString keptIn_;
 };
