@@ -182,6 +182,24 @@ if [ -n "$brevik" ]; then
     { echo "FAIL: --no-keep kept a session" >&2; failures=$((failures + 1)); }
   QT_QPA_PLATFORM=offscreen timeout 2 "$brevik" 2>/dev/null
   ls "$tmp/data/brevik/sessions/"*.brevik >/dev/null 2>&1 || { echo "FAIL: the session was not kept" >&2; failures=$((failures + 1)); }
+
+  # Settings: the administrator's file wins over the user's, which fills in the rest; unknown
+  # keys and bad values are named, the defaults stand, and the program starts.
+  mkdir -p "$tmp/xdg1/Brevik" "$tmp/xdg2/Brevik" "$tmp/config/Brevik"
+  printf '[General]\nkeepSessions=false\n' >"$tmp/xdg1/Brevik/brevik.conf"
+  printf '[General]\nkeepSessions=true\nexamMinutes=30\ncolour=blue\n' >"$tmp/xdg2/Brevik/brevik.conf"
+  printf '[General]\nkeepSessions=true\nexamMinutes=45\nhints=perhaps\n[Form1]\nmaximised=false\n' >"$tmp/config/Brevik/brevik.conf"
+  export XDG_CONFIG_DIRS="$tmp/xdg1:$tmp/xdg2"
+  expect 0 "^keepSessions=false.\\($tmp/xdg1/Brevik/brevik.conf, fixed by the administrator\\)" "${nodisplay[@]}" "$brevik" --settings
+  expect 0 "^examMinutes=30.\\($tmp/xdg2/Brevik/brevik.conf" "${nodisplay[@]}" "$brevik" --settings
+  expect 0 "unknown key 'colour' is left out" "${nodisplay[@]}" "$brevik" --settings
+  expect 0 "line 4: hints=perhaps is not taken \\(true or false\\); the default stands" "${nodisplay[@]}" "$brevik" --settings
+  expect 0 '^hints=true.\(default\)' "${nodisplay[@]}" "$brevik" --settings
+  rm -rf "$tmp/data/brevik/sessions"
+  QT_QPA_PLATFORM=offscreen timeout 2 "$brevik" 2>/dev/null
+  [ ! -e "$tmp/data/brevik/sessions" ] || [ -z "$(ls -A "$tmp/data/brevik/sessions")" ] ||
+    { echo "FAIL: a session was kept against the administrator's keepSessions=false" >&2; failures=$((failures + 1)); }
+  unset XDG_CONFIG_DIRS
 fi
 
 echo "$failures failed"

@@ -228,6 +228,28 @@ TEST_F(KeptSessionsTest, TheNewestSessionWithEventsIsOfferedAndPruningSparesTheN
     EXPECT_TRUE(fs::exists(dir / "s7.brevik"));
 }
 
+TEST_F(KeptSessionsTest, OnlyASessionOfTheSameLoginIsOfferedToContinue) {
+    // A shared data folder: the newest session is bob's, then one from before the login field
+    // existed, then alice's.
+    const auto base = fs::file_time_type::clock::now();
+    const auto session = [&](const char* name, const std::string& header, int hoursAgo) {
+        writeAll(dir / name, std::string(kHeader) + header + "click Form1.Command10\n");
+        fs::last_write_time(dir / name, base - std::chrono::hours(hoursAgo));
+    };
+    session("bob.brevik", "# login: bob\n", 1);
+    session("old.brevik", "", 2);
+    session("alice.brevik", "# login: alice\n", 3);
+    const SessionFolder folder(dir);
+    EXPECT_EQ(recordingLogin(dir / "bob.brevik"), "bob");
+    EXPECT_EQ(recordingLogin(dir / "old.brevik"), "");
+    EXPECT_EQ(fs::path(folder.newestWithEvents("bob")).filename(), "bob.brevik");
+    EXPECT_EQ(fs::path(folder.newestWithEvents("alice")).filename(), "old.brevik");
+    fs::remove(dir / "old.brevik");
+    EXPECT_EQ(fs::path(folder.newestWithEvents("alice")).filename(), "alice.brevik");
+    EXPECT_EQ(folder.newestWithEvents("carol"), "");
+    EXPECT_EQ(fs::path(folder.newestWithEvents()).filename(), "bob.brevik");
+}
+
 TEST(SessionWork, WhatASessionHoldsIsNamedForTheQuestionAtStart) {
     Simulator fresh;
     EXPECT_FALSE(sessionWork(fresh).any);

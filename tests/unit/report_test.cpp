@@ -456,5 +456,32 @@ TEST(ModelAnswers, EachGradesToEveryTaskOfItsLab) {
     EXPECT_GE(answers, 8);
 }
 
+// The model answers compiled into the programs are those of the list, in its order, each the
+// same bytes as the installed file that the package's tool makes from the walk-through on disk.
+TEST(ModelAnswers, BuiltInAreTheInstalledOnes) {
+    std::ifstream list(BREVIK_MODEL_ANSWERS_LIST);
+    std::size_t index = 0;
+    for (std::string entry; std::getline(list, entry);) {
+        if (entry.empty() || entry[0] == '#') continue;
+        SCOPED_TRACE(entry);
+        std::istringstream words(entry);
+        std::string name, walkthroughName, endBefore;
+        words >> name >> walkthroughName;
+        std::getline(words >> std::ws, endBefore);
+        std::ifstream walkthrough(std::string(BREVIK_SCRIPTS_DIR) + "/" + walkthroughName);
+        std::ostringstream installed;
+        std::string error;
+        ASSERT_TRUE(makeModelAnswer(walkthrough, installed, modelAnswerMadeBy(), error, endBefore)) << error;
+        ASSERT_LT(index, builtInModelAnswers().size());
+        EXPECT_EQ(builtInModelAnswers()[index].name, name);
+        EXPECT_EQ(builtInModelAnswers()[index].text, installed.str());
+        ASSERT_NE(builtInModelAnswer(name), nullptr);
+        EXPECT_EQ(builtInModelAnswer(name)->text, installed.str());
+        ++index;
+    }
+    EXPECT_EQ(builtInModelAnswers().size(), index);
+    EXPECT_EQ(builtInModelAnswer("no-such-lab"), nullptr);
+}
+
 }  // namespace
 }  // namespace brevik
