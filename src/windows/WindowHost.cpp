@@ -18,6 +18,7 @@
 #include "Quit.h"
 #include "Simulator.h"
 #include "Twips.h"
+#include "Zoom.h"
 #include "MainWindow.h"
 #include "TopologyWindow.h"
 
@@ -92,6 +93,9 @@ void FormWindow::changeEvent(QEvent* event) {
     // (Unless the keyboard was lent to it on purpose: see KeyboardCycle.)
     if (keyboard_ == Keyboard::NeverTakes && !property("keyboardLent").toBool())
         QTimer::singleShot(0, this, [this] { host_.returnKeyboard(); });
+    // The console activated (by the window system at start, or a click on it): the lab windows
+    // stay in front of it.
+    if (form_ == "Form1" || form_ == "Form31") host_.raiseFrontWindows();
 }
 
 WindowHost::WindowHost(Simulator& sim) : sim_(sim) {
@@ -102,6 +106,10 @@ WindowHost::WindowHost(Simulator& sim) : sim_(sim) {
     sim_.windows.onChanged = [this](const std::string& form) { changed(form); };
     if (qApp) qApp->installEventFilter(this);
     new KeyboardCycle(*this);  // F6, Escape, the panel's keys
+    placeTimer_ = new QTimer(this);
+    placeTimer_->setSingleShot(true);
+    placeTimer_->setInterval(kPlaceSettleMs);
+    connect(placeTimer_, &QTimer::timeout, this, [this] { flushPlaces(); });
 }
 
 WindowHost::~WindowHost() {
@@ -224,6 +232,10 @@ bool WindowHost::redirectKey(QObject* watched, QEvent* event) {
 
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
     if (keyboardTo_ && redirectKey(watched, event)) return true;
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        if (auto* w = qobject_cast<FormWindow*>(watched); w && w->isWindow() && w->isVisible() && !w->parentWidget())
+            noteMoved(w->formName());
+    }
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) {
         // The text box of a lab window that the student clicked into (or tabbed to).
         auto* box = qobject_cast<QLineEdit*>(watched);
@@ -300,6 +312,101 @@ void WindowHost::raise(FormWindow* w) {
 void WindowHost::broughtToFront(FormWindow* w) {
     std::erase_if(front_, [w](const QPointer<FormWindow>& p) { return !p || p == w; });
     front_.emplace_back(w);
+    frontChanged_ = true;
+    if (placeTimer_ && onPlaceLine) placeTimer_->start();
+}
+
+void WindowHost::noteMoved(const std::string& form) {
+    movedForms_.insert(form);
+    if (placeTimer_ && onPlaceLine) placeTimer_->start();
+}
+
+namespace {
+std::string placeLine(const std::string& form, const QPoint& at, const QSize& size) {
+    return "#@ place " + form + " " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " " +
+           std::to_string(size.width()) + " " + std::to_string(size.height());
+}
+}  // namespace
+
+std::vector<std::string> WindowHost::placeLines() const {
+    std::vector<std::string> lines;
+    std::set<std::string> done;
+    for (const auto& [form, w] : live_)
+        if (w && w->isVisible() && w->isWindow() && !w->parentWidget()) {
+            lines.push_back(placeLine(form, w->pos(), w->size()));
+            done.insert(form);
+        }
+    for (const auto& [form, at] : places_) {
+        if (done.count(form)) continue;
+        const FormWindow* w = window(form);
+        const auto kept = keptSizes_.find(form);
+        lines.push_back(placeLine(form, at, w ? w->size() : kept != keptSizes_.end() ? kept->second : QSize()));
+    }
+    std::string front = "#@ front";
+    for (const QPointer<FormWindow>& w : front_)
+        if (w && w->isVisible()) front += " " + w->formName();
+    lines.push_back(front);
+    return lines;
+}
+
+void WindowHost::flushPlaces() {
+    if (placeTimer_) placeTimer_->stop();
+    const std::set<std::string> moved = std::move(movedForms_);
+    movedForms_.clear();
+    const bool front = frontChanged_;
+    frontChanged_ = false;
+    if (!onPlaceLine) return;
+    for (const std::string& form : moved)
+        if (const FormWindow* w = window(form); w && w->isVisible()) onPlaceLine(placeLine(form, w->pos(), w->size()));
+    if (front) {
+        std::string line = "#@ front";
+        for (const QPointer<FormWindow>& w : front_)
+            if (w && w->isVisible()) line += " " + w->formName();
+        onPlaceLine(line);
+    }
+}
+
+namespace {
+// A coordinate or a size that reads: a whole number of sensible size (no NaN, no 1e300).
+bool readNumber(const QString& text, int& out) {
+    bool ok = false;
+    const long long n = text.toLongLong(&ok);
+    if (!ok || n < -1000000 || n > 1000000) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+}  // namespace
+
+void WindowHost::restorePlaces(const std::vector<std::string>& lines) {
+    for (const std::string& text : lines) {
+        const QStringList words = QString::fromStdString(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() < 2 || words[0] != QLatin1String("#@")) continue;
+        if (words[1] == QLatin1String("front")) {
+            keptFront_.clear();
+            for (qsizetype i = 2; i < words.size(); ++i) keptFront_.push_back(words[i].toStdString());
+            continue;
+        }
+        if (words[1] != QLatin1String("place") || words.size() < 5) continue;
+        const std::string form = words[2].toStdString();
+        if (!factories_.count(form)) continue;
+        int x = 0, y = 0, width = 0, height = 0;
+        if (!readNumber(words[3], x) || !readNumber(words[4], y)) continue;
+        places_[form] = {x, y};
+        if (words.size() >= 7 && readNumber(words[5], width) && readNumber(words[6], height) && width > 0 && height > 0)
+            keptSizes_[form] = {width, height};
+        else
+            keptSizes_.erase(form);
+    }
+}
+
+void WindowHost::restoreStacking() {
+    for (const std::string& form : keptFront_)
+        if (FormWindow* w = window(form); w && w->isVisible() && isLabWindow(w)) raise(w);
+    // A dialog is never left behind another window.
+    for (const auto& [form, w] : live_)
+        if (w && w->isVisible() && HostDialogs::isHostDialog(form)) raise(w);
+    keptFront_.clear();
+    frontChanged_ = false;  // nothing the student did
 }
 
 void WindowHost::returnKeyboard() {
@@ -319,11 +426,13 @@ void WindowHost::returnKeyboard() {
     sendKeyboardTo(active ? nullptr : line);
     if (!hadKeyboard && console->formName() == "Form1") act([this] { sim_.focusCommandLine(); });
     // Activating the console raises it; the lab windows that were in front of it go back there.
-    if (!active) {
-        const std::vector<QPointer<FormWindow>> front = front_;
-        for (const QPointer<FormWindow>& w : front)
-            if (w && w->isVisible()) raise(w);
-    }
+    if (!active) raiseFrontWindows();
+}
+
+void WindowHost::raiseFrontWindows() {
+    const std::vector<QPointer<FormWindow>> front = front_;
+    for (const QPointer<FormWindow>& w : front)
+        if (w && w->isVisible()) raise(w);
 }
 
 }  // namespace brevik::windows
@@ -437,7 +546,18 @@ void WindowHost::placeBeforeShowing(FormWindow* w) {
     if (!screen) return;
     const QRect available = screen->availableGeometry();
     if (auto it = places_.find(form); it != places_.end()) {
-        // Where it was last time: the student may have put it there (inside the screen still).
+        // Where it was last time: the student may have put it there (inside the screen still),
+        // at the size kept with it.
+        if (auto kept = keptSizes_.find(form); kept != keptSizes_.end()) {
+            if (w->smallestDeskScale() < 1.0 && w->deskScale() > 0) {
+                const double given = w->width() / w->deskScale();
+                const double scale = std::clamp(kept->second.width() / given, w->smallestDeskScale(), 1.0);
+                w->setDeskScale(scale);
+            } else if (form == "Form1" && w->minimumSize().width() <= kept->second.width()) {
+                w->resize(fitted(kept->second.expandedTo(w->minimumSize()), roomOnScreen(w)));
+            }
+            keptSizes_.erase(kept);
+        }
         w->move(keptInside(it->second, outerRect(w).size(), available));
         return;
     }

@@ -21,6 +21,8 @@
 #include <QRect>
 #include <QWidget>
 
+class QTimer;
+
 #include "Placement.h"
 
 class QLineEdit;
@@ -139,6 +141,10 @@ public:
     void giveKeyboard(FormWindow* w, QLineEdit* box);
     // How long keys are sent on to a window that the window system has not activated yet.
     static constexpr int kKeyboardRedirectMs = 1500;
+    // How long a window stands still after a move before its place is written.
+    static constexpr int kPlaceSettleMs = 500;
+    // The lab windows that stay in front of the console brought there again.
+    void raiseFrontWindows();
     // The student brought a lab window to the front (it stays in front of the console).
     void broughtToFront(FormWindow* w);
     // Something was done in this run that quitting would lose (a key reached a console, a
@@ -151,6 +157,21 @@ public:
 
     // True while one of `window`'s text boxes, clicked into by the student, has the keyboard.
     bool typingInto(const QWidget* window) const;
+
+    // Where the student left the windows, kept with the session and as the last choice for a
+    // new one: place lines ("#@ place FORM X Y WIDTH HEIGHT", the outer top left and the inside's
+    // size; "#@ front FORM ..." the lab windows in front of the console, back to front). Given
+    // before the windows first open, they open there (brought inside the screen; the last line
+    // of a form counts; lines that do not read are left out).
+    void restorePlaces(const std::vector<std::string>& lines);
+    // After the first sync: the windows stacked as they were kept, the host dialogs in front.
+    void restoreStacking();
+    // Called with each place line when a window was moved, resized or brought to the front
+    // (a moment after, once it stands still), and by flushPlaces().
+    std::function<void(const std::string& line)> onPlaceLine;
+    void flushPlaces();
+    // The place lines of the windows now (the shown ones and those kept while hidden).
+    std::vector<std::string> placeLines() const;
 
     // The console's screen lines and command line in global coordinates, and the console
     // window's outer rectangle: the router console's, or the switch console's while it is
@@ -204,6 +225,12 @@ private:
     std::set<std::string> discarded_;  // closed since the last sync: their Qt window goes
     std::set<std::string> touched_;    // changed since the last sync (shown again, among others)
     std::map<std::string, QPoint> places_;  // where each window stood when last hidden (outer top left)
+    std::map<std::string, QSize> keptSizes_;  // the inside's size kept with a place (the main window, the topology)
+    std::vector<std::string> keptFront_;      // the stacking kept with the session
+    std::set<std::string> movedForms_;        // moved or resized since the last place lines
+    bool frontChanged_ = false;
+    QTimer* placeTimer_ = nullptr;
+    void noteMoved(const std::string& form);
     std::vector<QPointer<FormWindow>> front_;  // lab windows kept in front of the console, back to front
     bool syncQueued_ = false;
     int depth_ = 0;
