@@ -4,6 +4,7 @@
 //
 // The screen is given by BREVIK_TEST_SCREEN ("1366x768", "2560x1440@2"; 1920x1080 when unset):
 // each size runs as a test of its own, since a process has one set of screens.
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -75,6 +76,7 @@ private slots:
     void narrowDeskLeavesEveryWindowAtHand_data();
     void narrowDeskLeavesEveryWindowAtHand();
     void quizOpensBesideTheConsole();
+    void keptPlacesComeBackInsideTheScreen();
 
 private:
     FormWindow* window(const std::string& form) const { return host->window(form); }
@@ -303,6 +305,39 @@ void DeskTest::quizOpensBesideTheConsole() {
     const QRect outer = host->outerRect(quiz);
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(outer));
     QVERIFY(!outer.intersects(host->consoleScreenArea()));
+}
+
+// Places kept with a session or in the settings: a sensible one comes back as it was, the
+// topology at its kept scale; absurd ones (far off, negative, huge, not numbers) come up inside
+// the screen, and lines that do not read are left out.
+void DeskTest::keptPlacesComeBackInsideTheScreen() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint kept = area.topLeft() + QPoint(40, 60);
+    host->restorePlaces({
+        "#@ place Form33 " + std::to_string(kept.x()) + " " + std::to_string(kept.y()) + " 532 364",  // 70 %
+        "#@ place Form2 -5000 -7000",
+        "#@ place Form4 99999 99999 1 1",
+        "#@ place Form5 nan 1e300",
+        "#@ place Form10 12 x",
+        "#@ place Nowhere 1 2",
+        "#@ front Form33 Form2",
+        "#@ place",
+        "#@",
+    });
+    for (const char* form : {"Form33", "Form2", "Form4", "Form5", "Form10"}) {
+        show(form);
+        FormWindow* w = window(form);
+        QVERIFY(w && w->isVisible());
+        const QRect outer = host->outerRect(w);
+        QVERIFY2(area.contains(outer), form);
+    }
+    QCOMPARE(window("Form33")->pos(), kept);
+    QCOMPARE(window("Form33")->deskScale(), 0.7);
+    QCOMPARE(window("Form2")->pos(), area.topLeft());
+    // What is written back: every window shown, where it stands.
+    const std::vector<std::string> lines = host->placeLines();
+    const std::string topology = "#@ place Form33 " + std::to_string(kept.x()) + " " + std::to_string(kept.y()) + " 532 364";
+    QVERIFY(std::find(lines.begin(), lines.end(), topology) != lines.end());
 }
 
 int main(int argc, char* argv[]) {
