@@ -73,6 +73,10 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
+    // Not typing into a box any more, whatever box had the keyboard before: should the click
+    // activate this window after this (a window system that activates on the click itself,
+    // or none at all), the keyboard still goes back.
+    host_.forgetTypedBox();
     host_.returnKeyboard();
 }
 

@@ -155,6 +155,8 @@ public:
     void setKeptIn(const QString& file) { keptIn_ = file; }
     const QString& keptIn() const { return keptIn_; }
 
+    // The student clicked elsewhere than into a lab text box.
+    void forgetTypedBox() { clickedBox_ = nullptr; }
     // True while one of `window`'s text boxes, clicked into by the student, has the keyboard.
     bool typingInto(const QWidget* window) const;
 
