@@ -154,6 +154,9 @@ public:
     // The file that keeps this run's session (empty when none does, or its writing failed).
     void setKeptIn(const QString& file) { keptIn_ = file; }
     const QString& keptIn() const { return keptIn_; }
+    // Why this run is not recorded although it was meant to be (empty: it is, or was not meant to be).
+    void setNotKept(const QString& reason) { notKept_ = reason; }
+    const QString& notKept() const { return notKept_; }
 
     // The student clicked elsewhere than into a lab text box.
     void forgetTypedBox() { clickedBox_ = nullptr; }
@@ -248,6 +251,7 @@ private:
     bool redirectKey(QObject* watched, QEvent* event);
     bool worked_ = false;
     QString keptIn_;
+    QString notKept_;
 };
 
 // Registers the factories of every window built so far.
