@@ -157,10 +157,10 @@ ol.legend { font-size: 9pt; margin: 0.5em 0 0 1.5em; padding: 0; flex: 1 1 18em;
 section.student { border-top: 2px solid #333; margin-top: 2em; }
 table.summary td.num { text-align: right; }
 @media screen and (max-width: 900px) { th.who { max-width: 11em; } td.flags { max-width: 8em; } }
-@page { size: landscape; margin: 10mm; }
+@page { size: landscape; margin: 8mm; }
 @media print {
   body { margin: 0; font-size: 9pt; }
-  table.grades, table.matrix { font-size: 7.5pt; line-height: 1.15; }
+  table.grades, table.matrix { font-size: 7.5pt; line-height: 1.05; }
   h1 { font-size: 13pt; margin: 0 0 0.3em; } h2 { font-size: 11pt; margin: 0 0 0.3em; }
   .scroll { overflow: visible; }
   th, td { padding: 0 3px; }
