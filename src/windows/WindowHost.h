@@ -123,6 +123,9 @@ public:
     // Gives the console's command line the keyboard: activates the console window when
     // another window has it, and keeps the lab windows that were in front of it in front.
     void returnKeyboard();
+    // While held (a press made from the keyboard is under way), returnKeyboard() does nothing:
+    // whoever holds it decides where the keyboard goes afterwards.
+    void holdKeyboard(bool held) { keyboardHeld_ = held; }
     // The student brought a lab window to the front (it stays in front of the console).
     void broughtToFront(FormWindow* w);
     // Something was done in this run that quitting would lose (a key reached a console, a
@@ -190,6 +193,7 @@ private:
     std::deque<HeldEvent> held_;
     QPointer<QWidget> clickedBox_;  // the lab text box last clicked into
     bool worked_ = false;
+    bool keyboardHeld_ = false;
     QString keptIn_;
 };
 
