@@ -459,6 +459,7 @@ void announce(QWidget* window, const QString& text) {
     }
     label->hide();
     label->setText(text);
+    label->setAccessibleName(text);
     label->show();  // told as a notification that appears
 }
 

@@ -237,9 +237,8 @@ try:
         shift = next((k for k in range(n + 1) if before[k:n] == after[:n - k]), n)
         told = "".join(t for _, t in inserted).replace("\n", "")
         new_lines = after[n - shift:] if shift else []
-        # The command line moved up as it was: told as it was typed.
-        if new_lines and new_lines[0] == before[-1]:
-            new_lines = new_lines[1:] or [after[-1]]
+        # The command line moved up with what was typed into it: told as it was typed.
+        new_lines = [l for l in new_lines if not (before[-1].strip() and l.startswith(before[-1]))] or [after[-1]]
         if not new_lines:
             fail(f"{what}: nothing new on the console")
         for line in new_lines:

@@ -45,6 +45,9 @@ except (ImportError, ValueError) as e:
 
 program = sys.argv[1]
 restart = "--restart" in sys.argv[2:]
+# --bench N: instead of the lab, N commands, each timed from its Return to the first answer line
+# spoken (bench/orca_bench.sh).
+bench = int(sys.argv[sys.argv.index("--bench") + 1]) if "--bench" in sys.argv[2:] else 0
 failures = []
 started = time.monotonic()
 
@@ -323,6 +326,23 @@ def lab():
     print(f"started in {time.monotonic() - started:.1f} s", flush=True)
 
     command("", expect=["Router>"])
+
+    if bench:
+        answer = "%Unknown command or computer"
+        times = []
+        for i in range(bench):
+            type_text("shw clock")
+            mark = len(transcript())
+            t0 = time.monotonic()
+            subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
+            while answer not in said_since(mark) and time.monotonic() - t0 < 10:
+                time.sleep(0.002)
+            times.append((time.monotonic() - t0) * 1000)
+            settle(quiet=0.3, limit=3)
+        times.sort()
+        print(f"Return to the first answer line spoken, {bench} commands: median {times[len(times) // 2]:.0f} ms, "
+              f"fastest {times[0]:.0f} ms, slowest {times[-1]:.0f} ms", flush=True)
+        return
 
     if restart:
         # Router C's copy dialogue: its questions are spoken as they are asked.
