@@ -171,9 +171,12 @@ table.summary td.num { text-align: right; }
   tr { break-after: auto; }
   div.files { columns: 2; column-gap: 1.5em; }
   div.file table { break-inside: avoid; font-size: 8pt; }
-  div.labbody { flex-wrap: nowrap; }
-  ol.legend { font-size: 7.5pt; flex: 1 1 0; min-width: 14em; }
+  div.labbody > .scroll { flex: 0 1 auto; }
+  ol.legend { font-size: 7.5pt; flex: 1 1 14em; }
   td.flags { max-width: 12em; }
+  table.matrix .flags { display: none; }  /* the grades give them */
+  table.matrix td { min-width: 2em; padding: 0 2px; }
+  th.who { max-width: 12em; }
   thead { display: table-header-group; } tfoot { display: table-row-group; }
   td.done, td.no, td.bg, td.late, thead th, tfoot td, tfoot th { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
 }
@@ -302,7 +305,7 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         const std::size_t tasks = lab.window->tasks.size();
         out << "<section class=\"lab\">\n<h2>" << html(lab.id) << " &ndash; " << html(lab.entry) << "</h2>\n"
             << "<div class=\"labbody\">\n<div class=\"scroll\">\n<table class=\"matrix\">\n<thead>\n<tr><th class=\"who\">Student</th><th>Total</th>"
-               "<th>Flags</th>";
+               "<th class=\"flags\">Flags</th>";
         for (std::size_t t = 0; t < tasks; ++t)
             out << "<th title=\"" << html(lab.window->tasks[t].text) << "\">" << t + 1 << "</th>";
         out << "</tr>\n</thead>\n<tbody>\n";
@@ -315,7 +318,7 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
             out << "</tr>\n";
         }
         out << "</tbody>\n<tfoot>\n<tr><th class=\"who\">Done by (of " << a.students << ")</th><td class=\"num\">"
-            << a.percent() << "%</td><td></td>";
+            << a.percent() << "%</td><td class=\"flags\"></td>";
         for (int done : a.doneByTask) out << "<td>" << percentText(done, a.students) << "</td>";
         out << "</tr>\n</tfoot>\n</table>\n</div>\n<ol class=\"legend\">";
         for (std::size_t t = 0; t < tasks; ++t) out << "<li>" << html(lab.window->tasks[t].text) << "</li>";
