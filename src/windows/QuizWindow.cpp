@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QVBoxLayout>
 
+#include "Accessible.h"
 #include "Palette.h"
 #include "Simulator.h"
 #include "Twips.h"
@@ -204,6 +205,22 @@ void QuizWindow::refresh() {
         raise();
         activateWindow();
     }
+    tell(finished ? question_->text() + QStringLiteral(".\n") + summary_->toPlainText()
+                  : progress_->text() + QStringLiteral(".\n") + question_->text() +
+                        (result_->isVisibleTo(this) ? QStringLiteral("\n") + result_->text() : QString()));
+}
+
+// The labels are named by what they say, and what changed is told once, as a screen reader
+// reads a notification: a new question with its number, the result and explanation of the one
+// checked, the score and the questions missed at the end.
+void QuizWindow::tell(const QString& now) {
+    for (QLabel* l : {progress_, question_, result_})
+        if (l->accessibleName() != l->text() && !l->text().isEmpty()) l->setAccessibleName(l->text());
+    if (now == told_) return;
+    QString news = now;
+    if (!told_.isEmpty() && now.startsWith(told_)) news = now.mid(told_.size()).trimmed();  // the result below the question
+    told_ = now;
+    announce(this, news);
 }
 
 void QuizWindow::select(int choice) {

@@ -48,12 +48,14 @@ private:
     void next();
     void newRound();
     void applyScale();
+    void tell(const QString& now);
 
     WindowHost& host_;
     bool placed_ = false;
     double scale_ = 1.0;
     int shownQuestion_ = -1;  // the question the choices were last filled for
     unsigned shownSeed_ = 0;
+    QString told_;  // what assistive technology was last told
     QLabel* progress_ = nullptr;
     QLabel* seed_ = nullptr;
     QLabel* question_ = nullptr;

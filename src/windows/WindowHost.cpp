@@ -414,6 +414,7 @@ void WindowHost::restoreStacking() {
 }
 
 void WindowHost::returnKeyboard() {
+    if (keyboardHeld_) return;
     // The router console, or the switch console while the router console is hidden.
     FormWindow* console = nullptr;
     for (const char* form : {"Form1", "Form31"})

@@ -135,6 +135,9 @@ public:
     // Gives the console's command line the keyboard: activates the console window when
     // another window has it, and keeps the lab windows that were in front of it in front.
     void returnKeyboard();
+    // While held (a press made from the keyboard is under way), returnKeyboard() does nothing:
+    // whoever holds it decides where the keyboard goes afterwards.
+    void holdKeyboard(bool held) { keyboardHeld_ = held; }
     // Gives `box` of a lab window the keyboard, its text selected: the window comes to the front
     // and is activated. Keys that reach another window of the program before the window system
     // has activated this one go to `box` (the student typed right after the click).
@@ -255,6 +258,7 @@ private:
     bool redirectKey(QObject* watched, QEvent* event);
     bool worked_ = false;
     bool hintsAllowed_ = true;
+    bool keyboardHeld_ = false;
     QString keptIn_;
     QString notKept_;
 };
