@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
     std::string error;
-    const std::string madeBy = std::string("(Recorded by brevik ") + BREVIK_VERSION + " from the lab walk-through.)";
+    const std::string madeBy = brevik::modelAnswerMadeBy();
     if (!out || !brevik::makeModelAnswer(in, out, madeBy, error, endBefore)) {
         std::cerr << "brevik-model-answer: " << argv[1] << ": " << (error.empty() ? "cannot write the recording" : error) << "\n";
         return 2;

@@ -304,9 +304,24 @@ bool holdsEvents(const fs::path& path) {
     return false;
 }
 
-std::string SessionFolder::newestWithEvents() const {
-    for (const Entry& e : sessions())
-        if (e.regular && !SessionLock::heldElsewhere(e.path.string()) && holdsEvents(e.path)) return e.path.string();
+std::string SessionFolder::newestWithEvents(const std::string& login) const {
+    for (const Entry& e : sessions()) {
+        if (!e.regular || SessionLock::heldElsewhere(e.path.string()) || !holdsEvents(e.path)) continue;
+        if (!login.empty()) {
+            const std::string owner = recordingLogin(e.path);
+            if (!owner.empty() && owner != echoed(login, 200)) continue;
+        }
+        return e.path.string();
+    }
+    return {};
+}
+
+std::string recordingLogin(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    constexpr std::string_view key = "# login: ";
+    for (int n = 0; n < 16 && std::getline(in, line) && line.rfind('#', 0) == 0; ++n)
+        if (line.rfind(key, 0) == 0) return line.substr(key.size());
     return {};
 }
 

@@ -89,8 +89,9 @@ public:
     std::vector<Entry> sessions() const;
 
     // The newest session that holds an event and that no other running copy holds; empty
-    // when there is none.
-    std::string newestWithEvents() const;
+    // when there is none. With `login`, only a session of that login (its header's `login`
+    // field; a recording from before the field existed counts as the user's own).
+    std::string newestWithEvents(const std::string& login = {}) const;
 
     struct Budget {
         std::size_t files = 200;
@@ -107,5 +108,8 @@ private:
 
 // True when the file holds at least one event line (it reads only until the first one).
 bool holdsEvents(const std::filesystem::path& path);
+
+// The `login` header field of a recording (it reads only its header); empty when it has none.
+std::string recordingLogin(const std::filesystem::path& path);
 
 }  // namespace brevik

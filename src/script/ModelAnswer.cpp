@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <istream>
+#include <sstream>
 
 #include "Events.h"
 #include "Recorder.h"
@@ -63,6 +64,32 @@ bool makeModelAnswer(std::istream& walkthrough, std::ostream& out, std::string_v
     }
     player.simulator().setObserver(nullptr);
     return recorder.good();
+}
+
+std::string modelAnswerMadeBy() {
+    return std::string("(Recorded by brevik ") + BREVIK_VERSION + " from the lab walk-through.)";
+}
+
+const std::vector<ModelAnswerText>& builtInModelAnswers() {
+    static const std::vector<ModelAnswerText> answers = [] {
+        std::vector<ModelAnswerText> out;
+        const std::string madeBy = modelAnswerMadeBy();
+        for (const ModelAnswerSource& source : modelAnswerSources()) {
+            std::istringstream walkthrough{std::string(source.walkthrough)};
+            std::ostringstream answer;
+            std::string error;
+            if (makeModelAnswer(walkthrough, answer, madeBy, error, source.endBefore))
+                out.push_back({std::string(source.name), std::move(answer).str()});
+        }
+        return out;
+    }();
+    return answers;
+}
+
+const ModelAnswerText* builtInModelAnswer(std::string_view name) {
+    for (const ModelAnswerText& answer : builtInModelAnswers())
+        if (answer.name == name) return &answer;
+    return nullptr;
 }
 
 }  // namespace brevik

@@ -4,8 +4,12 @@
 // The comments stay (a replay in the windows shows them), the dumps go, and waits give the
 // pace: a typing speed, a pause to think before each action and time to read each comment.
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "Report.h"
 
 namespace brevik {
 
@@ -18,5 +22,28 @@ namespace brevik {
 // to its end.
 bool makeModelAnswer(std::istream& walkthrough, std::ostream& out, std::string_view madeBy, std::string& error,
                      std::string_view endBefore = {});
+
+// A model answer as packaging/model-answers.list names it: its name, the text of its
+// walk-through and the line it ends before (empty: the whole walk-through).
+struct ModelAnswerSource {
+    std::string_view name;
+    std::string_view walkthrough;
+    std::string_view endBefore;
+};
+// The walk-throughs of the model answers, compiled into the program (generated at configure
+// time from the list; see cmake/BuiltInModelAnswers.cmake), in the list's order.
+std::span<const ModelAnswerSource> modelAnswerSources();
+
+// The model answers the program carries, in the list's order: each made from its compiled-in
+// walk-through at the first call, the same bytes as the installed
+// share/brevik/model-answers/NAME.brevik of this version. They are there wherever the program
+// is installed. A walk-through that does not play gives no answer (it cannot happen in a
+// tested build).
+const std::vector<ModelAnswerText>& builtInModelAnswers();
+// The one of that name, or null.
+const ModelAnswerText* builtInModelAnswer(std::string_view name);
+// What the installed answers say after "Recorded by": "(Recorded by brevik 3.0 from the lab
+// walk-through.)".
+std::string modelAnswerMadeBy();
 
 }  // namespace brevik

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -146,7 +147,11 @@ Options parseOptions(int argc, char* argv[]) {
         QStringLiteral("continue"),
         QStringLiteral("Continues the session FILE where it stopped, recording on into the same file (a copy when it "
                        "cannot be written); without FILE, the newest kept session."));
-    parser.addOptions({record, replay, speed, noKeep, continueOption, quiz, seed});
+    const QCommandLineOption settingsOption(
+        QStringLiteral("settings"),
+        QStringLiteral("Prints each setting's value and the file it comes from (the administrator's files under "
+                       "$XDG_CONFIG_DIRS win over the user's own), then ends."));
+    parser.addOptions({record, replay, speed, noKeep, continueOption, quiz, seed, settingsOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("With --continue: the session to continue."),
                                  QStringLiteral("[FILE]"));
 
@@ -180,6 +185,14 @@ Options parseOptions(int argc, char* argv[]) {
     }
     if (parser.isSet(version)) {
         print(stdout, QStringLiteral("brevik %1\n%2").arg(QCoreApplication::applicationVersion(), QString::fromUtf8(kLicenceNotice)));
+        return Options::exitWith(0);
+    }
+    // The settings files: each problem named once, the defaults used, the program goes on.
+    options.settings = readSettings(settingsFiles());
+    for (const std::string& problem : options.settings.problems)
+        print(stderr, QStringLiteral("brevik: %1\n").arg(QString::fromStdString(problem)));
+    if (parser.isSet(settingsOption)) {
+        print(stdout, QString::fromStdString(describeSettings(options.settings)));
         return Options::exitWith(0);
     }
     if (parser.isSet(record) && parser.isSet(replay)) return refuse(QStringLiteral("--record and --replay cannot be used together"));

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "Settings.h"
 #include "quiz/Quiz.h"
 
 namespace brevik::windows {
@@ -22,6 +23,7 @@ struct Options {
     std::string continueFile;      // its FILE, empty for the newest
     std::optional<QuizKind> quiz;        // --quiz subnet|acl: a quiz round opens at start
     std::optional<std::uint32_t> seed;   // --seed N: the round's seed (otherwise a random one)
+    Settings settings;                   // the settings files' values (their problems told already)
 
     // The command line was answered or refused: the program ends with `status`.
     static Options exitWith(int status) {

@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include "Echo.h"
 
@@ -34,11 +33,9 @@ QString declinedMark(const std::string& path) {
 
 }  // namespace
 
-QString sessionsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/brevik/sessions");
-}
+QString sessionsFolder(const Settings& settings) { return QString::fromStdString(keptSessionsFolder(settings)); }
 
-bool keepingWanted() { return QSettings().value(QStringLiteral("keepSessions"), true).toBool(); }
+bool keepingWanted(const Settings& settings) { return settings.keepSessions.value; }
 
 bool askToContinue(const QString& holds, const QString& problem) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Brevik"),
@@ -61,19 +58,20 @@ bool askToContinue(const QString& holds, const QString& problem) {
 }
 
 SessionKeeper::SessionKeeper(const Options& options)
-    : options_(options), folder_(sessionsFolder().toStdString()), sim_(std::make_unique<Simulator>()) {}
+    : options_(options), folder_(keptSessionsFolder(options.settings)), sim_(std::make_unique<Simulator>()) {}
 
 SessionKeeper::~SessionKeeper() = default;
 
 bool SessionKeeper::keeping() const {
-    return !options_.noKeep && options_.recordFile.empty() && options_.replayFile.empty() && keepingWanted();
+    if (!options_.recordFile.empty() || !options_.replayFile.empty()) return false;
+    return !options_.noKeep && keepingWanted(options_.settings);
 }
 
 bool SessionKeeper::prepare(std::string& error) {
     if (!options_.continueSession) return true;
     std::string path = options_.continueFile;
     if (path.empty()) {
-        path = folder_.newestWithEvents();
+        path = folder_.newestWithEvents(currentIdentity().login);
         if (path.empty()) {
             error = "there is no kept session to continue in " + echoed(folder_.dir().string(), 400);
             return false;
@@ -103,7 +101,8 @@ void SessionKeeper::begin() {
 }
 
 void SessionKeeper::offerNewest() {
-    const std::string path = folder_.newestWithEvents();
+    // Only a session of this login is offered (a shared data folder holds others').
+    const std::string path = folder_.newestWithEvents(currentIdentity().login);
     if (path.empty()) return;
     QSettings settings;
     const QString mark = declinedMark(path);

@@ -21,10 +21,10 @@ class QWidget;
 
 namespace brevik::windows {
 
-// The folder of kept sessions.
-QString sessionsFolder();
-// False when keepSessions=false stands in the settings file.
-bool keepingWanted();
+// The folder of kept sessions (dataFolder of the settings, or the user's data folder).
+QString sessionsFolder(const Settings& settings = Settings{});
+// False when keepSessions=false stands in the settings.
+bool keepingWanted(const Settings& settings);
 
 // The question at start: true for Continue. `holds` says what the session holds and when it
 // was last worked on; `problem`, when not empty, says why it cannot be continued, and the
