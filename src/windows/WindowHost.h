@@ -132,6 +132,9 @@ public:
     // The file that keeps this run's session (empty when none does, or its writing failed).
     void setKeptIn(const QString& file) { keptIn_ = file; }
     const QString& keptIn() const { return keptIn_; }
+    // Why this run is not recorded although it was meant to be (empty: it is, or was not meant to be).
+    void setNotKept(const QString& reason) { notKept_ = reason; }
+    const QString& notKept() const { return notKept_; }
 
     // True while one of `window`'s text boxes, clicked into by the student, has the keyboard.
     bool typingInto(const QWidget* window) const;
@@ -191,6 +194,7 @@ private:
     QPointer<QWidget> clickedBox_;  // the lab text box last clicked into
     bool worked_ = false;
     QString keptIn_;
+    QString notKept_;
 };
 
 // Registers the factories of every window built so far.

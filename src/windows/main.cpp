@@ -5,7 +5,6 @@
 #include <optional>
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QRandomGenerator>
 
 #include "CommandLine.h"
@@ -31,11 +30,7 @@ void recordingFailed(const std::string& path) {
                              " stopped: the file cannot be written any more (is the disk full?). What happens from "
                              "now on is not recorded.";
     std::fprintf(stderr, "brevik: %s\n", text.c_str());
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brevik"), QString::fromStdString(text));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->setAttribute(Qt::WA_ShowWithoutActivating);
-    box->show();
+    brevik::windows::showRecordingWarning(QString::fromStdString(text));
 }
 
 }  // namespace
@@ -97,6 +92,15 @@ int main(int argc, char* argv[]) {
         host.setKeptIn(QString::fromStdString(file->path()));
     }
     host.sync();
+    // A session that was to be recorded and is not says so at once, and again when quitting.
+    if (!keeper.notKept().empty()) {
+        host.setNotKept(QString::fromStdString(keeper.notKept()));
+        brevik::windows::showRecordingWarning(QStringLiteral("This run is not recorded: %1. What you do now is lost when "
+                                                             "Brevik ends.")
+                                                  .arg(QString::fromStdString(keeper.notKept())));
+    } else if (!keeper.notice().empty()) {
+        brevik::windows::showRecordingWarning(QString::fromStdString(keeper.notice()));
+    }
     if (options.quiz) {
         const std::uint32_t seed = options.seed ? *options.seed : QRandomGenerator::global()->generate();
         host.act([&] { sim.startQuiz(*options.quiz, seed); });
