@@ -204,6 +204,8 @@ bool isEventLine(std::string_view line) {
     return line.find_first_not_of(" \t") != std::string_view::npos && line.front() != '#';
 }
 
+bool isPlaceLine(std::string_view line) { return line.starts_with("#@ "); }
+
 std::string keyName(const KeyPress& key) {
     if (key.shift < 0 || key.shift > 7) return {};
     int implied = 0;

@@ -42,6 +42,9 @@ bool isHeaderField(std::string_view line);
 
 // Blank lines and lines starting with '#' carry no event.
 bool isEventLine(std::string_view line);
+// A line that keeps where the student left the windows ("#@ place Form33 560 414 517 354",
+// "#@ front Form33 Form3"): a comment to every reader of scripts, which no replay narrates.
+bool isPlaceLine(std::string_view line);
 
 // Reads one event line; false, with what is wrong in `error`, when it is malformed.
 bool parseEvent(std::string_view line, ScriptEvent& event, std::string& error);

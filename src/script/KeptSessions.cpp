@@ -77,7 +77,10 @@ bool playToContinue(const std::string& path, Simulator& sim, ContinuedRecording&
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (number == 1) format = declaredFormat(line);
         if (number == 2 && format > 0 && line.starts_with("# ")) rec.description = line.substr(2);
-        if (!isEventLine(line)) return true;
+        if (!isEventLine(line)) {
+            if (isPlaceLine(line)) rec.places.push_back(line);
+            return true;
+        }
         ScriptEvent event;
         std::string why;
         if (!parseEvent(line, event, why) || !playEvent(sim, event, nullptr, why)) {

@@ -74,6 +74,13 @@ void Recorder::comment(std::string_view text) {
     wrote();
 }
 
+void Recorder::mark(std::string_view line) {
+    if (!good_ || !line.starts_with("#") || line.find('\n') != std::string_view::npos) return;
+    endTyping();
+    put(std::string(line) + '\n');
+    wrote();
+}
+
 void Recorder::pressed(const KeyPress& key) {
     if (typedCharacter(key)) return typed(key.text);
     if (sameKey(key, KeyPress::returnKey())) return event("enter");

@@ -38,6 +38,8 @@ public:
 
     // Comment lines ("# " and the text, one per line of `text`) after the events so far.
     void comment(std::string_view text);
+    // One line that readers skip as they skip comments (a place line, see isPlaceLine), as it is.
+    void mark(std::string_view line);
 
     // False once a write failed; `onFailure` is called once, at the first failed write. Then
     // a last comment line tells that the recording stopped and why (where the file still

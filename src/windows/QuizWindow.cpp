@@ -38,8 +38,8 @@ W* named(W* w, const char* objectName, const QString& accessibleName) {
 
 }  // namespace
 
-QuizWindow::QuizWindow(WindowHost& host, double scale, QWidget* over)
-    : QWidget(nullptr, Qt::Window), host_(host), over_(over), scale_(scale) {
+QuizWindow::QuizWindow(WindowHost& host, double scale)
+    : QWidget(nullptr, Qt::Window), host_(host), scale_(scale) {
     setObjectName(QStringLiteral("Quiz"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
@@ -184,7 +184,7 @@ void QuizWindow::refresh() {
         next_->setAccessibleName(next_->text());
     }
     if (!isVisible()) {
-        if (!placed_ && over_) move(over_->geometry().center() - QPoint(width() / 2, height() / 2));
+        if (!placed_) move(host_.placeBesideConsole(this));
         placed_ = true;
         show();
         raise();

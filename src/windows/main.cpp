@@ -14,6 +14,7 @@
 #include "SessionKeeper.h"
 #include "Simulator.h"
 #include "WindowHost.h"
+#include "Zoom.h"
 
 namespace {
 
@@ -91,7 +92,19 @@ int main(int argc, char* argv[]) {
         sim.setObserver(&file->recorder());
         host.setKeptIn(QString::fromStdString(file->path()));
     }
+    // The windows open where the student left them: in the session continued, or, for a new
+    // session, where they stood at the end of the last one.
+    if (!replay) {
+        if (keeper.continuing()) host.restorePlaces(keeper.keptPlaces());
+        else host.restorePlaces(brevik::windows::lastPlaces());
+    }
+    brevik::RecordingFile* placesFile = recording ? recording.get() : keeper.recording();
+    host.onPlaceLine = [&host, placesFile](const std::string& line) {
+        if (placesFile) placesFile->recorder().mark(line);
+        brevik::windows::rememberPlaces(host.placeLines());
+    };
     host.sync();
+    if (!replay) host.restoreStacking();
     // A session that was to be recorded and is not says so at once, and again when quitting.
     if (!keeper.notKept().empty()) {
         host.setNotKept(QString::fromStdString(keeper.notKept()));
@@ -112,6 +125,8 @@ int main(int argc, char* argv[]) {
     }
     const int status = QApplication::exec();
     driver.reset();
+    host.flushPlaces();
+    host.onPlaceLine = nullptr;
     sim.setObserver(nullptr);
     keeper.end();
     return status;
