@@ -229,10 +229,11 @@ bool Simulator::close(std::string_view form, std::string* error) {
     return true;
 }
 
-void Simulator::startQuiz(QuizKind kind, std::uint32_t seed) {
+void Simulator::startQuiz(QuizKind kind, std::uint32_t seed, int edition) {
     EntryScope scope(*this);
-    quiz.start(kind, seed);
-    if (EntryObserver* o = scope.observer()) o->quizStarted(kind, seed);
+    if (!isQuizEdition(edition)) edition = kQuizEdition;
+    quiz.start(kind, seed, edition);
+    if (EntryObserver* o = scope.observer()) o->quizStarted(kind, seed, edition);
 }
 
 bool Simulator::answerQuiz(int choice, std::string* error) {

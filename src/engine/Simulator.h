@@ -121,9 +121,10 @@ public:
     // dialogs and the address cards, which it only hides.
     bool close(std::string_view form, std::string* error = nullptr);
 
-    // The quiz window: a new round from a seed (the window opens); a choice 0 to 3 checked;
-    // the next question; the window closed. Refused, with the reason, as QuizPlay says.
-    void startQuiz(QuizKind kind, std::uint32_t seed);
+    // The quiz window: a new round from a seed, in the latest edition unless another is asked
+    // for (the window opens); a choice 0 to 3 checked; the next question; the window closed.
+    // Refused, with the reason, as QuizPlay says.
+    void startQuiz(QuizKind kind, std::uint32_t seed, int edition = kQuizEdition);
     bool answerQuiz(int choice, std::string* error = nullptr);
     bool nextQuizQuestion(std::string* error = nullptr);
     bool closeQuiz(std::string* error = nullptr);

@@ -21,13 +21,15 @@ struct ScriptEvent {
     std::string text;    // type, line, paste, set
     KeyPress key;        // key
     int number = 0;      // choose (entry), scroll (value), wait (milliseconds), quiz answer (1 to 4), hint (level 1 or 2)
-    // quiz: "subnet" or "acl" (a new round from `seed`), "answer", "next", "close"
+    // quiz: "subnet" or "acl" (a new round from `seed` in `edition`), "answer", "next", "close"
     std::string quizAction;
     std::uint32_t seed = 0;
+    int edition = 1;
 };
 
 // The first line of a recording names the version of its format; later versions may add events.
-inline constexpr int kRecordingFormat = 1;
+// Format 2 adds the edition of a quiz round ("quiz subnet 42 edition 2") and the hint event.
+inline constexpr int kRecordingFormat = 2;
 inline constexpr std::string_view kRecordingMark = "# brevik-recording ";
 
 // The format a recording's first line declares; 0 when the line is not such a mark (a plain

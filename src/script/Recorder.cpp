@@ -111,8 +111,10 @@ void Recorder::textSet(std::string_view target, std::string_view text) {
 
 void Recorder::closed(std::string_view form) { event("close " + std::string(form)); }
 
-void Recorder::quizStarted(QuizKind kind, std::uint32_t seed) {
-    event("quiz " + std::string(quizWord(kind)) + " " + std::to_string(seed));
+void Recorder::quizStarted(QuizKind kind, std::uint32_t seed, int edition) {
+    // Edition 1 keeps the line of the first release.
+    event("quiz " + std::string(quizWord(kind)) + " " + std::to_string(seed) +
+          (edition == kFirstQuizEdition ? std::string() : " edition " + std::to_string(edition)));
 }
 
 void Recorder::quizAnswered(int choice) { event("quiz answer " + std::to_string(choice + 1)); }

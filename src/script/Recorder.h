@@ -63,7 +63,7 @@ public:
     void chose(int entry) override;
     void textSet(std::string_view target, std::string_view text) override;
     void closed(std::string_view form) override;
-    void quizStarted(QuizKind kind, std::uint32_t seed) override;
+    void quizStarted(QuizKind kind, std::uint32_t seed, int edition) override;
     void quizAnswered(int choice) override;
     void quizNext() override;
     void quizClosed() override;

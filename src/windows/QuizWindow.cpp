@@ -156,20 +156,8 @@ void QuizWindow::refresh() {
     if (finished) {
         progress_->setText(QStringLiteral("Round over"));
         question_->setText(QStringLiteral("Score: %1 of %2 correct").arg(quiz.correct()).arg(total));
-        QString missed;
-        for (int i = 0; i < total; ++i) {
-            const QuizQuestion& q = round.questions[i];
-            if (quiz.answers()[i] == q.answer) continue;
-            const int given = quiz.answers()[i];
-            missed += QStringLiteral("%1. %2\nAnswer %3: %4 (%5)\n%6\n\n")
-                          .arg(i + 1)
-                          .arg(text(q.text))
-                          .arg(q.answer + 1)
-                          .arg(text(q.choices[q.answer]))
-                          .arg(given < 0 ? QStringLiteral("not answered") : QStringLiteral("you chose %1").arg(given + 1))
-                          .arg(text(q.explanation));
-        }
-        summary_->setPlainText(missed.isEmpty() ? QStringLiteral("No question missed.") : QStringLiteral("Questions missed:\n\n") + missed.trimmed());
+        const std::string missed = quizMissed(round, quiz.answers());
+        summary_->setPlainText((quiz.correct() == total ? QString() : QStringLiteral("Questions missed:\n\n")) + text(missed));
         result_->setText({});
         result_->setVisible(false);
         newRound_->setDefault(true);
@@ -187,9 +175,7 @@ void QuizWindow::refresh() {
             const int given = quiz.answers()[quiz.current()];
             if (given >= 0) choices_[given]->setChecked(true);
             const bool right = given == q.answer;
-            result_->setText((right ? QStringLiteral("Right.\n")
-                                    : QStringLiteral("Wrong: the answer is %1, %2.\n").arg(q.answer + 1).arg(text(q.choices[q.answer]))) +
-                             text(q.explanation));
+            result_->setText(text(quizVerdict(q, given)));
             setPaletteColor(result_, QPalette::WindowText, right ? kRight : kWrong);
         }
         result_->setVisible(quiz.checked());

@@ -611,7 +611,7 @@ TEST(ModelAnswers, EachGradesToEveryTaskOfItsLab) {
         std::ostringstream answer;
         std::string error;
         ASSERT_TRUE(makeModelAnswer(walkthrough, answer, "(test)", error, endBefore)) << error;
-        EXPECT_TRUE(answer.str().starts_with("# brevik-recording 1\n# ")) << answer.str().substr(0, 200);
+        EXPECT_TRUE(answer.str().starts_with("# brevik-recording 2\n# ")) << answer.str().substr(0, 200);
         EXPECT_EQ(answer.str().find("\ndump\n"), std::string::npos);
         if (!endBefore.empty()) {
             EXPECT_EQ(answer.str().find(endBefore), std::string::npos);
