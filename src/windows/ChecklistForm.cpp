@@ -106,9 +106,9 @@ ChecklistForm::ChecklistForm(WindowHost& host, const ChecklistWindow& list) : Fo
         hintButton_->setFocusPolicy(Qt::TabFocus);
         hintButton_->setMinimumWidth(px(1215));
         hintButton_->setToolTip(QStringLiteral("A hint for the selected task, or the first one not done; again for the exact lines (F1)"));
+        // Its description is the tool tip: a description set here would be told again by every
+        // checklist built hidden while the student types.
         hintButton_->setAccessibleName(QStringLiteral("Hint"));
-        hintButton_->setAccessibleDescription(
-            QStringLiteral("Shows a hint for the selected task, or the first one not done; press again for the exact lines (F1)"));
         connect(hintButton_, &QPushButton::clicked, this, [this] { askHint(taskWithKeyboard()); });
         buttons->addWidget(hintButton_);
     }
