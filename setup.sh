@@ -11,6 +11,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-14-dev
   xvfb openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
+  orca speech-dispatcher
 )
 
 missing=()

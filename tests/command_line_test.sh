@@ -93,6 +93,13 @@ expect 2 '--report is given more than once' "$script" --report --report=json "$s
 expect 2 "cannot read --report" "$script" -- --report
 expect 2 'cannot be combined' "$script" --trace --report "$scripts/lab_isis.script"
 expect 0 'Router A, privileged EXEC: "Router# conf t" -> priv.configure-terminal' "$script" --trace "$scripts/lab_isis.script"
+
+# --hints: a lab's hint sheet from its model answer.
+expect 0 '^  Hint 2: On Router A, in global configuration, at the Router\(config\)# prompt: type "ip route 10.10.10.0 255.255.255.0 fa0/2"' "$script" --hints static-routes
+expect 0 '^static-vlan.16  ' "$script" --hints=static-vlan
+expect 2 "Unknown lab 'rip' \\(brevik-script --list-labs names them\\)" "$script" --hints rip
+expect 2 "Missing value after '--hints'" "$script" --hints
+expect 2 "Unexpected argument 'x' \\(--hints takes a lab id only\\)" "$script" --hints ospf x
 printf '# brevik-recording 3\nline\nhover Form1\n' >"$tmp/later.brevik"
 expect 2 'line 3: unknown event .hover.: the recording was made by a later version of Brevik' "$script" "$tmp/later.brevik"
 

@@ -69,7 +69,7 @@ with tempfile.TemporaryDirectory() as folder:
     check(out.endswith("\r\n"), "lines do not end in CR LF")
     rows = list(csv.DictReader(io.StringIO(out, newline="")))
     check(rows and list(rows[0].keys()) == ["login", "name", "lab", "done", "total", "percent", "late", "first_start",
-                                            "last_end", "active_minutes", "files", "flags"],
+                                            "last_end", "active_minutes", "files", "flags", "after_hint"],
           "columns: %s" % (list(rows[0].keys()) if rows else "no rows"))
     keys = [(r["login"], r["lab"]) for r in rows]
     check(keys == [("alice", "static-routes"), ("bo", "static-routes"), ("carla", "subnet-quiz")],

@@ -121,9 +121,21 @@ def render_dump(n, d, base):
     if "quiz" in d:
         q = d["quiz"]
         at = "finished" if q["question"] >= q["questions"] else f"question {q['question'] + 1} of {q['questions']}"
-        out.append(f"quiz {q['kind']} seed {q['seed']}: {'open' if q['open'] else 'closed'}, {at}"
+        edition = f" edition {q['edition']}" if q.get("edition", 1) != 1 else ""
+        out.append(f"quiz {q['kind']} seed {q['seed']}{edition}: {'open' if q['open'] else 'closed'}, {at}"
                    f"{' checked' if q['checked'] else ''}, {q['correct']} correct;"
                    f" answers {''.join(str(a) if a else '.' for a in q['answers'])}")
+        # The question on show: its text, the four choices, the one chosen and, once checked,
+        # the right one and the explanation; each line between bars.
+        if "text" in q:
+            out.append("  question:")
+            out.extend(f"    {bar(line)}" for line in q["text"].split("\n"))
+            out.extend(f"  {i + 1}: {bar(c)}" for i, c in enumerate(q["choices"]))
+            chosen = f"chosen {q['chosen']}" if q["chosen"] else "nothing chosen"
+            out.append(f"  {chosen}" + (f", right {q['right']}" if "right" in q else ""))
+            if "explanation" in q:
+                out.append("  explanation:")
+                out.extend(f"    {bar(line)}" for line in q["explanation"].split("\n"))
     if "switch" in d:
         out.extend(render_switch(d["switch"]))
     return out

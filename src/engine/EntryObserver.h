@@ -22,10 +22,12 @@ public:
     virtual void textSet(std::string_view /*formDotControl*/, std::string_view /*text*/) {}
     virtual void closed(std::string_view /*form*/) {}
     // The quiz window: a round started, a choice (0 to 3) checked, the next question, closed.
-    virtual void quizStarted(QuizKind /*kind*/, std::uint32_t /*seed*/) {}
+    virtual void quizStarted(QuizKind /*kind*/, std::uint32_t /*seed*/, int /*edition*/) {}
     virtual void quizAnswered(int /*choice*/) {}
     virtual void quizNext() {}
     virtual void quizClosed() {}
+    // A hint was asked for: the task's id ("static-routes.11") and the level, 1 or 2.
+    virtual void hinted(std::string_view /*taskId*/, int /*level*/) {}
 };
 
 }  // namespace brevik

@@ -229,10 +229,11 @@ bool Simulator::close(std::string_view form, std::string* error) {
     return true;
 }
 
-void Simulator::startQuiz(QuizKind kind, std::uint32_t seed) {
+void Simulator::startQuiz(QuizKind kind, std::uint32_t seed, int edition) {
     EntryScope scope(*this);
-    quiz.start(kind, seed);
-    if (EntryObserver* o = scope.observer()) o->quizStarted(kind, seed);
+    if (!isQuizEdition(edition)) edition = kQuizEdition;
+    quiz.start(kind, seed, edition);
+    if (EntryObserver* o = scope.observer()) o->quizStarted(kind, seed, edition);
 }
 
 bool Simulator::answerQuiz(int choice, std::string* error) {
@@ -257,6 +258,11 @@ bool Simulator::closeQuiz(std::string* error) {
     quiz.close();
     if (EntryObserver* o = scope.observer()) o->quizClosed();
     return true;
+}
+
+void Simulator::askHint(std::string_view taskId, int level) {
+    EntryScope scope(*this);
+    if (EntryObserver* o = scope.observer()) o->hinted(taskId, level);
 }
 
 bool Simulator::gatewayConfigured() { return hosts.texts("Form3")[2] == scenario::kHostGateway; }

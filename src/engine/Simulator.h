@@ -121,12 +121,18 @@ public:
     // dialogs and the address cards, which it only hides.
     bool close(std::string_view form, std::string* error = nullptr);
 
-    // The quiz window: a new round from a seed (the window opens); a choice 0 to 3 checked;
-    // the next question; the window closed. Refused, with the reason, as QuizPlay says.
-    void startQuiz(QuizKind kind, std::uint32_t seed);
+    // The quiz window: a new round from a seed, in the latest edition unless another is asked
+    // for (the window opens); a choice 0 to 3 checked; the next question; the window closed.
+    // Refused, with the reason, as QuizPlay says.
+    void startQuiz(QuizKind kind, std::uint32_t seed, int edition = kQuizEdition);
     bool answerQuiz(int choice, std::string* error = nullptr);
     bool nextQuizQuestion(std::string* error = nullptr);
     bool closeQuiz(std::string* error = nullptr);
+
+    // A hint shown for a task (its id, "static-routes.11") at level 1 or 2: nothing changes but
+    // the observer is told (the recording keeps it; the report marks the task). Which tasks
+    // exist is the labs' business: any id is taken.
+    void askHint(std::string_view taskId, int level);
 
     // The observer told of every accepted entry-point call (none by default). It must stay
     // alive while it is set.

@@ -146,7 +146,7 @@ int hexDigit(char c) {
     return -1;
 }
 
-// quiz subnet SEED | quiz acl SEED | quiz answer N | quiz next | quiz close
+// quiz subnet SEED [edition N] | quiz acl SEED [edition N] | quiz answer N | quiz next | quiz close
 bool parseQuiz(const Words& w, ScriptEvent& e, std::string& error) {
     static const std::string usage = "quiz needs subnet SEED, acl SEED, answer N (1 to 4), next or close";
     if (!w.hasRest) return error = usage, false;
@@ -154,9 +154,21 @@ bool parseQuiz(const Words& w, ScriptEvent& e, std::string& error) {
     e.kind = ScriptEvent::Kind::Quiz;
     e.quizAction = action.word;
     if (quizKindOfWord(action.word)) {
-        if (!action.hasRest) return error = "quiz " + std::string(action.word) + " needs a seed (0 to 4294967295)", false;
+        const std::string name = "quiz " + std::string(action.word);
+        if (!action.hasRest) return error = name + " needs a seed (0 to 4294967295)", false;
+        // The seed, then the edition of the generator: none is edition 1, the rounds of the
+        // first release.
+        const Words seed = split(action.rest);
         std::string why;
-        if (!parseQuizSeed(action.rest, e.seed, why)) return error = "quiz " + std::string(action.word) + ": " + why, false;
+        if (!parseQuizSeed(seed.word, e.seed, why)) return error = name + ": " + why, false;
+        e.edition = kFirstQuizEdition;
+        if (seed.hasRest) {
+            const Words edition = split(seed.rest);
+            if (edition.word != "edition" || !edition.hasRest || !parseInt(edition.rest, e.edition) || !isQuizEdition(e.edition))
+                return error = name + ": after the seed only 'edition N' (N from " + std::to_string(kFirstQuizEdition) +
+                               " to " + std::to_string(kQuizEdition) + ") may follow",
+                       false;
+        }
         return true;
     }
     if (action.word == "answer") {
@@ -191,6 +203,8 @@ bool isHeaderField(std::string_view line) {
 bool isEventLine(std::string_view line) {
     return line.find_first_not_of(" \t") != std::string_view::npos && line.front() != '#';
 }
+
+bool isPlaceLine(std::string_view line) { return line.starts_with("#@ "); }
 
 std::string keyName(const KeyPress& key) {
     if (key.shift < 0 || key.shift > 7) return {};
@@ -317,6 +331,13 @@ bool parseEvent(std::string_view line, ScriptEvent& e, std::string& error) {
         return nothingAfter(Kind::Dump, "dump");
     } else if (w.word == "quiz") {
         return parseQuiz(w, e, error);
+    } else if (w.word == "hint") {
+        // hint TASK LEVEL: any task id is read (the report names one that no lab has).
+        const Words task = split(w.rest);
+        if (!w.hasRest || task.word.empty() || !task.hasRest || !parseInt(task.rest, e.number) || e.number < 1 || e.number > 2)
+            return error = "hint needs a task id (brevik-script --list-labs) and a level, 1 or 2", false;
+        e.kind = Kind::Hint;
+        e.target = task.word;
     } else {
         return error = "unknown event '" + echoed(w.word) + "'", false;
     }
@@ -341,9 +362,10 @@ bool playEvent(Simulator& sim, const ScriptEvent& e, std::ostream* out, std::str
     case Kind::Focus: sim.focusCommandLine(); return true;
     case Kind::Scroll: sim.scroll(e.number); return true;
     case Kind::Wait: return true;  // pauses take no time here
+    case Kind::Hint: sim.askHint(e.target, e.number); return true;
     case Kind::Quiz:
         if (const auto kind = quizKindOfWord(e.quizAction)) {
-            sim.startQuiz(*kind, e.seed);
+            sim.startQuiz(*kind, e.seed, e.edition);
             return true;
         }
         if (e.quizAction == "answer") return sim.answerQuiz(e.number - 1, &error);

@@ -15,21 +15,23 @@ namespace brevik {
 class Simulator;
 
 struct ScriptEvent {
-    enum class Kind { Type, Enter, Line, Key, Paste, Click, Choose, Set, Close, Focus, Scroll, Wait, Dump, Quiz };
+    enum class Kind { Type, Enter, Line, Key, Paste, Click, Choose, Set, Close, Focus, Scroll, Wait, Dump, Quiz, Hint };
     Kind kind = Kind::Dump;
-    std::string target;  // click, set, close: FORM.CONTROL or FORM
+    std::string target;  // click, set, close: FORM.CONTROL or FORM; hint: the task's id
     std::string text;    // type, line, paste, set
     KeyPress key;        // key
-    int number = 0;      // choose (entry), scroll (value), wait (milliseconds), quiz answer (1 to 4)
-    // quiz: "subnet" or "acl" (a new round from `seed`), "answer", "next", "close"
+    int number = 0;      // choose (entry), scroll (value), wait (milliseconds), quiz answer (1 to 4), hint (level 1 or 2)
+    // quiz: "subnet" or "acl" (a new round from `seed` in `edition`), "answer", "next", "close"
     std::string quizAction;
     std::uint32_t seed = 0;
+    int edition = 1;
     // wait: a number beyond the longest wait, read as the longest (the report flags it)
     std::string outOfRange;
 };
 
 // The first line of a recording names the version of its format; later versions may add events.
-inline constexpr int kRecordingFormat = 1;
+// Format 2 adds the edition of a quiz round ("quiz subnet 42 edition 2") and the hint event.
+inline constexpr int kRecordingFormat = 2;
 inline constexpr std::string_view kRecordingMark = "# brevik-recording ";
 
 // The format a recording's first line declares; 0 when the line is not such a mark (a plain
@@ -42,6 +44,9 @@ bool isHeaderField(std::string_view line);
 
 // Blank lines and lines starting with '#' carry no event.
 bool isEventLine(std::string_view line);
+// A line that keeps where the student left the windows ("#@ place Form33 560 414 517 354",
+// "#@ front Form33 Form3"): a comment to every reader of scripts, which no replay narrates.
+bool isPlaceLine(std::string_view line);
 
 // Reads one event line; false, with what is wrong in `error`, when it is malformed.
 bool parseEvent(std::string_view line, ScriptEvent& event, std::string& error);

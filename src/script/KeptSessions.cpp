@@ -61,7 +61,10 @@ bool playToContinue(const std::string& path, Simulator& sim, ContinuedRecording&
     auto play = [&](std::string_view line, int number) {
         if (number == 1) format = declaredFormat(line);
         if (number == 2 && format > 0 && line.starts_with("# ")) rec.description = std::string(line.substr(2));
-        if (!isEventLine(line)) return true;
+        if (!isEventLine(line)) {
+            if (isPlaceLine(line)) rec.places.emplace_back(line);
+            return true;
+        }
         ScriptEvent event;
         std::string why;
         if (!parseEvent(line, event, why)) {

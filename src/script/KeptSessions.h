@@ -26,6 +26,7 @@ struct ContinuedRecording {
     bool typedLineOpen = false;    // it ends in a `type` line without its line end (kept whole)
     std::string cutOff;            // the bytes after the last whole event, left out (a cut line)
     bool hasEvents = false;
+    std::vector<std::string> places;  // its place lines (isPlaceLine), in order
     // One line about a cut line ("" when the file ends with a whole event).
     std::string note() const;
 };

@@ -10,7 +10,8 @@ namespace brevik {
 std::vector<QuizGrade> gradeQuizzes(const Simulator& sim) {
     std::vector<QuizGrade> out;
     for (const QuizPlay::Result& r : sim.quiz.results())
-        out.push_back({std::string(quizId(r.kind)), std::string(quizTitle(r.kind)), r.seed, r.questions, r.answered, r.correct});
+        out.push_back({std::string(quizId(r.kind)), std::string(quizTitle(r.kind)), r.seed, r.edition, r.questions, r.answered,
+                       r.correct});
     return out;
 }
 
@@ -18,6 +19,7 @@ void writeQuizText(std::ostream& out, const std::vector<QuizGrade>& quizzes) {
     if (!quizzes.empty()) out << "\n";
     for (const QuizGrade& q : quizzes) {
         out << q.title << ": " << q.correct << " of " << q.questions << " correct (seed " << q.seed;
+        if (q.edition != kFirstQuizEdition) out << ", edition " << q.edition;
         if (q.answered < q.questions) out << "; " << q.answered << " of " << q.questions << " answered";
         out << ")\n";
     }
@@ -33,6 +35,7 @@ void writeQuizJson(JsonWriter& j, const std::vector<QuizGrade>& quizzes) {
         j.key("questions").value(q.questions);
         j.key("answered").value(q.answered);
         j.key("correct").value(q.correct);
+        j.key("edition").value(q.edition);
         j.endObject();
     }
     j.endArray();

@@ -14,6 +14,7 @@ struct QuizGrade {
     std::string id;     // "subnet-quiz", "acl-quiz"
     std::string title;  // "Subnet Masking Challenge"
     std::uint32_t seed = 0;
+    int edition = 1;  // of the question generator: the seed and the edition give the round
     int questions = 0;
     int answered = 0;
     int correct = 0;
@@ -21,8 +22,9 @@ struct QuizGrade {
 
 // Every round started in the session, in order.
 std::vector<QuizGrade> gradeQuizzes(const Simulator& sim);
-// "Subnet Masking Challenge: 23 of 28 correct (seed 42)", one line per round; a round left
-// unfinished says how many questions had their answer.
+// "Subnet Masking Challenge: 23 of 28 correct (seed 42)", one line per round; a round of a
+// later edition than the first names it ("seed 42, edition 2"); a round left unfinished says
+// how many questions had their answer.
 void writeQuizText(std::ostream& out, const std::vector<QuizGrade>& quizzes);
 // A "quizzes" array of the file's object.
 void writeQuizJson(JsonWriter& j, const std::vector<QuizGrade>& quizzes);

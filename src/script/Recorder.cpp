@@ -74,6 +74,13 @@ void Recorder::comment(std::string_view text) {
     wrote();
 }
 
+void Recorder::mark(std::string_view line) {
+    if (!good_ || !line.starts_with("#") || line.find('\n') != std::string_view::npos) return;
+    endTyping();
+    put(std::string(line) + '\n');
+    wrote();
+}
+
 void Recorder::pressed(const KeyPress& key) {
     if (typedCharacter(key)) return typed(key.text);
     if (sameKey(key, KeyPress::returnKey())) return event("enter");
@@ -104,8 +111,10 @@ void Recorder::textSet(std::string_view target, std::string_view text) {
 
 void Recorder::closed(std::string_view form) { event("close " + std::string(form)); }
 
-void Recorder::quizStarted(QuizKind kind, std::uint32_t seed) {
-    event("quiz " + std::string(quizWord(kind)) + " " + std::to_string(seed));
+void Recorder::quizStarted(QuizKind kind, std::uint32_t seed, int edition) {
+    // Edition 1 keeps the line of the first release.
+    event("quiz " + std::string(quizWord(kind)) + " " + std::to_string(seed) +
+          (edition == kFirstQuizEdition ? std::string() : " edition " + std::to_string(edition)));
 }
 
 void Recorder::quizAnswered(int choice) { event("quiz answer " + std::to_string(choice + 1)); }
@@ -113,6 +122,8 @@ void Recorder::quizAnswered(int choice) { event("quiz answer " + std::to_string(
 void Recorder::quizNext() { event("quiz next"); }
 
 void Recorder::quizClosed() { event("quiz close"); }
+
+void Recorder::hinted(std::string_view taskId, int level) { event("hint " + std::string(taskId) + " " + std::to_string(level)); }
 
 void Recorder::typed(std::string_view character) {
     const std::int64_t now = clock_();

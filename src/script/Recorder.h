@@ -38,6 +38,8 @@ public:
 
     // Comment lines ("# " and the text, one per line of `text`) after the events so far.
     void comment(std::string_view text);
+    // One line that readers skip as they skip comments (a place line, see isPlaceLine), as it is.
+    void mark(std::string_view line);
 
     // False once a write failed; `onFailure` is called once, at the first failed write. Then
     // a last comment line tells that the recording stopped and why (where the file still
@@ -61,10 +63,11 @@ public:
     void chose(int entry) override;
     void textSet(std::string_view target, std::string_view text) override;
     void closed(std::string_view form) override;
-    void quizStarted(QuizKind kind, std::uint32_t seed) override;
+    void quizStarted(QuizKind kind, std::uint32_t seed, int edition) override;
     void quizAnswered(int choice) override;
     void quizNext() override;
     void quizClosed() override;
+    void hinted(std::string_view taskId, int level) override;
 
 private:
     void typed(std::string_view character);

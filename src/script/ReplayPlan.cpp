@@ -40,6 +40,7 @@ bool ReplayPlanner::readItem(Item& item) {
         if (lineNumber_ == 1) header_ = declaredFormat(text) > 0;
         if (header_ && lineNumber_ > 2 && !isHeaderField(text)) header_ = false;
         if (!isEventLine(text)) {
+            if (isPlaceLine(text)) continue;  // where the windows stood: not narration
             if (header_ || text.empty() || text[0] != '#') {
                 if (!narration_.empty()) paragraphEnded_ = true;
                 continue;

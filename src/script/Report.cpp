@@ -159,13 +159,15 @@ struct ProgressWatch {
         const GradedLab* lab;
         std::vector<std::int64_t> first, background;
         std::vector<int> run;  // of the first tick
+        std::vector<int> hint;  // the highest hint level shown before the first tick
     };
     std::vector<Watched> watched;
     ProgressWatch() {
         for (const GradedLab& lab : labs())
             watched.push_back({&lab, std::vector<std::int64_t>(lab.window->tasks.size(), -1),
                                std::vector<std::int64_t>(lab.window->tasks.size(), -1),
-                               std::vector<int>(lab.window->tasks.size(), -1)});
+                               std::vector<int>(lab.window->tasks.size(), -1),
+                               std::vector<int>(lab.window->tasks.size(), 0)});
     }
     void look(const Simulator& sim, std::int64_t now, int run) {
         const int selected = sim.panel.challengeSelected;
@@ -187,6 +189,10 @@ struct ProgressWatch {
 
 int ChecklistGrade::done() const {
     return static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [](const TaskGrade& t) { return t.done; }));
+}
+
+int ChecklistGrade::afterHint() const {
+    return static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [](const TaskGrade& t) { return t.afterHint(); }));
 }
 
 int ChecklistGrade::best() const {
@@ -237,6 +243,7 @@ bool parseDue(std::string_view text, std::int64_t& seconds, int& offset, std::st
 std::vector<std::string> taskMarks(const TaskGrade& t) {
     std::vector<std::string> marks;
     if (t.late) marks.emplace_back("late");
+    if (t.afterHint()) marks.push_back("after hint " + std::to_string(t.hintLevel));
     return marks;
 }
 
@@ -345,6 +352,8 @@ FileGrade gradeLines(LineReader& in, const std::string& file) {
     std::int64_t now = 0;
     std::int64_t firstWait = -1;
     unsigned long long ticksSeen = 0;
+    int unknownHints = 0;
+    constexpr int kUnknownHintsNamed = 3;  // named one by one; the rest counted
     grade.eventsHash = kHashStart;
     using Kind = ScriptEvent::Kind;
     // The recorder ends every line it writes; a recording whose last line has no line end was
@@ -394,6 +403,24 @@ FileGrade gradeLines(LineReader& in, const std::string& file) {
         }
         hashInto(grade.eventsHash, line);
         ++grade.events;
+        if (event.kind == Kind::Hint) {
+            // A hint counts for a task not yet done; one for a task no lab has is named.
+            const auto dot = event.target.rfind('.');
+            const GradedLab* lab = dot == std::string::npos ? nullptr : findLab(std::string_view(event.target).substr(0, dot));
+            int task = 0;
+            if (lab && dot + 1 < event.target.size() &&
+                event.target.find_first_not_of("0123456789", dot + 1) == std::string::npos && event.target.size() - dot <= 4)
+                task = std::stoi(event.target.substr(dot + 1));
+            if (!lab || task < 1 || task > static_cast<int>(lab->window->tasks.size())) {
+                if (++unknownHints <= kUnknownHintsNamed)
+                    grade.flags.push_back({"hint-unknown", "line " + std::to_string(number) + ": a hint for " + echoed(event.target, 80) +
+                                                               ", a task no lab has (brevik-script --list-labs names them)", ""});
+            } else {
+                auto& watched = watch.watched[static_cast<std::size_t>(lab - labs().data())];
+                const auto t = static_cast<std::size_t>(task - 1);
+                if (watched.first[t] < 0) watched.hint[t] = std::max(watched.hint[t], event.number);
+            }
+        }
         if (event.kind == Kind::Choose && event.number >= 0 && static_cast<std::size_t>(event.number) < chosen.size())
             chosen[event.number] = true;
         // Boxes become ticked only by a tick; a choice may credit boxes that stay ticked.
@@ -407,6 +434,9 @@ FileGrade gradeLines(LineReader& in, const std::string& file) {
     // event is no recording.
     if (format == 0 && grade.events == 0) return refused(0, kNoRecording);
     const bool lastLineCut = !in.ended() && format > 0;
+    if (unknownHints > kUnknownHintsNamed)
+        grade.flags.push_back({"hint-unknown", "and " + std::to_string(unknownHints - kUnknownHintsNamed) +
+                                                   " more hint lines for tasks no lab has", ""});
     grade.played = true;
     grade.recordedMs = now;
     grade.runs.back().toMs = now;
@@ -423,6 +453,7 @@ FileGrade gradeLines(LineReader& in, const std::string& file) {
             TaskGrade task{w.tasks[t].control, w.tasks[t].text, taskId(lab, t), false, times.first[t] >= 0, times.first[t],
                            times.background[t], times.run[t], false};
             task.done = list.loaded && sim.checklists.value(w.form, w.tasks[t].control) == 1;
+            task.hintLevel = times.hint[t];
             list.tasks.push_back(std::move(task));
         }
         grade.checklists.push_back(std::move(list));

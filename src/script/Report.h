@@ -25,6 +25,8 @@ struct TaskGrade {
     int firstRun = -1;               // the run of the session in which it was first so ticked
     bool late = false;               // first so ticked after the due time (then `best` only with
                                      // late work counted)
+    int hintLevel = 0;  // the highest hint level (1 or 2) shown for it before it was first so ticked
+    bool afterHint() const { return best && hintLevel > 0; }  // done after a hint
 };
 
 // The marks a task done carries in every format ("late"), in this order.
@@ -41,12 +43,14 @@ struct ChecklistGrade {
     std::vector<TaskGrade> tasks;
     int done() const;       // ticked at the end
     int best() const;       // the grade: the best progress
+    int afterHint() const;  // of those, done after a hint
     int total() const { return static_cast<int>(tasks.size()); }
 };
 
 // A signal worth a look, never a verdict.
 struct Flag {
-    std::string code;   // "cut", "model-answer", "same-events", "no-pace", "header-edited", "no-start"
+    std::string code;   // "cut", "model-answer", "same-events", "no-pace", "header-edited", "no-start",
+                        // "hint-unknown"
     std::string text;   // for people
     std::string other;  // the file or model answer it names, for a short display ("" for none)
 };

@@ -95,11 +95,12 @@ std::string html(const std::string& raw, std::size_t most = 400) {
     return out;
 }
 
-// A student's name (or, without one, the login or file) and login, on one line.
+// A student's login (or, without one, the file) and name, on one line.
 std::string whoCell(const StudentRow& row) {
     const std::string key = row.key();
     std::string out = "<th class=\"who\" title=\"" + html(row.name.empty() ? key : row.name + " (" + key + ")", 200) + "\">";
-    if (!row.name.empty()) out += html(row.name, 80) + " <span class=\"login\">" + html(key, 80) + "</span>";
+    // The login first: a long name is cut at the end of the cell, the login never.
+    if (!row.name.empty()) out += "<span class=\"login\">" + html(key, 80) + "</span> " + html(row.name, 80);
     else out += html(key, 80);
     return out + "</th>";
 }
@@ -149,20 +150,33 @@ td.done { background: #cfe8cf; } td.no { background: #f4dede; color: #933; } td.
 td.late { background: #fde6c8; } small.mark { color: #8a4b00; }
 td.num, table.grades td.num { text-align: right; }
 tfoot th, tfoot td { background: #f6f6f6; font-weight: bold; }
-ol.legend { font-size: 9pt; columns: 2; margin: 0.3em 0 0 1.5em; padding: 0; }
+div.labbody { display: flex; flex-wrap: wrap; align-items: flex-start; gap: 0 1.5em; }
+div.labbody > .scroll { min-width: 0; }
+ol.legend { font-size: 9pt; margin: 0.5em 0 0 1.5em; padding: 0; flex: 1 1 18em; }
 .flag { color: #8a4b00; } .muted { color: #555; } small { font-weight: normal; }
 section.student { border-top: 2px solid #333; margin-top: 2em; }
 table.summary td.num { text-align: right; }
-@page { size: landscape; margin: 10mm; }
+@media screen and (max-width: 900px) { th.who { max-width: 11em; } td.flags { max-width: 8em; } }
+@page { size: landscape; margin: 8mm; }
 @media print {
   body { margin: 0; font-size: 9pt; }
+  table.grades, table.matrix { font-size: 7.5pt; line-height: 1.05; }
   h1 { font-size: 13pt; margin: 0 0 0.3em; } h2 { font-size: 11pt; margin: 0 0 0.3em; }
   .scroll { overflow: visible; }
-  th, td { padding: 1px 3px; }
+  th, td { padding: 0 3px; }
   th.who { position: static; }
   section.lab, section.student, section.averages { break-before: page; }
   section.student { border-top: none; margin-top: 0; } h2.students { display: none; }
-  tr { break-inside: avoid; }
+  tr, div.file h3, div.file p { break-inside: avoid; break-after: avoid; }
+  tr { break-after: auto; }
+  div.files { columns: 2; column-gap: 1.5em; }
+  div.file table { break-inside: avoid; font-size: 8pt; }
+  div.labbody > .scroll { flex: 0 1 auto; }
+  ol.legend { font-size: 7.5pt; flex: 1 1 14em; }
+  td.flags { max-width: 12em; }
+  table.matrix .flags { display: none; }  /* the grades give them */
+  table.matrix td { min-width: 2em; padding: 0 2px; }
+  th.who { max-width: 12em; }
   thead { display: table-header-group; } tfoot { display: table-row-group; }
   td.done, td.no, td.bg, td.late, thead th, tfoot td, tfoot th { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
 }
@@ -173,18 +187,18 @@ table.summary td.num { text-align: right; }
 void writeCsvReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options) {
     const char* eol = "\r\n";
     const ClassSummary s = summarise(grades, options);
-    out << "login,name,lab,done,total,percent,late,first_start,last_end,active_minutes,files,flags" << eol;
+    out << "login,name,lab,done,total,percent,late,first_start,last_end,active_minutes,files,flags,after_hint" << eol;
     // The files a row is graded from: those in which the lab was chosen (the quiz played), or
     // all of the student's where there are none.
     const auto row = [&](const StudentRow& student, const std::string& id, int done, int total, int late,
-                         const std::vector<const FileGrade*>& from) {
+                         const std::vector<const FileGrade*>& from, int afterHint) {
         Span span;
         for (const FileGrade* f : from.empty() ? student.files : from)
             if (f->played) span.add(*f);
         out << csvField(student.login.empty() ? student.files.front()->file : student.login) << "," << csvField(student.name)
             << "," << csvField(id) << "," << done << "," << total << "," << percentOf(done, total) << "," << late << ","
             << csvField(span.first) << "," << csvField(span.last) << "," << minutes(span.activeMs) << "," << span.files
-            << "," << csvField(span.flags) << eol;
+            << "," << csvField(span.flags) << "," << afterHint << eol;
     };
     for (const StudentRow& student : s.students) {
         if (!student.graded) continue;
@@ -194,7 +208,8 @@ void writeCsvReport(std::ostream& out, const std::vector<FileGrade>& grades, con
                 if (f->played && f->checklists[static_cast<std::size_t>(lab - &labs()[0])].chosen) from.push_back(f);
             const ChecklistGrade* c = student.chosenLab(lab->id);
             if (!c && options.lab.empty()) continue;  // never chosen: no row, not a zero
-            row(student, lab->id, c ? c->best() : 0, static_cast<int>(lab->window->tasks.size()), lateOf(student, lab->id), from);
+            row(student, lab->id, c ? c->best() : 0, static_cast<int>(lab->window->tasks.size()), lateOf(student, lab->id), from,
+                afterHintOf(student, lab->id));
         }
         for (const QuizAverage& q : s.quizzes) {
             std::vector<const FileGrade*> from;
@@ -202,20 +217,20 @@ void writeCsvReport(std::ostream& out, const std::vector<FileGrade>& grades, con
                 if (std::any_of(f->quizzes.begin(), f->quizzes.end(), [&](const QuizGrade& r) { return r.id == q.id; }))
                     from.push_back(f);
             const auto it = student.quizzes.find(q.id);
-            if (it != student.quizzes.end()) row(student, q.id, it->second.round->correct, it->second.round->questions, 0, from);
+            if (it != student.quizzes.end()) row(student, q.id, it->second.round->correct, it->second.round->questions, 0, from, 0);
         }
     }
 }
 
 void writeCsvFilesReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options) {
     const char* eol = "\r\n";
-    out << "login,name,file,lab,done,total,percent,late,start,end,active_minutes,flags" << eol;
+    out << "login,name,file,lab,done,total,percent,late,start,end,active_minutes,flags,after_hint" << eol;
     for (const FileGrade& g : grades) {
         const std::string who = csvField(g.login) + "," + csvField(g.name) + "," + csvField(g.file) + ",";
         const std::string when = csvField(isoTime(g.started)) + "," + csvField(isoTime(g.ended())) + "," +
                                  (g.played ? minutes(g.activeMs) : "") + "," + csvField(flagsText(g));
         if (!g.played) {  // no numbers: an import takes it for no grade, not for a zero
-            out << who << csvField("") << ",,,,," << when << eol;
+            out << who << csvField("") << ",,,,," << when << "," << eol;
             continue;
         }
         bool any = false;
@@ -224,15 +239,15 @@ void writeCsvFilesReport(std::ostream& out, const std::vector<FileGrade>& grades
             any = true;
             const int best = c->chosen ? c->best() : 0;
             out << who << csvField(c->labId) << "," << best << "," << c->total() << "," << percentOf(best, c->total()) << ","
-                << lateTasks(*c) << "," << when << eol;
+                << lateTasks(*c) << "," << when << "," << (c->chosen ? c->afterHint() : 0) << eol;
         }
         if (options.lab.empty())
             for (const QuizGrade& q : g.quizzes) {
                 any = true;
                 out << who << csvField(q.id) << "," << q.correct << "," << q.questions << ","
-                    << percentOf(q.correct, q.questions) << ",0," << when << eol;
+                    << percentOf(q.correct, q.questions) << ",0," << when << ",0" << eol;
             }
-        if (!any) out << who << csvField("") << ",,,,," << when << eol;
+        if (!any) out << who << csvField("") << ",,,,," << when << "," << eol;
     }
 }
 
@@ -244,11 +259,13 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
            "<title>Brevik class report</title>\n<style>"
         << kStyle << "</style>\n</head>\n<body>\n<h1>Brevik class report"
         << (options.lab.empty() ? "" : ": " + html(options.lab)) << "</h1>\n<p>" << s.files << " files, " << s.graded
-        << " graded, " << s.students.size() << " students.";
+        << " graded, " << s.students.size() << " students. Tasks done after a hint (marked \"after hint 1\" or \"after hint 2\"): "
+        << classAfterHint(s) << ".";
     if (options.due)
         out << " Due " << html(options.dueText) << ": tasks first done after it are marked late"
             << (options.countLate ? " and counted." : " and not counted.");
-    out << "</p>\n";
+    out << " In a lab's matrix a cell gives the time a task was first ticked, from the start of the recording "
+           "(minutes:seconds); &#10007; not done.</p>\n";
 
     // The grades: a row per student, the total and flags first, then each lab and quiz.
     out << "<h2>Grades</h2>\n<div class=\"scroll\">\n<table class=\"grades\">\n<thead>\n<tr><th class=\"who\">Student</th>"
@@ -289,8 +306,8 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         const GradedLab& lab = *a.lab;
         const std::size_t tasks = lab.window->tasks.size();
         out << "<section class=\"lab\">\n<h2>" << html(lab.id) << " &ndash; " << html(lab.entry) << "</h2>\n"
-            << "<div class=\"scroll\">\n<table class=\"matrix\">\n<thead>\n<tr><th class=\"who\">Student</th><th>Total</th>"
-               "<th>Flags</th>";
+            << "<div class=\"labbody\">\n<div class=\"scroll\">\n<table class=\"matrix\">\n<thead>\n<tr><th class=\"who\">Student</th><th>Total</th>"
+               "<th class=\"flags\">Flags</th>";
         for (std::size_t t = 0; t < tasks; ++t)
             out << "<th title=\"" << html(lab.window->tasks[t].text) << "\">" << t + 1 << "</th>";
         out << "</tr>\n</thead>\n<tbody>\n";
@@ -303,12 +320,11 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
             out << "</tr>\n";
         }
         out << "</tbody>\n<tfoot>\n<tr><th class=\"who\">Done by (of " << a.students << ")</th><td class=\"num\">"
-            << a.percent() << "%</td><td></td>";
+            << a.percent() << "%</td><td class=\"flags\"></td>";
         for (int done : a.doneByTask) out << "<td>" << percentText(done, a.students) << "</td>";
         out << "</tr>\n</tfoot>\n</table>\n</div>\n<ol class=\"legend\">";
         for (std::size_t t = 0; t < tasks; ++t) out << "<li>" << html(lab.window->tasks[t].text) << "</li>";
-        out << "</ol>\n<p class=\"muted\">A cell: when the task was first ticked, from the start of the recording "
-               "(minutes:seconds); &#10007; not done.</p>\n</section>\n";
+        out << "</ol>\n</div>\n</section>\n";
     }
 
     // One page per student: a summary of the best grades, times and flags, then each file.
@@ -318,24 +334,26 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         if (!row.name.empty()) out << " <small>(" << html(row.key(), 80) << ")</small>";
         out << "</h2>\n";
         if (row.graded && (!s.labs.empty() || !row.quizzes.empty())) {
-            out << "<table class=\"summary\">\n<tr><th>Lab or quiz</th><th>Best</th><th>Late</th><th>From</th></tr>\n";
+            // The late column where there is a due time.
+            const std::string lateHead = options.due ? "<th>Done late only</th>" : "";
+            const auto lateCell = [&](const std::string& text) { return options.due ? "<td class=\"num\">" + text + "</td>" : ""; };
+            out << "<table class=\"summary\">\n<tr><th>Lab or quiz</th><th>Best</th>" << lateHead << "<th>From</th></tr>\n";
             for (const GradedLab* lab : s.labs) {
                 const ChecklistGrade* c = row.chosenLab(lab->id);
                 const int total = static_cast<int>(lab->window->tasks.size());
                 out << "<tr><td>" << html(lab->id) << "</td>";
                 if (!c && options.lab.empty()) {
-                    out << "<td class=\"bg\">never chosen</td><td></td><td></td></tr>\n";
+                    out << "<td class=\"bg\">never chosen</td>" << lateCell("") << "<td></td></tr>\n";
                     continue;
                 }
-                out << scoreCell(c ? c->best() : 0, total) << "<td class=\"num\">" << lateOf(row, lab->id) << "</td><td>"
+                out << scoreCell(c ? c->best() : 0, total) << lateCell(std::to_string(lateOf(row, lab->id))) << "<td>"
                     << (c ? html(row.labFiles.at(lab->id)->file) : "") << "</td></tr>\n";
             }
             for (const auto& [id, best] : row.quizzes)
                 out << "<tr><td>" << html(best.round->title) << "</td>"
-                    << scoreCell(best.round->correct, best.round->questions) << "<td></td><td>" << html(best.file->file)
-                    << "</td></tr>\n";
-            out << "<tr><th>Total</th>" << (row.graded ? scoreCell(row.done, row.total) : "<td></td>")
-                << "<td></td><td></td></tr>\n</table>\n";
+                    << scoreCell(best.round->correct, best.round->questions) << lateCell("") << "<td>"
+                    << html(best.file->file) << "</td></tr>\n";
+            out << "<tr><th>Total</th>" << scoreCell(row.done, row.total) << lateCell("") << "<td></td></tr>\n</table>\n";
         }
         // Times and flags of every file, before the details.
         out << "<table class=\"times\">\n<tr><th>File</th><th>Runs (start &ndash; end)</th><th>Active</th><th>Flags</th></tr>\n";
@@ -355,9 +373,10 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
             for (std::size_t i = 0; i < g->flags.size(); ++i) out << (i ? "<br>" : "") << html(g->flags[i].text);
             out << "</td></tr>\n";
         }
-        out << "</table>\n";
+        out << "</table>\n<div class=\"files\">\n";
         for (const FileGrade* g : row.files) {
             if (!g->played) continue;
+            out << "<div class=\"file\">\n";
             const auto lists = reportedChecklists(*g, options);
             if (row.files.size() > 1 || !g->host.empty() || !g->description.empty()) {
                 out << "<h3>" << html(g->file) << "</h3>\n<p class=\"muted\">";
@@ -393,8 +412,9 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
                         << (q.answered < q.questions ? "; " + std::to_string(q.answered) + " answered" : std::string()) << ")<br>";
                 out << "</p>\n";
             }
+            out << "</div>\n";
         }
-        out << "</section>\n";
+        out << "</div>\n</section>\n";
     }
     out << "</body>\n</html>\n";
 }

@@ -159,4 +159,17 @@ std::string summaryCell(const StudentRow& s, const GradedLab& lab, const ReportO
     return "-";
 }
 
+int afterHintOf(const StudentRow& row, const std::string& lab) {
+    const ChecklistGrade* c = row.chosenLab(lab);
+    return c ? c->afterHint() : 0;
+}
+
+int classAfterHint(const ClassSummary& s) {
+    int n = 0;
+    for (const StudentRow& row : s.students)
+        if (row.graded)
+            for (const GradedLab* lab : s.labs) n += afterHintOf(row, lab->id);
+    return n;
+}
+
 }  // namespace brevik

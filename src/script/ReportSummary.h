@@ -78,4 +78,8 @@ std::string shortFlags(const StudentRow& s);
 // UTF-8 escaped, at most `most` characters.
 std::string quoted(const std::string& s, std::size_t most = 400);
 
+// Tasks done after a hint: of a student's best of a lab where chosen, and over the whole class.
+int afterHintOf(const StudentRow& row, const std::string& lab);
+int classAfterHint(const ClassSummary& s);
+
 }  // namespace brevik

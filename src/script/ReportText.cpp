@@ -122,6 +122,7 @@ void writeOne(std::ostream& out, const FileGrade& g, const ReportOptions& option
         out << c->best() << " of " << c->total() << " tasks";
         const int late = lateCount(*c);
         if (late > 0) out << " (" << late << " done late" << (options.countLate ? ", counted" : ", not counted") << ")";
+        if (c->afterHint() > 0) out << ", " << c->afterHint() << " of them after a hint";
         if (c->done() != c->best()) out << " (" << c->done() << " still ticked at the end)";
         out << "\n";
         for (const TaskGrade& t : c->tasks) {
@@ -177,11 +178,17 @@ void writeSummary(std::ostream& out, const std::vector<FileGrade>& grades, const
     }
     writeTable(out, rows);
     if (background) out << "(n/m): the challenge was not chosen; its checklist was ticked in the background.\n";
+    out << "Tasks done after a hint (level 1 or 2): " << classAfterHint(s) << "\n";
     if (s.averages.empty() && s.quizzes.empty()) return;
     out << "\n== Class average ==\n";
     for (const LabAverage& a : s.averages) {
+        int hinted = 0;
+        for (const StudentRow& row : s.students)
+            if (row.graded) hinted += afterHintOf(row, a.lab->id);
         out << "\n" << a.lab->id << " (" << a.lab->entry << "): " << a.percent() << "% over " << a.students
-            << (a.students == 1 ? " student\n" : " students\n");
+            << (a.students == 1 ? " student" : " students");
+        if (hinted > 0) out << "; " << hinted << (hinted == 1 ? " task" : " tasks") << " done after a hint";
+        out << "\n";
         std::vector<std::vector<std::string>> tasks;
         for (std::size_t t = 0; t < a.doneByTask.size(); ++t)
             tasks.push_back({"  " + taskId(*a.lab, t), percentText(a.doneByTask[t], a.students), a.lab->window->tasks[t].text});
@@ -285,9 +292,11 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
                     for (const std::string& mark : marks) j.value(mark);
                     j.endArray();
                 }
+                j.key("hintLevel").value(t.hintLevel);
                 j.endObject();
             }
             j.endArray();
+            j.key("afterHint").value(c->chosen ? c->afterHint() : 0);
             j.endObject();
         }
         j.endArray();
@@ -297,6 +306,7 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
     j.endArray();
     j.key("graded").value(graded);
     j.key("notGraded").value(static_cast<int>(grades.size()) - graded);
+    j.key("afterHint").value(classAfterHint(summarise(grades, options)));
 
     const ClassSummary s = summarise(grades, options);
     j.key("students").beginArray();

@@ -239,6 +239,22 @@ std::string dumpJson(const Simulator& sim) {
         for (const int a : q.answers()) j.value(a < 0 ? 0 : a + 1);
         j.endArray();
         j.key("correct").value(q.correct());
+        j.key("edition").value(q.round().edition);
+        // The question on show, its choices, the one chosen (0 before the check) and, once
+        // checked, the right one and the explanation.
+        if (!q.finished()) {
+            const QuizQuestion& shown = q.round().questions[static_cast<std::size_t>(q.current())];
+            j.key("text").value(shown.text);
+            j.key("choices").beginArray();
+            for (const std::string& c : shown.choices) j.value(c);
+            j.endArray();
+            const int given = q.answers()[static_cast<std::size_t>(q.current())];
+            j.key("chosen").value(given < 0 ? 0 : given + 1);
+            if (q.checked()) {
+                j.key("right").value(shown.answer + 1);
+                j.key("explanation").value(shown.explanation);
+            }
+        }
         j.endObject();
     }
 

@@ -12,8 +12,6 @@
 
 namespace brevik {
 
-namespace {
-
 std::string modeName(bool atSwitch, int mode) {
     switch (mode) {
     case Idle: return "greeting";
@@ -39,6 +37,8 @@ std::string deviceName(int device) {
     if (device == kSwitchDevice) return "Switch";
     return std::string("Router ") + static_cast<char>('A' + device);
 }
+
+namespace {
 
 // The lab whose checklist shows the task.
 const char* labOf(const Task& task) {

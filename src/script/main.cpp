@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Echo.h"
+#include "Hints.h"
 #include "Labs.h"
 #include "Licence.h"
 #include "LineReader.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: brevik-script [options] FILE\n"
     "       brevik-script --report[=FORMAT] [--lab ID] [--due TIME [--count-late]] [--] FILE|DIR...\n"
-    "       brevik-script --list-labs\n       brevik-script --trace FILE\n";
+    "       brevik-script --list-labs\n       brevik-script --trace FILE\n       brevik-script --hints LAB\n";
 constexpr const char* kHelp =
     "Plays a scripted session or a recording (typing, keys, clicks, text edits) on a fresh\n"
     "simulator without drawing any window, and prints the whole state as one line of JSON at\n"
@@ -56,6 +57,9 @@ constexpr const char* kHelp =
     "                 mode it was typed in, the rule that answered it ('rejected' when the\n"
     "                 rejection message replaced it, 'offered again' when nothing answered)\n"
     "                 and the checklist tasks it ticked.\n"
+    "  --hints LAB    Prints the hint sheet of a lab (an id of --list-labs): every task with\n"
+    "                 the two levels of hint the windows give, derived from the lab's model\n"
+    "                 answer, in the order the model answer does the tasks.\n"
     "\n"
     "Arguments:\n"
     "  FILE           The script or recording to play; - reads standard input. A file whose\n"
@@ -137,6 +141,7 @@ int main(int argc, char** argv) {
     brevik::ReportOptions options;
     bool listLabs = false;
     bool trace = false;
+    std::string hintsLab;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (!optionsEnd && (arg == "-h" || arg == "--help")) {
@@ -197,6 +202,14 @@ int main(int argc, char** argv) {
             options.lab = id;
             continue;
         }
+        if (!optionsEnd && (arg == "--hints" || arg.starts_with("--hints="))) {
+            if (arg == "--hints" && i + 1 == argc) return refuse("Missing value after '--hints'.");
+            const std::string id = arg == "--hints" ? argv[++i] : std::string(arg.substr(8));
+            if (!brevik::findLab(id))
+                return refuse("Unknown lab '" + brevik::echoed(id) + "' (brevik-script --list-labs names them).");
+            hintsLab = id;
+            continue;
+        }
         if (!optionsEnd && arg == "--list-labs") {
             listLabs = true;
             continue;
@@ -214,6 +227,13 @@ int main(int argc, char** argv) {
     if (listLabs) {
         brevik::writeLabList(std::cout);
         return 0;
+    }
+    if (!hintsLab.empty()) {
+        if (!paths.empty()) return refuse("Unexpected argument '" + brevik::echoed(paths[0]) + "' (--hints takes a lab id only).");
+        const brevik::LabHints* hints = brevik::hintsFor(hintsLab);
+        brevik::writeHintSheet(std::cout, *hints);
+        std::cout.flush();
+        return hints->available && std::cout ? 0 : 2;
     }
     if (paths.empty()) return refuse("Missing argument: FILE.");
     if (!options.lab.empty() && reportAs == Report::None) return refuse("--lab needs --report.");

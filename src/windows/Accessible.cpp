@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QLabel>
 
+#include "CommandLineEdit.h"
 #include "ConsoleView.h"
 #include "HostDialogWindow.h"
 #include "Pictures.h"
@@ -23,27 +25,18 @@ const char* const kAnnouncement = "brevikAnnouncement";
 
 // ---------------------------------------------------------------- the console
 
-class ConsoleAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// The console view: a group named after the console, around the terminal (its command line)
+// and the scroll bar; the screen lines are the terminal's text, not objects of their own.
+class ConsoleAccessible : public QAccessibleWidget {
 public:
-    explicit ConsoleAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Terminal) {}
+    explicit ConsoleAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
 
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        s.multiLine = true;
-        s.editable = false;
+        s.focused = false;  // the terminal is (a focus proxy would make both look focused)
+        s.focusable = false;
         return s;
     }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return consoleText(view()->shownLines());
-        return QAccessibleWidget::text(t);
-    }
-
-    // Its children are the command line and the scroll bar: the screen lines are its text.
     int childCount() const override { return static_cast<int>(children().size()); }
     QAccessibleInterface* child(int index) const override {
         const QList<QWidget*> c = children();
@@ -56,7 +49,44 @@ public:
                      : -1;
     }
 
-    // ---- the text: every screen line ended by a line feed
+private:
+    QList<QWidget*> children() const {
+        QList<QWidget*> out;
+        for (QObject* o : widget()->children())
+            if (o->isWidgetType() && !qobject_cast<ScreenLine*>(o) && !static_cast<QWidget*>(o)->isWindow())
+                out.append(static_cast<QWidget*>(o));
+        return out;
+    }
+};
+
+// The console's command line as the terminal: the screen lines and the command line are its
+// text, the command line's caret its caret.
+class TerminalAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TerminalAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Terminal) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = false;
+        s.multiLine = true;
+        s.editable = true;
+        s.selectableText = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString own = widget()->accessibleName();
+            return own.isEmpty() && view() ? view()->accessibleName() : own;
+        }
+        if (t == QAccessible::Value) return edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    // ---- the text: every screen line ended by a line feed, then the command line
     QString text(int startOffset, int endOffset) const override {
         const QString all = whole();
         startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
@@ -65,12 +95,9 @@ public:
         return all.mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(whole().size()); }
-    int cursorPosition() const override { return std::clamp(caret_, 0, characterCount()); }
-    void setCursorPosition(int position) override {
-        caret_ = std::clamp(position, 0, characterCount());
-        QAccessibleTextCursorEvent event(object(), caret_);
-        QAccessible::updateAccessibility(&event);
-    }
+    int cursorPosition() const override { return commandStart() + edit()->cursorPosition(); }
+    // The caret is the console's: it moves by the keys the console takes, not from here.
+    void setCursorPosition(int) override {}
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -82,7 +109,8 @@ public:
         return {};
     }
 
-    // Lines are the screen lines (the base class would break them where they could wrap).
+    // Lines are the screen lines and the command line (the base class would break them where
+    // they could wrap).
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset, int* endOffset) const override {
         if (type != QAccessible::LineBoundary && type != QAccessible::ParagraphBoundary)
             return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
@@ -112,8 +140,17 @@ public:
     }
 
     QRect characterRect(int offset) const override {
+        const QStringList lines = allLines();
         int line = 0, column = 0;
-        if (!locate(offset, &line, &column)) return {};
+        if (!locate(lines, offset, &line, &column)) return {};
+        if (line == static_cast<int>(lines.size()) - 1) {  // the command line
+            const CommandLineEdit* e = edit();
+            const QFontMetricsF metrics(e->font());
+            const QString text = e->text();
+            const double x = metrics.horizontalAdvance(text.left(column));
+            const double w = column < text.size() ? metrics.horizontalAdvance(text.at(column)) : 1.0;
+            return QRect(e->mapToGlobal(QPoint(static_cast<int>(x), 0)), QSize(std::max(1, static_cast<int>(w)), e->height()));
+        }
         const ScreenLine* l = view()->screenLine(line);
         const QFontMetricsF metrics(l->font());
         const QString text = l->line();
@@ -131,40 +168,46 @@ public:
             if (at.y() >= 0 && at.y() < l->height()) return offset + l->positionAt(at.x());
             offset += static_cast<int>(l->line().size()) + 1;
         }
+        const QPoint at = edit()->mapFromGlobal(point);
+        if (at.y() >= 0 && at.y() < edit()->height()) return offset + const_cast<CommandLineEdit*>(edit())->cursorPositionAt(at);
         return -1;
     }
 
 private:
-    const ConsoleView* view() const { return static_cast<const ConsoleView*>(widget()); }
-    QString whole() const { return consoleText(view()->shownLines()); }
-    QList<QWidget*> children() const {
-        QList<QWidget*> out;
-        for (QObject* o : widget()->children())
-            if (o->isWidgetType() && !qobject_cast<ScreenLine*>(o) && !static_cast<QWidget*>(o)->isWindow())
-                out.append(static_cast<QWidget*>(o));
-        return out;
+    const CommandLineEdit* edit() const { return static_cast<const CommandLineEdit*>(widget()); }
+    const ConsoleView* view() const { return qobject_cast<const ConsoleView*>(widget()->parentWidget()); }
+    QStringList allLines() const {
+        QStringList lines = view() ? view()->shownLines() : QStringList();
+        lines.append(edit()->text());
+        return lines;
     }
-    // The screen line holding `offset` and the offset within it (its line feed included).
-    bool locate(int offset, int* line, int* column) const {
-        const ConsoleView* v = view();
+    QString whole() const { return terminalText(view() ? view()->shownLines() : QStringList(), edit()->text()); }
+    int commandStart() const {
+        int n = 0;
+        if (const ConsoleView* v = view())
+            for (int i = 0; i < v->lineCount(); ++i) n += static_cast<int>(v->screenLine(i)->line().size()) + 1;
+        return n;
+    }
+    // The line holding `offset` and the offset within it.
+    static bool locate(const QStringList& lines, int offset, int* line, int* column) {
         int start = 0;
-        for (int i = 0; i < v->lineCount(); ++i) {
-            const int length = static_cast<int>(v->screenLine(i)->line().size()) + 1;
-            if (offset < start + length) {
+        for (int i = 0; i < lines.size(); ++i) {
+            const int length = static_cast<int>(lines[i].size()) + (i + 1 < lines.size() ? 1 : 0);
+            if (offset < start + length || i + 1 == lines.size()) {
                 *line = i;
-                *column = offset - start;
-                return offset >= 0;
+                *column = std::min(offset - start, static_cast<int>(lines[i].size()));
+                return offset >= 0 && offset <= start + length;
             }
             start += length;
         }
         return false;
     }
     QString lineAround(int offset, int* startOffset, int* endOffset) const {
-        const ConsoleView* v = view();
+        const QStringList lines = allLines();
         int start = 0;
-        const int count = v->lineCount();
+        const int count = static_cast<int>(lines.size());
         for (int i = 0; i < count; ++i) {
-            const QString text = v->screenLine(i)->line() + QLatin1Char('\n');
+            const QString text = i + 1 < count ? lines[i] + QLatin1Char('\n') : lines[i];
             if (offset < start + text.size() || i == count - 1) {
                 *startOffset = start;
                 *endOffset = start + static_cast<int>(text.size());
@@ -175,9 +218,39 @@ private:
         *startOffset = *endOffset = -1;
         return {};
     }
-
-    int caret_ = 0;  // where the student reads
 };
+
+// The command line's own edits (made as the engine draws it) are not the terminal's changes:
+// they are left out, and the console tells its changes itself (see tellTerminalChange).
+bool telling = false;
+QAccessible::UpdateHandler previousHandler = nullptr;
+
+void passOn(QAccessibleEvent* event) {
+    if (previousHandler) {
+        previousHandler(event);
+        return;
+    }
+    QAccessible::UpdateHandler mine = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(mine);
+}
+
+void filterUpdate(QAccessibleEvent* event) {
+    if (!telling && qobject_cast<CommandLineEdit*>(event->object())) {
+        switch (event->type()) {
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+        case QAccessible::TextAttributeChanged:
+        case QAccessible::TextColumnChanged:
+        case QAccessible::ValueChanged: return;
+        default: break;
+        }
+    }
+    passOn(event);
+}
 
 // ---------------------------------------------------------------- controls
 
@@ -238,6 +311,14 @@ public:
 class WindowAccessible : public QAccessibleWidget {
 public:
     WindowAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    // Focused only while it has the keyboard itself: the control that has it is the focused
+    // object (a window whose focus proxy is its command line would look focused beside it,
+    // and a screen reader that starts late would take the window for what has the keyboard).
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focused = QApplication::focusWidget() == widget();
+        return s;
+    }
 };
 
 QAccessibleInterface* describe(const QString& className, QObject* object) {
@@ -246,6 +327,7 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     if (className == QLatin1String(ScreenLine::staticMetaObject.className())) return new ScreenLineAccessible(w);
     if (className == QLatin1String(ClickArea::staticMetaObject.className())) return new ClickAreaAccessible(w);
     if (className == QLatin1String(ConsoleView::staticMetaObject.className())) return new ConsoleAccessible(w);
+    if (className == QLatin1String(CommandLineEdit::staticMetaObject.className())) return new TerminalAccessible(w);
     if (w->property(kReadOnly).toBool() && qobject_cast<QAbstractButton*>(w)) return new ReadOnlyBoxAccessible(w);
     if (w->property(kAnnouncement).toBool() && qobject_cast<QLabel*>(w)) return new AnnouncementAccessible(w);
     if (w->isWindow() && qobject_cast<FormWindow*>(w)) {
@@ -260,68 +342,100 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
 void installAccessibleFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(describe);
+        previousHandler = QAccessible::installUpdateHandler(filterUpdate);
         return true;
     }();
     (void)installed;
 }
 
-QString consoleText(const QStringList& lines) {
+QString terminalText(const QStringList& lines, const QString& commandLine) {
     QString text;
     for (const QString& line : lines) {
         text += line;
         text += QLatin1Char('\n');
     }
-    return text;
+    return text + commandLine;
 }
 
-std::vector<TextChange> consoleChanges(const QStringList& before, const QStringList& after) {
+namespace {
+QString joined(const QStringList& lines) {
+    return lines.isEmpty() ? QString() : terminalText(lines.mid(0, lines.size() - 1), lines.last());
+}
+}  // namespace
+
+std::vector<TextChange> terminalChanges(const QStringList& before, const QStringList& after) {
     std::vector<TextChange> changes;
-    if (before == after || before.size() != after.size()) return changes;
+    if (before == after) return changes;
     const int n = static_cast<int>(after.size());
-    // How far the screen scrolled: the shift that leaves the fewest lines to tell.
-    int best = n, bestCost = n + 1;
-    for (int k = 0; k <= n && k < bestCost; ++k) {
-        int cost = k;
-        for (int i = 0; i + k < n && cost < bestCost; ++i)
-            if (before[i + k] != after[i]) ++cost;
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = k;
+    // How far the screen scrolled: the shift that leaves the fewest lines to tell, the lines
+    // scrolled away and the lines that differ under the shift, where a blank line scrolled
+    // away costs nothing (on a screen that is still mostly blank, the lines at its foot have
+    // moved up and not changed in place). The smallest such shift.
+    int best = 0;
+    if (before.size() == after.size()) {
+        int fewest = 2 * n + 1;
+        int gone = 0;  // the lines with text among the first k
+        for (int k = 0; k < n && gone < fewest; ++k) {
+            int cost = gone;
+            for (int i = 0; i + k < n && cost < fewest; ++i)
+                if (before[i + k] != after[i]) ++cost;
+            if (cost < fewest) {
+                fewest = cost;
+                best = k;
+            }
+            if (!before[k].trimmed().isEmpty()) ++gone;
         }
     }
-    const int k = best;
-    if (k > 0) {
-        QString gone;
-        for (int i = 0; i < k; ++i) gone += before[i] + QLatin1Char('\n');
-        changes.push_back({false, 0, gone});
+    QString text = joined(before);
+    if (best > 0) {
+        int gone = 0;
+        for (int i = 0; i < best; ++i) gone += static_cast<int>(before[i].size()) + 1;
+        changes.push_back({false, 0, text.left(gone)});
+        text.remove(0, gone);
     }
-    int offset = 0;
-    for (int i = 0; i + k < n; ++i) {
-        const QString& was = before[i + k];
-        const QString& is = after[i];
-        if (was != is) {
-            changes.push_back({false, offset, was + QLatin1Char('\n')});
-            changes.push_back({true, offset, is + QLatin1Char('\n')});
-        }
-        offset += static_cast<int>(is.size()) + 1;
-    }
-    for (int i = n - k; i < n; ++i) {
-        changes.push_back({true, offset, after[i] + QLatin1Char('\n')});
-        offset += static_cast<int>(after[i].size()) + 1;
+    // The rest: what lies between the longest common start and the longest common end.
+    const QString now = joined(after);
+    const qsizetype common = std::min(text.size(), now.size());
+    qsizetype head = 0;
+    while (head < common && text.at(head) == now.at(head)) ++head;
+    qsizetype tail = 0;
+    while (tail < common - head && text.at(text.size() - 1 - tail) == now.at(now.size() - 1 - tail)) ++tail;
+    // Keep surrogate pairs whole.
+    while (head > 0 && ((head < text.size() && text.at(head).isLowSurrogate()) ||
+                        (head < now.size() && now.at(head).isLowSurrogate())))
+        --head;
+    while (tail > 0 && text.at(text.size() - tail).isLowSurrogate()) --tail;
+    const QString removed = text.mid(head, text.size() - head - tail);
+    const QString inserted = now.mid(head, now.size() - head - tail);
+    if (!removed.isEmpty()) changes.push_back({false, static_cast<int>(head), removed});
+    if (inserted.size() > 1 && inserted.front() == QLatin1Char('\n')) {
+        // New lines below a line: its line feed first, then the lines from the start of the
+        // first new one, so that a screen reader reads the new lines and not the line above.
+        changes.push_back({true, static_cast<int>(head), inserted.left(1)});
+        changes.push_back({true, static_cast<int>(head) + 1, inserted.mid(1)});
+    } else if (!inserted.isEmpty()) {
+        changes.push_back({true, static_cast<int>(head), inserted});
     }
     return changes;
 }
 
-void tellConsoleChange(QObject* console, const QStringList& before, const QStringList& after) {
-    for (const TextChange& c : consoleChanges(before, after)) {
+void tellTerminalChange(QObject* terminal, const QStringList& before, const QStringList& after, int caretBefore,
+                        int caretAfter) {
+    telling = true;
+    for (const TextChange& c : terminalChanges(before, after)) {
         if (c.inserted) {
-            QAccessibleTextInsertEvent event(console, c.position, c.text);
+            QAccessibleTextInsertEvent event(terminal, c.position, c.text);
             QAccessible::updateAccessibility(&event);
         } else {
-            QAccessibleTextRemoveEvent event(console, c.position, c.text);
+            QAccessibleTextRemoveEvent event(terminal, c.position, c.text);
             QAccessible::updateAccessibility(&event);
         }
     }
+    if (caretAfter != caretBefore || before != after) {
+        QAccessibleTextCursorEvent event(terminal, caretAfter);
+        QAccessible::updateAccessibility(&event);
+    }
+    telling = false;
 }
 
 void markAsChoice(QWidget* clickArea) { clickArea->setProperty(kChoice, true); }
@@ -345,6 +459,7 @@ void announce(QWidget* window, const QString& text) {
     }
     label->hide();
     label->setText(text);
+    label->setAccessibleName(text);
     label->show();  // told as a notification that appears
 }
 

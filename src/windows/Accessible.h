@@ -1,12 +1,17 @@
 #pragma once
 // What assistive technology is told about the controls that Qt cannot describe by itself:
-// - a console is one read-only, multi-line text (a terminal) over its screen lines: every
-//   screen line ended by a line feed; the lines that scroll in are told as inserted text, one
-//   event per line, so that a screen reader reads each answer as it appears;
+// - a console is a terminal, as a screen reader knows terminals: the command line is the
+//   focused object, of role terminal, whose text is the console's screen lines (each ended by
+//   a line feed) followed by the command line, editable at that last line, with the caret where
+//   the command line has it. The lines that scroll in are told as text inserted at its end, the
+//   lines that scroll away as text removed from its start, a keystroke as the one character it
+//   inserts or deletes; the command line's own edits are never told on their own;
+// - the console view around it is a named group (the console's name);
 // - a click area is a button (a router of the main window, a host of the topology); where it
 //   is one of a group of choices it is checkable, and checked while it is the selected one;
 // - a checklist's task box is a read-only check box named by its task;
-// - every window is a window (a dialog where it is one), named by its title;
+// - every window is a window (a dialog where it is one), named by its title; only the control
+//   that has the keyboard is focused, never the window or the group around it;
 // - an announcement (a tick of a checklist) is a notification that is shown once.
 #include <QString>
 #include <QStringList>
@@ -20,20 +25,26 @@ namespace brevik::windows {
 // Installs the description once per process; the controls call it when they are created.
 void installAccessibleFactory();
 
-// The console's text as assistive technology reads it.
-QString consoleText(const QStringList& lines);
-// How the console's text changes when its lines go from `before` to `after` (of equal length):
-// the lines scrolled away are removed from the top, lines changed in place are replaced, and
-// the lines scrolled in are inserted at the end, one change per line. In order: each change's
-// position is in the text as the changes before it left it.
+// The console's text as assistive technology reads it: every screen line ended by a line
+// feed, then the command line.
+QString terminalText(const QStringList& lines, const QString& commandLine);
+// How the console's text changes when its lines go from `before` to `after` (the screen lines
+// then the command line, as many before as after), told as a terminal tells it: the lines
+// scrolled away are removed from the start, then what differs in the rest is replaced where it
+// differs, so that new answer lines are one insertion at the end (after the line feed that
+// ends the line above, told first on its own) and a keystroke one inserted or deleted
+// character. In order: each change's position is in the text as the changes before it
+// left it.
 struct TextChange {
     bool inserted;  // else removed
     int position;
     QString text;
 };
-std::vector<TextChange> consoleChanges(const QStringList& before, const QStringList& after);
-// Tells assistive technology those changes (while it listens).
-void tellConsoleChange(QObject* console, const QStringList& before, const QStringList& after);
+std::vector<TextChange> terminalChanges(const QStringList& before, const QStringList& after);
+// Tells assistive technology those changes of the console whose command line is `terminal`,
+// then where its caret went (while it listens).
+void tellTerminalChange(QObject* terminal, const QStringList& before, const QStringList& after, int caretBefore,
+                        int caretAfter);
 
 // Marks a click area as one of a group of choices: it is told as checkable, checked while
 // bordered.

@@ -5,7 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "Accessible.h"
+#include "HintPanel.h"
+#include "Hints.h"
+#include "Labs.h"
 #include "Palette.h"
 #include "Simulator.h"
 #include "Twips.h"
@@ -83,9 +89,29 @@ ChecklistForm::ChecklistForm(WindowHost& host, const ChecklistWindow& list) : Fo
         row->addWidget(label, 1);
         column[task.column]->addLayout(row);
         boxes_.push_back(box);
+        labels_.push_back(label);
+        // A click on a task selects it for the Hint button.
+        box->installEventFilter(this);
+        label->installEventFilter(this);
     }
     for (auto* c : column) c->addStretch(1);
 
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    if (host.hintsAllowed()) {
+        hintButton_ = new QPushButton(QStringLiteral("Hint"), this);
+        hintButton_->setObjectName(QStringLiteral("Hint"));
+        hintButton_->setFont(font);
+        hintButton_->setFocusPolicy(Qt::TabFocus);
+        hintButton_->setMinimumWidth(px(1215));
+        hintButton_->setToolTip(QStringLiteral("A hint for the selected task, or the first one not done; again for the exact lines (F1)"));
+        // Its description is the tool tip: a description set here would be told again by every
+        // checklist built hidden while the student types.
+        hintButton_->setAccessibleName(QStringLiteral("Hint"));
+        connect(hintButton_, &QPushButton::clicked, this, [this] { askHint(taskWithKeyboard()); });
+        buttons->addWidget(hintButton_);
+    }
     if (list.closeButton) {
         auto* close = new QPushButton(QStringLiteral("Close"), this);
         close->setObjectName(QStringLiteral("Command1"));
@@ -93,8 +119,10 @@ ChecklistForm::ChecklistForm(WindowHost& host, const ChecklistWindow& list) : Fo
         close->setFocusPolicy(Qt::TabFocus);
         close->setMinimumWidth(px(1215));
         connect(close, &QPushButton::clicked, this, [this] { clickControl(QStringLiteral("Command1")); });
-        outer->addWidget(close, 0, Qt::AlignHCenter);
+        buttons->addWidget(close);
     }
+    buttons->addStretch(1);
+    if (hintButton_ || list.closeButton) outer->addLayout(buttons);
 
     // The catalogue's size, taller if a long task text needs it: nothing is cut.
     const int width = px(list.width);
@@ -121,6 +149,74 @@ void ChecklistForm::showEvent(QShowEvent* event) {
     FormWindow::showEvent(event);
     for (std::size_t i = 0; i < boxes_.size(); ++i)  // silently: what was ticked meanwhile is no news
         boxes_[i]->setChecked(sim().checklists.value(list_.form, list_.tasks[i].control) == 1);
+}
+
+bool ChecklistForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress)
+        for (std::size_t i = 0; i < boxes_.size(); ++i)
+            if (watched == boxes_[i] || watched == labels_[i]) selected_ = static_cast<int>(i);
+    return FormWindow::eventFilter(watched, event);
+}
+
+int ChecklistForm::taskWithKeyboard() const {
+    const QWidget* focus = QApplication::focusWidget();
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        if (boxes_[i] == focus) return static_cast<int>(i);
+    return -1;
+}
+
+QString ChecklistForm::hintText() const { return panel_ ? panel_->text() : QString(); }
+
+ChecklistForm* ChecklistForm::forHint(WindowHost& host, QWidget* window) {
+    if (!host.hintsAllowed()) return nullptr;
+    if (auto* list = qobject_cast<ChecklistForm*>(window); list && list->isVisible()) return list;
+    for (const GradedLab& lab : labs())
+        if (lab.position == host.sim().panel.challengeSelected)
+            if (auto* list = qobject_cast<ChecklistForm*>(host.window(lab.window->form)); list && list->isVisible()) return list;
+    return nullptr;
+}
+
+void ChecklistForm::askHint(int task, bool firstOpen) {
+    if (!host().hintsAllowed()) return;
+    const GradedLab* lab = labOfForm(list_.form);
+    if (!lab) return;
+    const int count = static_cast<int>(list_.tasks.size());
+    if ((task < 0 || task >= count) && !firstOpen) task = selected_;
+    if (task < 0 || task >= count) {
+        task = -1;
+        for (int i = 0; i < count && task < 0; ++i)
+            if (sim().checklists.value(list_.form, list_.tasks[static_cast<std::size_t>(i)].control) != 1) task = i;
+        if (task < 0) task = 0;  // every task done: the first one's hint
+    }
+    const int level = task == shownTask_ && shownLevel_ >= 1 ? 2 : 1;
+    const LabHints* hints = hintsFor(lab->id);
+    const TaskHint* hint = hints && hints->available ? &hints->tasks[static_cast<std::size_t>(task)] : nullptr;
+    const QString taskText = QString::fromStdString(list_.tasks[static_cast<std::size_t>(task)].text);
+    QString title, text;
+    if (!hint) {
+        title = QStringLiteral("No hint: ") + taskText;
+        text = QStringLiteral("Hints are not available for this lab: %1.")
+                   .arg(QString::fromStdString(hints ? hints->reason : "its model answer is missing"));
+    } else {
+        const std::string id = taskId(*lab, static_cast<std::size_t>(task));
+        host().act([this, &id, level] { sim().askHint(id, level); });
+        title = QStringLiteral("Hint %1 of 2 for \"%2\"").arg(level).arg(taskText);
+        if (level == 1) {
+            text = QString::fromStdString(hint->levelOne) +
+                   QStringLiteral("\n\nPress Hint (or F1) again for the exact lines.");
+        } else {
+            text = QString::fromStdString(hint->levelTwo);
+            if (hint->atConsole) {
+                const std::string way = wayThereInWords(sim(), *hint);
+                text += way.empty() ? QStringLiteral("\n\nYour console is there now.")
+                                    : QStringLiteral("\n\nFrom where your console is now: %1.").arg(QString::fromStdString(way));
+            }
+        }
+    }
+    shownTask_ = task;
+    shownLevel_ = hint ? level : 0;
+    if (!panel_) panel_ = new HintPanel(host(), this);
+    panel_->showHint(title, text);
 }
 
 }  // namespace brevik::windows

@@ -3,11 +3,17 @@
 // texts and read-only check boxes come from the engine's checklist catalogue; the boxes tick as
 // the student completes tasks. The window stays above the others and never takes the keyboard,
 // so the student types on at the console while the ticks appear.
+//
+// Its Hint button (and F1, on a task or at the console) shows a hint for the selected task, or
+// the first one not done, beside the checklist: first where and which command family, at a
+// second press the exact lines and the way there from where the console is. Each hint shown
+// goes into the recording.
 #include <vector>
 
 #include "WindowHost.h"
 
 class QCheckBox;
+class QPushButton;
 
 namespace brevik {
 struct ChecklistWindow;
@@ -21,15 +27,34 @@ public:
     ChecklistForm(WindowHost& host, const ChecklistWindow& list);
     void refresh() override;
 
+    // Shows a hint for task `task` (its index, top to bottom); when `task` is -1, for the task
+    // last clicked, or (always with `firstOpen`) the first one not done. The same task again
+    // gives the second level.
+    void askHint(int task = -1, bool firstOpen = false);
+    // The checklist a hint key pressed in `window` is for: `window` itself when it is a shown
+    // checklist, else the shown checklist of the chosen challenge; null when hints are off.
+    static ChecklistForm* forHint(WindowHost& host, QWidget* window);
+    // The index of the task box that has the keyboard (-1: none).
+    int taskWithKeyboard() const;
+    // The hint shown ("" before any).
+    QString hintText() const;
+
     // The system desktop colour, the face of every checklist.
     static const QColor kDesktop;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const ChecklistWindow& list_;
     std::vector<QCheckBox*> boxes_;  // in the catalogue's order
+    std::vector<QWidget*> labels_;   // the task texts, in the same order
+    QPushButton* hintButton_ = nullptr;
+    class HintPanel* panel_ = nullptr;
+    int selected_ = -1;   // the task last clicked
+    int shownTask_ = -1;  // the task of the hint shown, and its level
+    int shownLevel_ = 0;
 };
 
 }  // namespace brevik::windows

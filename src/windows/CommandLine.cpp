@@ -143,6 +143,10 @@ Options parseOptions(int argc, char* argv[]) {
         QStringLiteral("no-keep"),
         QStringLiteral("Does not keep this session (every session is kept in the data folder unless keepSessions=false "
                        "stands in the settings file)."));
+    const QCommandLineOption noHints(
+        QStringLiteral("no-hints"),
+        QStringLiteral("The checklists give no hints in this run (hints=false in the settings file turns them off for "
+                       "good; an administrator's setting cannot be overridden)."));
     const QCommandLineOption continueOption(
         QStringLiteral("continue"),
         QStringLiteral("Continues the session FILE where it stopped, recording on into the same file (a copy when it "
@@ -151,7 +155,7 @@ Options parseOptions(int argc, char* argv[]) {
         QStringLiteral("settings"),
         QStringLiteral("Prints each setting's value and the file it comes from (the administrator's files under "
                        "$XDG_CONFIG_DIRS win over the user's own), then ends."));
-    parser.addOptions({record, replay, speed, noKeep, continueOption, quiz, seed, settingsOption});
+    parser.addOptions({record, replay, speed, noKeep, noHints, continueOption, quiz, seed, settingsOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("With --continue: the session to continue."),
                                  QStringLiteral("[FILE]"));
 
@@ -202,6 +206,7 @@ Options parseOptions(int argc, char* argv[]) {
     if (parser.isSet(continueOption) && parser.isSet(noKeep))
         return refuse(QStringLiteral("--continue and --no-keep cannot be used together (--continue records on into the session)"));
     options.noKeep = parser.isSet(noKeep);
+    options.noHints = parser.isSet(noHints);
     options.continueSession = parser.isSet(continueOption);
     if (!positional.isEmpty()) {
         options.continueFile = positional.first().toLocal8Bit().toStdString();

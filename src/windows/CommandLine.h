@@ -19,6 +19,7 @@ struct Options {
     std::string replayFile;  // --replay FILE: the recording is played in the windows
     double speed = 1.0;      // --speed X: the replay runs X times faster
     bool noKeep = false;     // --no-keep: this run's session is not kept
+    bool noHints = false;    // --no-hints: the checklists give no hints
     bool continueSession = false;  // --continue [FILE]: a kept session (the newest) goes on
     std::string continueFile;      // its FILE, empty for the newest
     std::optional<QuizKind> quiz;        // --quiz subnet|acl: a quiz round opens at start

@@ -48,7 +48,7 @@ ConsoleView::ConsoleView(WindowHost& host, const ConsoleLayout& layout, QWidget*
 
     commandLine_ = new CommandLineEdit(host, this);
     commandLine_->setObjectName(QStringLiteral("txtCommandLine"));
-    commandLine_->setAccessibleName(layout.name + QStringLiteral(" command line"));
+    commandLine_->setAccessibleName(layout.name);  // the terminal: the console's name
     commandLine_->setTextMargins(0, 0, 0, 0);
     commandLine_->setPalette(colours);
     commandLine_->setCursor(Qt::IBeamCursor);
@@ -131,13 +131,23 @@ QStringList ConsoleView::shownLines() const {
 void ConsoleView::setName(const QString& name) {
     if (name == accessibleName()) return;
     setAccessibleName(name);
-    commandLine_->setAccessibleName(name + QStringLiteral(" command line"));
+    commandLine_->setAccessibleName(name);
+    // Told as an announcement (Alt+2: "Router B console"): a screen reader does not speak the
+    // name change of the terminal that the toolkit sends.
+    announce(window(), name);
 }
 
 void ConsoleView::draw(const Console& console, const ScrollBar* bar) {
-    // Assistive technology hears the lines that change (only while it listens).
+    // Assistive technology hears what changes in the terminal (only while it listens): the
+    // screen lines and the command line as one text.
     const bool told = QAccessible::isActive();
-    const QStringList before = told ? shownLines() : QStringList();
+    QStringList before;
+    int caretBefore = 0;
+    if (told) {
+        before = shownLines();
+        before.append(commandLine_->text());
+        caretBefore = commandLine_->cursorPosition();
+    }
     bool changed = false;
     for (std::size_t i = 0; i < lines_.size() && i < console.screen.size(); ++i) {
         const QString line = QString::fromStdString(console.screen[i]);
@@ -146,8 +156,18 @@ void ConsoleView::draw(const Console& console, const ScrollBar* bar) {
         lines_[i]->setLine(line);
     }
     if (changed) clearSelection();  // the text it stood on has moved
-    if (changed && told) tellConsoleChange(this, before, shownLines());
     commandLine_->showTextBox(console.commandLine);
+    if (told) {
+        QStringList after = shownLines();
+        after.append(commandLine_->text());
+        if (after != before || commandLine_->cursorPosition() != caretBefore) {
+            int start = 0;
+            for (const ScreenLine* l : lines_) start += static_cast<int>(l->line().size()) + 1;
+            int startBefore = 0;
+            for (qsizetype i = 0; i + 1 < before.size(); ++i) startBefore += static_cast<int>(before[i].size()) + 1;
+            tellTerminalChange(commandLine_, before, after, startBefore + caretBefore, start + commandLine_->cursorPosition());
+        }
+    }
     if (scrollBar_ && bar) {
         const QSignalBlocker block(scrollBar_);
         scrollBar_->setRange(bar->minimum(), bar->maximum());

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
 #include <QWindow>
 
 #include "Accessible.h"
+#include "ChecklistForm.h"
+#include "challenges/Checklists.h"
 #include "Pictures.h"
 #include "Simulator.h"
 #include "WindowHost.h"
@@ -48,7 +51,7 @@ QWidget* firstControl(QWidget* window) {
 QList<QWidget*> panelControls(QWidget* mainWindow) {
     QList<QWidget*> out;
     if (!mainWindow) return out;
-    for (const char* name : {"Command9", "Command21", "Command20", "Challenge", "Command10", "Image24", "Image26"})
+    for (const char* name : {"Command9", "Command21", "Command20", "Challenge", "Command10", "Image24", "Image26", "Quizzes"})
         if (auto* w = mainWindow->findChild<QWidget*>(QString::fromLatin1(name)); w && w->isVisibleTo(mainWindow))
             out.append(w);
     return out;
@@ -139,6 +142,16 @@ bool KeyboardCycle::keyPress(QKeyEvent* key) {
         step(mods == Qt::ShiftModifier ? -1 : 1);
         return true;
     }
+    if (mods == Qt::AltModifier && main && main->isVisible() && key->key() == Qt::Key_Q) {
+        // The quizzes' menu, with the keyboard: the arrows, then Return starts a round.
+        if (auto* quizzes = main->findChild<QPushButton*>(QStringLiteral("Quizzes")); quizzes && quizzes->menu()) {
+            main->activateWindow();
+            quizzes->setFocus(Qt::ShortcutFocusReason);
+            lastInPanel_ = quizzes;
+            quizzes->showMenu();
+        }
+        return true;
+    }
     if (mods == Qt::AltModifier && main && main->isVisible() &&
         (key->key() == Qt::Key_S || key->key() == Qt::Key_T || key->key() == Qt::Key_A)) {
         const char* control = key->key() == Qt::Key_S ? "Form1.Command20" : key->key() == Qt::Key_T ? "Form1.Command21" : "Form1.Command9";
@@ -154,6 +167,14 @@ bool KeyboardCycle::keyPress(QKeyEvent* key) {
         }
         return true;
     }
+    // F1: a hint for the task that has the keyboard, or, at the console, the first open task.
+    if (key->key() == Qt::Key_F1 && mods == Qt::NoModifier) {
+        ChecklistForm* list = ChecklistForm::forHint(host_, window);
+        if (!list) return false;  // no hints: the key goes where it always went
+        if (window == list) list->askHint(list->taskWithKeyboard());
+        else list->askHint(-1, true);
+        return true;
+    }
     if (!window || !focus) return false;
 
     const bool plain = mods == Qt::NoModifier;
@@ -163,6 +184,11 @@ bool KeyboardCycle::keyPress(QKeyEvent* key) {
             return true;
         }
         if (isConsoleWindow(window)) return false;  // the console's own key
+        if (findChecklistWindow(window->formName())) {
+            // A checklist stays open (its ticks are told while it is): only the keyboard goes back.
+            host_.returnKeyboard();
+            return true;
+        }
         window->close();  // as its close box
         host_.returnKeyboard();
         return true;
@@ -177,20 +203,38 @@ bool KeyboardCycle::keyPress(QKeyEvent* key) {
     }
     const bool press = plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space);
     if (press && qobject_cast<ClickArea*>(focus)) {
-        static_cast<ClickArea*>(focus)->click();
+        pressFromKeyboard([focus] { static_cast<ClickArea*>(focus)->click(); });
         return true;
     }
     if (press && key->key() != Qt::Key_Space) {
         if (auto* list = qobject_cast<QListWidget*>(focus); list && list->currentIndex().isValid()) {
-            emit list->clicked(list->currentIndex());  // as a click on the entry
+            pressFromKeyboard([list] { emit list->clicked(list->currentIndex()); });  // as a click on the entry
+            return true;
+        }
+        if (auto* button = qobject_cast<QPushButton*>(focus); button && button->menu()) {
+            button->showMenu();
             return true;
         }
         if (auto* button = qobject_cast<QAbstractButton*>(focus); button && !button->property("brevikReadOnly").toBool()) {
-            button->click();  // Return presses a button, as Space does
+            pressFromKeyboard([button] { button->click(); });  // Return presses a button, as Space does
             return true;
         }
     }
     return false;
+}
+
+void KeyboardCycle::pressFromKeyboard(const std::function<void()>& press) {
+    const QList<FormWindow*> before = labWindows();
+    host_.holdKeyboard(true);
+    press();
+    host_.holdKeyboard(false);
+    // A window that the press opened takes the keyboard; otherwise it goes back to the console,
+    // as after a click.
+    FormWindow* opened = nullptr;
+    for (FormWindow* w : labWindows())
+        if (!before.contains(w)) opened = w;
+    if (opened) enter(opened);
+    else host_.returnKeyboard();
 }
 
 }  // namespace brevik::windows

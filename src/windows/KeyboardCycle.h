@@ -8,12 +8,17 @@
 //   Alt+S          shows the challenge list and gives it the keyboard (arrows, Return chooses);
 //   Alt+T          opens the topology and gives it the keyboard;
 //   Alt+A          the About window;
+//   Alt+Q          the quizzes' menu (the arrows, then Return starts a round);
 //   Tab, Shift+Tab go round the controls of the panel or of the lab window that has the keyboard;
 //   Return, Space  press the focused router, host or OK area; Return chooses in the list;
-//   Escape         closes the lab window that has the keyboard (the panel just leaves it) and
-//                  gives the keyboard back to the console.
+//   Escape         closes the lab window that has the keyboard (the panel and a checklist just
+//                  leave it) and gives the keyboard back to the console.
+// A window that a key opens (Return on a router of the topology, a host, a challenge of the
+// list) takes the keyboard, on its first control, so that a screen reader reads it.
 // A lab window that never takes the keyboard from the mouse (a checklist, a card) takes it
 // from F6 until it loses it again.
+#include <functional>
+
 #include <QObject>
 #include <QPointer>
 
@@ -44,6 +49,8 @@ private:
     bool keyPress(QKeyEvent* key);
     void lend(FormWindow* window);  // the keyboard sent on purpose: a window that never takes it takes it now
     void takeBack(FormWindow* window);
+    // Runs a press made from the keyboard; a lab window it opened then takes the keyboard.
+    void pressFromKeyboard(const std::function<void()>& press);
 
     WindowHost& host_;
     QPointer<QWidget> lastInPanel_;

@@ -247,6 +247,15 @@ double MainWindow::scale() const {
     return std::min(double(width()) / kGivenSize.width(), double(height()) / kGivenSize.height());
 }
 
+QRect MainWindow::consoleArea() const { return {console_->mapToGlobal(QPoint(0, 0)), console_->size()}; }
+
+QRect MainWindow::panelControlsArea() const {
+    QRect area;
+    for (const PanelControl& c : panel_)
+        if (c.widget->objectName() != QLatin1String("Image1") && c.widget->isVisibleTo(this)) area |= c.widget->geometry();
+    return area.isNull() ? area : QRect(mapToGlobal(area.topLeft()), area.size());
+}
+
 void MainWindow::layOut() {
     const double s = scale();
     // The console takes the extra width (longer lines), up to a shape that still reads as a
@@ -343,7 +352,7 @@ void MainWindow::refresh() {
         if (list->isVisible()) list->raise();
     }
     closeAbout_->setEnabled(sim().windows.isVisible("Form7"));
-    if (sim().quiz.open() && !quiz_) quiz_ = new QuizWindow(host(), scale(), this);
+    if (sim().quiz.open() && !quiz_) quiz_ = new QuizWindow(host(), scale());
     if (quiz_) quiz_->refresh();
 }
 

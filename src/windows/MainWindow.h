@@ -39,6 +39,10 @@ public:
     // +1: one step larger, -1: one step smaller, 0: the given size. A window that cannot change
     // its size (maximised) makes the console's text smaller or larger instead, within its lines.
     void zoom(int step);
+    // In global coordinates: the console (its frame picture), and the panel's controls above
+    // the lab picture (the buttons, the routers, Quizzes), which lab windows leave uncovered.
+    QRect consoleArea() const;
+    QRect panelControlsArea() const;
     // The quiz window, made when a round first starts (null before).
     QuizWindow* quizWindow() const { return quiz_; }
 

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QVBoxLayout>
 
+#include "Accessible.h"
 #include "Palette.h"
 #include "Simulator.h"
 #include "Twips.h"
@@ -38,8 +39,8 @@ W* named(W* w, const char* objectName, const QString& accessibleName) {
 
 }  // namespace
 
-QuizWindow::QuizWindow(WindowHost& host, double scale, QWidget* over)
-    : QWidget(nullptr, Qt::Window), host_(host), over_(over), scale_(scale) {
+QuizWindow::QuizWindow(WindowHost& host, double scale)
+    : QWidget(nullptr, Qt::Window), host_(host), scale_(scale) {
     setObjectName(QStringLiteral("Quiz"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
@@ -155,20 +156,8 @@ void QuizWindow::refresh() {
     if (finished) {
         progress_->setText(QStringLiteral("Round over"));
         question_->setText(QStringLiteral("Score: %1 of %2 correct").arg(quiz.correct()).arg(total));
-        QString missed;
-        for (int i = 0; i < total; ++i) {
-            const QuizQuestion& q = round.questions[i];
-            if (quiz.answers()[i] == q.answer) continue;
-            const int given = quiz.answers()[i];
-            missed += QStringLiteral("%1. %2\nAnswer %3: %4 (%5)\n%6\n\n")
-                          .arg(i + 1)
-                          .arg(text(q.text))
-                          .arg(q.answer + 1)
-                          .arg(text(q.choices[q.answer]))
-                          .arg(given < 0 ? QStringLiteral("not answered") : QStringLiteral("you chose %1").arg(given + 1))
-                          .arg(text(q.explanation));
-        }
-        summary_->setPlainText(missed.isEmpty() ? QStringLiteral("No question missed.") : QStringLiteral("Questions missed:\n\n") + missed.trimmed());
+        const std::string missed = quizMissed(round, quiz.answers());
+        summary_->setPlainText((quiz.correct() == total ? QString() : QStringLiteral("Questions missed:\n\n")) + text(missed));
         result_->setText({});
         result_->setVisible(false);
         newRound_->setDefault(true);
@@ -186,9 +175,7 @@ void QuizWindow::refresh() {
             const int given = quiz.answers()[quiz.current()];
             if (given >= 0) choices_[given]->setChecked(true);
             const bool right = given == q.answer;
-            result_->setText((right ? QStringLiteral("Right.\n")
-                                    : QStringLiteral("Wrong: the answer is %1, %2.\n").arg(q.answer + 1).arg(text(q.choices[q.answer]))) +
-                             text(q.explanation));
+            result_->setText(text(quizVerdict(q, given)));
             setPaletteColor(result_, QPalette::WindowText, right ? kRight : kWrong);
         }
         result_->setVisible(quiz.checked());
@@ -198,12 +185,28 @@ void QuizWindow::refresh() {
         next_->setAccessibleName(next_->text());
     }
     if (!isVisible()) {
-        if (!placed_ && over_) move(over_->geometry().center() - QPoint(width() / 2, height() / 2));
+        if (!placed_) move(host_.placeBesideConsole(this));
         placed_ = true;
         show();
         raise();
         activateWindow();
     }
+    tell(finished ? question_->text() + QStringLiteral(".\n") + summary_->toPlainText()
+                  : progress_->text() + QStringLiteral(".\n") + question_->text() +
+                        (result_->isVisibleTo(this) ? QStringLiteral("\n") + result_->text() : QString()));
+}
+
+// The labels are named by what they say, and what changed is told once, as a screen reader
+// reads a notification: a new question with its number, the result and explanation of the one
+// checked, the score and the questions missed at the end.
+void QuizWindow::tell(const QString& now) {
+    for (QLabel* l : {progress_, question_, result_})
+        if (l->accessibleName() != l->text() && !l->text().isEmpty()) l->setAccessibleName(l->text());
+    if (now == told_) return;
+    QString news = now;
+    if (!told_.isEmpty() && now.startsWith(told_)) news = now.mid(told_.size()).trimmed();  // the result below the question
+    told_ = now;
+    announce(this, news);
 }
 
 void QuizWindow::select(int choice) {

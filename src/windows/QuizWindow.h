@@ -26,8 +26,9 @@ public:
     // At scale 1 the window's given size; it grows with the scale.
     static constexpr QSize kGivenSize{560, 440};
 
-    // It first opens centred over `over` (the main window).
-    QuizWindow(WindowHost& host, double scale, QWidget* over = nullptr);
+    // It first opens beside the console, in the checklist slot or the free area, never over the
+    // console's screen lines (see WindowHost::placeBesideConsole).
+    QuizWindow(WindowHost& host, double scale);
     // Shows, hides and redraws the window from the engine's round.
     void refresh();
     double scale() const { return scale_; }
@@ -47,13 +48,14 @@ private:
     void next();
     void newRound();
     void applyScale();
+    void tell(const QString& now);
 
     WindowHost& host_;
-    QWidget* over_ = nullptr;
     bool placed_ = false;
     double scale_ = 1.0;
     int shownQuestion_ = -1;  // the question the choices were last filled for
     unsigned shownSeed_ = 0;
+    QString told_;  // what assistive technology was last told
     QLabel* progress_ = nullptr;
     QLabel* seed_ = nullptr;
     QLabel* question_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QAccessible>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -33,10 +32,8 @@ void ScreenLine::setLine(const QString& line) {
     selFrom_ = selTo_ = 0;
     fit();
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    // (Not told on its own: the line is part of the terminal's text, whose changes the console
+    // tells.)
 }
 
 void ScreenLine::fit() {

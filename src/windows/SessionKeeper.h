@@ -10,6 +10,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -54,6 +55,9 @@ public:
     void end();
 
     Simulator& sim() { return *sim_; }
+    // True when this run continues a kept session; its place lines (where its windows stood).
+    bool continuing() const { return continuing_; }
+    const std::vector<std::string>& keptPlaces() const { return continued_.places; }
     RecordingFile* recording() { return recording_.get(); }
     // The file this run records into (empty when none).
     const std::string& path() const { return path_; }

@@ -1,5 +1,8 @@
 #include "TopologyWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QLineEdit>
 #include <QPainter>
 
@@ -13,7 +16,6 @@ namespace brevik::windows {
 
 namespace {
 // The window is the picture topology.svg; every place below is one of its things.
-constexpr int kWidth = 760, kHeight = 520;
 const QColor kLabelText(20, 38, 74);
 
 // The white plates of the network labels, by label index.
@@ -54,18 +56,15 @@ TopologyWindow::TopologyWindow(WindowHost& host) : FormWindow(host, "Form33") {
     setFixedTitleBar(true);
     setKeyboard(Keyboard::Leaves);
     setWindowTitle(QStringLiteral("Topolgy"));
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kGivenSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    const QFont font = serifFont(12, true);
     for (int i = 0; i < 7; ++i) {
         const QString name = QStringLiteral("Text1(%1)").arg(i);
         auto* label = new QLineEdit(this);
         label->setObjectName(name);
-        label->setGeometry(kPlates[i].adjusted(3, 2, -3, -2));
         label->setFrame(false);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(font);
         label->setFocusPolicy(Qt::StrongFocus);
         label->setAccessibleName(QStringLiteral("Network %1").arg(kPlateNames[i]));
         setPaletteColor(label, QPalette::Base, Qt::transparent);  // the plate shows through
@@ -85,7 +84,7 @@ TopologyWindow::TopologyWindow(WindowHost& host) : FormWindow(host, "Form33") {
     for (const auto& r : kRouters) {
         auto* area = new ClickArea(this);
         area->setObjectName(QString::fromLatin1(r.area));
-        area->setGeometry(r.place);
+        areas_.emplace_back(area, r.place);
         area->setCursor(Qt::WhatsThisCursor);
         area->setToolTip(QString::fromLatin1(r.name));
         area->setAccessibleName(QString::fromLatin1(r.name));
@@ -98,15 +97,46 @@ TopologyWindow::TopologyWindow(WindowHost& host) : FormWindow(host, "Form33") {
         const QString control = QString::fromLatin1(scenario::kHostDialogs[i].opener);
         auto* area = new ClickArea(this);
         area->setObjectName(control);
-        area->setGeometry(kHostCentres[i] - kHostWidth / 2, kHostTop, kHostWidth, kHostHeight);
+        areas_.emplace_back(area, QRect(kHostCentres[i] - kHostWidth / 2, kHostTop, kHostWidth, kHostHeight));
         area->setCursor(Qt::PointingHandCursor);
         area->setToolTip(QStringLiteral("Host %1").arg(i + 1));
         area->setAccessibleName(QStringLiteral("Host %1").arg(i + 1));
         area->setAccessibleDescription(QStringLiteral("Opens the host's TCP/IP properties"));
         area->setFocusPolicy(Qt::TabFocus);
-        connect(area, &ClickArea::clicked, this, [this, control] { clickControl(control); });
+        // The dialog opens to be typed into: its first field takes the keyboard.
+        const std::string dialog = scenario::kHostDialogs[i].form;
+        connect(area, &ClickArea::clicked, this, [this, control, dialog] {
+            const std::string target = "Form33." + control.toStdString();
+            this->host().act([this, &target] { sim().click(target); });
+            FormWindow* w = this->host().window(dialog);
+            this->host().giveKeyboard(w, w ? w->findChild<QLineEdit*>(QStringLiteral("Text1")) : nullptr);
+        });
     }
+    layOut();
     refresh();
+}
+
+void TopologyWindow::setDeskScale(double scale) {
+    scale = std::clamp(scale, kSmallestScale, 1.0);
+    if (scale == scale_) return;
+    scale_ = scale;
+    setFixedSize(static_cast<int>(std::lround(kGivenSize.width() * scale)), static_cast<int>(std::lround(kGivenSize.height() * scale)));
+    layOut();
+}
+
+void TopologyWindow::layOut() {
+    const double s = scale_;
+    auto scaled = [s](const QRect& r) {
+        return QRect(QPoint(static_cast<int>(std::lround(r.left() * s)), static_cast<int>(std::lround(r.top() * s))),
+                     QPoint(static_cast<int>(std::lround((r.right() + 1) * s)) - 1, static_cast<int>(std::lround((r.bottom() + 1) * s)) - 1));
+    };
+    QFont font = serifFont(12, true);
+    font.setPixelSize(std::max(8, static_cast<int>(std::lround(pointsToPixels(12) * s))));
+    for (int i = 0; i < 7; ++i) {
+        labels_[i]->setGeometry(scaled(kPlates[i]).adjusted(3, 2, -3, -2));
+        labels_[i]->setFont(font);
+    }
+    for (const auto& [area, place] : areas_) area->setGeometry(scaled(place));
 }
 
 void TopologyWindow::refresh() {

@@ -3,6 +3,7 @@
 #include "CommandLineEdit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QKeyEvent>
 #include <QGuiApplication>
@@ -22,6 +23,9 @@
 #include "Quit.h"
 #include "Simulator.h"
 #include "Twips.h"
+#include "Zoom.h"
+#include "MainWindow.h"
+#include "TopologyWindow.h"
 
 // The pictures live in a static library: their resource file has to be pulled in by name.
 static void initResources() { Q_INIT_RESOURCE(resources); }
@@ -74,6 +78,10 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
+    // Not typing into a box any more, whatever box had the keyboard before: should the click
+    // activate this window after this (a window system that activates on the click itself,
+    // or none at all), the keyboard still goes back.
+    host_.forgetTypedBox();
     host_.returnKeyboard();
 }
 
@@ -94,6 +102,9 @@ void FormWindow::changeEvent(QEvent* event) {
     // (Unless the keyboard was lent to it on purpose: see KeyboardCycle.)
     if (keyboard_ == Keyboard::NeverTakes && !property("keyboardLent").toBool())
         QTimer::singleShot(0, this, [this] { host_.returnKeyboard(); });
+    // The console activated (by the window system at start, or a click on it): the lab windows
+    // stay in front of it.
+    if (form_ == "Form1" || form_ == "Form31") host_.raiseFrontWindows();
 }
 
 WindowHost::WindowHost(Simulator& sim) : sim_(sim) {
@@ -104,6 +115,10 @@ WindowHost::WindowHost(Simulator& sim) : sim_(sim) {
     sim_.windows.onChanged = [this](const std::string& form) { changed(form); };
     if (qApp) qApp->installEventFilter(this);
     new KeyboardCycle(*this);  // F6, Escape, the panel's keys
+    placeTimer_ = new QTimer(this);
+    placeTimer_->setSingleShot(true);
+    placeTimer_->setInterval(kPlaceSettleMs);
+    connect(placeTimer_, &QTimer::timeout, this, [this] { flushPlaces(); });
 }
 
 WindowHost::~WindowHost() {
@@ -192,7 +207,56 @@ bool WindowHost::typingInto(const QWidget* window) const {
     return box && box->window() == window && box->hasFocus();
 }
 
+void WindowHost::giveKeyboard(FormWindow* w, QLineEdit* box) {
+    if (!w || !box || !w->isVisible()) return returnKeyboard();
+    raise(w);
+    clickedBox_ = box;  // the student writes in it: its window keeps the keyboard
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    if (!w->isActiveWindow()) w->activateWindow();
+    sendKeyboardTo(box);
+}
+
+void WindowHost::sendKeyboardTo(QWidget* target) {
+    keyboardTo_ = target;
+    if (!target || target->window()->isActiveWindow()) {
+        keyboardTo_ = nullptr;
+        return;
+    }
+    // The window system activates the window soon; should it never do (a window manager that
+    // ignores the program), the keys stop being redirected after a while.
+    QTimer::singleShot(kKeyboardRedirectMs, this, [this, target = QPointer<QWidget>(target)] {
+        if (keyboardTo_ == target) keyboardTo_ = nullptr;
+    });
+}
+
+bool WindowHost::redirectKey(QObject* watched, QEvent* event) {
+    QWidget* target = keyboardTo_.data();
+    if (!target) return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || !target->isVisible() || target->window()->isActiveWindow()) {
+        keyboardTo_ = nullptr;  // the window has the keyboard now, or the student went elsewhere
+        return false;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() == target->window() || !qobject_cast<FormWindow*>(widget->window())) return false;
+    if (widget != QApplication::focusWidget() && widget != widget->window()) return false;  // once per key
+    if (type == QEvent::ShortcutOverride) {
+        event->accept();  // no shortcut of the other window takes it
+        return true;
+    }
+    std::unique_ptr<QEvent> copy(event->clone());
+    QCoreApplication::sendEvent(target, copy.get());
+    return true;
+}
+
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+    if (keyboardTo_ && redirectKey(watched, event)) return true;
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        if (auto* w = qobject_cast<FormWindow*>(watched); w && w->isWindow() && w->isVisible() && !w->parentWidget())
+            noteMoved(w->formName());
+    }
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) {
         // The text box of a lab window that the student clicked into (or tabbed to).
         auto* box = qobject_cast<QLineEdit*>(watched);
@@ -273,9 +337,105 @@ void WindowHost::raise(FormWindow* w) {
 void WindowHost::broughtToFront(FormWindow* w) {
     std::erase_if(front_, [w](const QPointer<FormWindow>& p) { return !p || p == w; });
     front_.emplace_back(w);
+    frontChanged_ = true;
+    if (placeTimer_ && onPlaceLine) placeTimer_->start();
+}
+
+void WindowHost::noteMoved(const std::string& form) {
+    movedForms_.insert(form);
+    if (placeTimer_ && onPlaceLine) placeTimer_->start();
+}
+
+namespace {
+std::string placeLine(const std::string& form, const QPoint& at, const QSize& size) {
+    return "#@ place " + form + " " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " " +
+           std::to_string(size.width()) + " " + std::to_string(size.height());
+}
+}  // namespace
+
+std::vector<std::string> WindowHost::placeLines() const {
+    std::vector<std::string> lines;
+    std::set<std::string> done;
+    for (const auto& [form, w] : live_)
+        if (w && w->isVisible() && w->isWindow() && !w->parentWidget()) {
+            lines.push_back(placeLine(form, w->pos(), w->size()));
+            done.insert(form);
+        }
+    for (const auto& [form, at] : places_) {
+        if (done.count(form)) continue;
+        const FormWindow* w = window(form);
+        const auto kept = keptSizes_.find(form);
+        lines.push_back(placeLine(form, at, w ? w->size() : kept != keptSizes_.end() ? kept->second : QSize()));
+    }
+    std::string front = "#@ front";
+    for (const QPointer<FormWindow>& w : front_)
+        if (w && w->isVisible()) front += " " + w->formName();
+    lines.push_back(front);
+    return lines;
+}
+
+void WindowHost::flushPlaces() {
+    if (placeTimer_) placeTimer_->stop();
+    const std::set<std::string> moved = std::move(movedForms_);
+    movedForms_.clear();
+    const bool front = frontChanged_;
+    frontChanged_ = false;
+    if (!onPlaceLine) return;
+    for (const std::string& form : moved)
+        if (const FormWindow* w = window(form); w && w->isVisible()) onPlaceLine(placeLine(form, w->pos(), w->size()));
+    if (front) {
+        std::string line = "#@ front";
+        for (const QPointer<FormWindow>& w : front_)
+            if (w && w->isVisible()) line += " " + w->formName();
+        onPlaceLine(line);
+    }
+}
+
+namespace {
+// A coordinate or a size that reads: a whole number of sensible size (no NaN, no 1e300).
+bool readNumber(const QString& text, int& out) {
+    bool ok = false;
+    const long long n = text.toLongLong(&ok);
+    if (!ok || n < -1000000 || n > 1000000) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+}  // namespace
+
+void WindowHost::restorePlaces(const std::vector<std::string>& lines) {
+    for (const std::string& text : lines) {
+        const QStringList words = QString::fromStdString(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() < 2 || words[0] != QLatin1String("#@")) continue;
+        if (words[1] == QLatin1String("front")) {
+            keptFront_.clear();
+            for (qsizetype i = 2; i < words.size(); ++i) keptFront_.push_back(words[i].toStdString());
+            continue;
+        }
+        if (words[1] != QLatin1String("place") || words.size() < 5) continue;
+        const std::string form = words[2].toStdString();
+        if (!factories_.count(form)) continue;
+        int x = 0, y = 0, width = 0, height = 0;
+        if (!readNumber(words[3], x) || !readNumber(words[4], y)) continue;
+        places_[form] = {x, y};
+        if (words.size() >= 7 && readNumber(words[5], width) && readNumber(words[6], height) && width > 0 && height > 0)
+            keptSizes_[form] = {width, height};
+        else
+            keptSizes_.erase(form);
+    }
+}
+
+void WindowHost::restoreStacking() {
+    for (const std::string& form : keptFront_)
+        if (FormWindow* w = window(form); w && w->isVisible() && isLabWindow(w)) raise(w);
+    // A dialog is never left behind another window.
+    for (const auto& [form, w] : live_)
+        if (w && w->isVisible() && HostDialogs::isHostDialog(form)) raise(w);
+    keptFront_.clear();
+    frontChanged_ = false;  // nothing the student did
 }
 
 void WindowHost::returnKeyboard() {
+    if (keyboardHeld_) return;
     // The router console, or the switch console while the router console is hidden.
     FormWindow* console = nullptr;
     for (const char* form : {"Form1", "Form31"})
@@ -289,13 +449,16 @@ void WindowHost::returnKeyboard() {
     const bool hadKeyboard = active && line->hasFocus();
     if (!active) console->activateWindow();
     console->setFocus(Qt::OtherFocusReason);
+    sendKeyboardTo(active ? nullptr : line);
     if (!hadKeyboard && console->formName() == "Form1") act([this] { sim_.focusCommandLine(); });
     // Activating the console raises it; the lab windows that were in front of it go back there.
-    if (!active) {
-        const std::vector<QPointer<FormWindow>> front = front_;
-        for (const QPointer<FormWindow>& w : front)
-            if (w && w->isVisible()) raise(w);
-    }
+    if (!active) raiseFrontWindows();
+}
+
+void WindowHost::raiseFrontWindows() {
+    const std::vector<QPointer<FormWindow>> front = front_;
+    for (const QPointer<FormWindow>& w : front)
+        if (w && w->isVisible()) raise(w);
 }
 
 }  // namespace brevik::windows
@@ -349,17 +512,81 @@ QRect WindowHost::consoleWindowArea() const {
     return c ? outerRect(c) : QRect();
 }
 
+DeskRequest WindowHost::deskRequest(const FormWindow* w, const QRect& available) const {
+    const std::string& form = w->formName();
+    DeskRequest request;
+    request.available = available;
+    request.keepClear = consoleScreenArea();
+    request.console = consoleWindowArea();
+    const QMargins frame = frameMargins();
+    request.frame = frame;
+    request.titleBar = std::max(frame.top(), kTitleBarHeight);
+    const double scale = w->deskScale();
+    const QSize inner = w->size();
+    request.size = QSize(static_cast<int>(std::lround(inner.width() / scale)), static_cast<int>(std::lround(inner.height() / scale)))
+                       .grownBy(frame);
+    request.smallestScale = w->smallestDeskScale();
+    request.given = w->testAttribute(Qt::WA_Moved) ? w->pos()
+                                                   : available.center() - QPoint(request.size.width() / 2, request.size.height() / 2);
+    const bool checklist = findChecklistWindow(form) != nullptr;
+    if (checklist) request.slot = Slot::Checklist;
+    else if (form == "Form33") request.slot = Slot::Lower;
+    else if (HostDialogs::isHostDialog(form)) {
+        if (const FormWindow* topology = window("Form33"); topology && topology->isVisible()) {
+            request.slot = Slot::Over;
+            request.near = outerRect(topology);
+        }
+    } else if (form == "Form16") {
+        if (const FormWindow* list = window(tasks::bgp::kForm); list && list->isVisible()) {
+            request.slot = Slot::Beside;
+            request.near = outerRect(list);
+        }
+    }
+    // The console and the panel's controls; every window's title bar.
+    if (const auto* main = qobject_cast<const MainWindow*>(window("Form1")); main && main->isVisible()) {
+        request.guarded.push_back(main->consoleArea());
+        request.guarded.push_back(main->panelControlsArea());
+    }
+    for (const auto& [other, p] : live_) {
+        if (!p || p == w || !p->isVisible() || p->parentWidget()) continue;
+        const QRect outer = outerRect(p);
+        request.guarded.push_back(titleBarOf(outer, request.titleBar));
+        if (!isLabWindow(p)) continue;
+        if (p->keyboard() == FormWindow::Keyboard::NeverTakes) {
+            request.above.push_back(outer);
+            // A dialog to be typed into never opens behind a window kept above it.
+            if (HostDialogs::isHostDialog(form)) request.guarded.push_back(outer);
+        }
+        if (checklist && findChecklistWindow(other)) continue;  // one slot: the newest in front
+        if (request.slot == Slot::Over && other == "Form33") continue;
+        request.others.push_back(outer);
+    }
+    return request;
+}
+
 void WindowHost::placeBeforeShowing(FormWindow* w) {
     const std::string& form = w->formName();
-    if (auto it = places_.find(form); it != places_.end()) {
-        w->move(it->second);  // where it was last time: the student may have put it there
-        return;
-    }
     const QScreen* screen = nullptr;
     if (const FormWindow* c = shownConsole(*this)) screen = c->screen();
     if (!screen) screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect available = screen->availableGeometry();
+    if (auto it = places_.find(form); it != places_.end()) {
+        // Where it was last time: the student may have put it there (inside the screen still),
+        // at the size kept with it.
+        if (auto kept = keptSizes_.find(form); kept != keptSizes_.end()) {
+            if (w->smallestDeskScale() < 1.0 && w->deskScale() > 0) {
+                const double given = w->width() / w->deskScale();
+                const double scale = std::clamp(kept->second.width() / given, w->smallestDeskScale(), 1.0);
+                w->setDeskScale(scale);
+            } else if (form == "Form1" && w->minimumSize().width() <= kept->second.width()) {
+                w->resize(fitted(kept->second.expandedTo(w->minimumSize()), roomOnScreen(w)));
+            }
+            keptSizes_.erase(kept);
+        }
+        w->move(keptInside(it->second, outerRect(w).size(), available));
+        return;
+    }
     const QSize outer = outerRect(w).size();
 
     if (form == "Form1" || form == "Form31") {
@@ -375,33 +602,77 @@ void WindowHost::placeBeforeShowing(FormWindow* w) {
     }
     if (!isLabWindow(w)) return;
 
+    DeskRequest request = deskRequest(w, available);
+    const bool checklist = request.slot == Slot::Checklist;
+    const FormWindow* topology = window("Form33");
+    const bool topologyShown = topology && topology->isVisible();
+    if (form == "Form33") {
+        // Room is left for a checklist beside it, so that the two never cover each other.
+        bool listShown = false;
+        QSize list(px(4065), px(7125));  // a router lab's checklist
+        for (const auto& [other, p] : live_)
+            if (p && findChecklistWindow(other)) {
+                listShown = listShown || p->isVisible();
+                list = p->size();
+            }
+        if (!listShown) request.reserve = list.grownBy(request.frame);
+    } else if (checklist && !topologyShown) {
+        // The topology, not open now, keeps its place: the checklist keeps out of it.
+        auto kept = places_.find("Form33");
+        request.others.push_back(kept != places_.end() && topology
+                                     ? QRect(kept->second, outerRect(topology).size())
+                                     : plannedTopology(available, outer));
+    }
+    const DeskPlace place = placeWindow(request);
+    if (place.scale != w->deskScale()) w->setDeskScale(place.scale);
+    w->move(place.at);
+}
+
+QPoint WindowHost::placeBesideConsole(const QWidget* w) const {
+    const QScreen* screen = nullptr;
+    if (const FormWindow* c = shownConsole(*this)) screen = c->screen();
+    if (!screen) screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return w->pos();
+    DeskRequest request;
+    request.available = screen->availableGeometry();
+    request.keepClear = consoleScreenArea();
+    request.console = consoleWindowArea();
+    request.frame = frameMargins();
+    request.titleBar = std::max(request.frame.top(), kTitleBarHeight);
+    request.size = outerRect(w).size();
+    request.slot = Slot::Checklist;
+    request.given = keptInside(request.available.center() - QPoint(request.size.width() / 2, request.size.height() / 2),
+                               request.size, request.available);
+    if (const auto* main = qobject_cast<const MainWindow*>(window("Form1")); main && main->isVisible()) {
+        request.guarded.push_back(main->consoleArea());
+        request.guarded.push_back(main->panelControlsArea());
+    }
+    for (const auto& [form, p] : live_) {
+        if (!p || !p->isVisible() || p->parentWidget()) continue;
+        request.guarded.push_back(titleBarOf(outerRect(p), request.titleBar));
+        if (isLabWindow(p)) request.others.push_back(outerRect(p));
+    }
+    return placeOnDesk(request);
+}
+
+QRect WindowHost::plannedTopology(const QRect& available, const QSize& checklist) const {
     DeskRequest request;
     request.available = available;
     request.keepClear = consoleScreenArea();
     request.console = consoleWindowArea();
-    request.size = outer;
-    request.given = w->testAttribute(Qt::WA_Moved) ? w->pos()
-                                                   : available.center() - QPoint(outer.width() / 2, outer.height() / 2);
-    const bool checklist = findChecklistWindow(form) != nullptr;
-    if (checklist) request.slot = Slot::Checklist;
-    else if (HostDialogs::isHostDialog(form)) {
-        if (const FormWindow* topology = window("Form33"); topology && topology->isVisible()) {
-            request.slot = Slot::Over;
-            request.near = outerRect(topology);
-        }
-    } else if (form == "Form16") {
-        if (const FormWindow* list = window(tasks::bgp::kForm); list && list->isVisible()) {
-            request.slot = Slot::Beside;
-            request.near = outerRect(list);
-        }
+    request.frame = frameMargins();
+    request.titleBar = std::max(request.frame.top(), kTitleBarHeight);
+    request.size = TopologyWindow::kGivenSize.grownBy(request.frame);
+    request.smallestScale = TopologyWindow::kSmallestScale;
+    request.slot = Slot::Lower;
+    request.reserve = checklist;
+    if (const auto* main = qobject_cast<const MainWindow*>(window("Form1")); main && main->isVisible()) {
+        request.guarded.push_back(main->consoleArea());
+        request.guarded.push_back(main->panelControlsArea());
+        request.guarded.push_back(titleBarOf(outerRect(main), request.titleBar));
     }
-    for (const auto& [other, p] : live_) {
-        if (!p || p == w || !p->isVisible() || !isLabWindow(p)) continue;
-        if (checklist && findChecklistWindow(other)) continue;  // one slot: the newest in front
-        if (request.slot == Slot::Over && other == "Form33") continue;
-        request.others.push_back(outerRect(p));
-    }
-    w->move(placeOnDesk(request));
+    const DeskPlace place = placeWindow(request);
+    return {place.at, place.size};
 }
 
 void WindowHost::clearSwitchConsole() {

@@ -22,6 +22,12 @@
 #include <QRect>
 #include <QWidget>
 
+class QTimer;
+
+#include "Placement.h"
+
+class QLineEdit;
+
 namespace brevik {
 class Simulator;
 }
@@ -47,6 +53,12 @@ public:
         NeverTakes,  // kept above every window, never takes the keyboard (checklists, cards, diagram)
     };
     Keyboard keyboard() const { return keyboard_; }
+    // A window that may open smaller than its given size where the desk is short of room: the
+    // smallest scale it reads at, and its scale now.
+    virtual double smallestDeskScale() const { return 1.0; }
+    virtual double deskScale() const { return 1.0; }
+    virtual void setDeskScale(double) {}
+
     // How long after its activation a window that leaves the keyboard waits for the click
     // that activated it to land on a text box, before it gives the keyboard back.
     static constexpr int kActivationSettleMs = 150;
@@ -127,6 +139,19 @@ public:
     // Gives the console's command line the keyboard: activates the console window when
     // another window has it, and keeps the lab windows that were in front of it in front.
     void returnKeyboard();
+    // While held (a press made from the keyboard is under way), returnKeyboard() does nothing:
+    // whoever holds it decides where the keyboard goes afterwards.
+    void holdKeyboard(bool held) { keyboardHeld_ = held; }
+    // Gives `box` of a lab window the keyboard, its text selected: the window comes to the front
+    // and is activated. Keys that reach another window of the program before the window system
+    // has activated this one go to `box` (the student typed right after the click).
+    void giveKeyboard(FormWindow* w, QLineEdit* box);
+    // How long keys are sent on to a window that the window system has not activated yet.
+    static constexpr int kKeyboardRedirectMs = 1500;
+    // How long a window stands still after a move before its place is written.
+    static constexpr int kPlaceSettleMs = 500;
+    // The lab windows that stay in front of the console brought there again.
+    void raiseFrontWindows();
     // The student brought a lab window to the front (it stays in front of the console).
     void broughtToFront(FormWindow* w);
     // Something was done in this run that quitting would lose (a key reached a console, a
@@ -140,14 +165,38 @@ public:
     void setNotKept(const QString& reason) { notKept_ = reason; }
     const QString& notKept() const { return notKept_; }
 
+    // Whether the checklists give hints (off with --no-hints or the hints setting).
+    void setHintsAllowed(bool allowed) { hintsAllowed_ = allowed; }
+    bool hintsAllowed() const { return hintsAllowed_; }
+
+    // The student clicked elsewhere than into a lab text box.
+    void forgetTypedBox() { clickedBox_ = nullptr; }
     // True while one of `window`'s text boxes, clicked into by the student, has the keyboard.
     bool typingInto(const QWidget* window) const;
+
+    // Where the student left the windows, kept with the session and as the last choice for a
+    // new one: place lines ("#@ place FORM X Y WIDTH HEIGHT", the outer top left and the inside's
+    // size; "#@ front FORM ..." the lab windows in front of the console, back to front). Given
+    // before the windows first open, they open there (brought inside the screen; the last line
+    // of a form counts; lines that do not read are left out).
+    void restorePlaces(const std::vector<std::string>& lines);
+    // After the first sync: the windows stacked as they were kept, the host dialogs in front.
+    void restoreStacking();
+    // Called with each place line when a window was moved, resized or brought to the front
+    // (a moment after, once it stands still), and by flushPlaces().
+    std::function<void(const std::string& line)> onPlaceLine;
+    void flushPlaces();
+    // The place lines of the windows now (the shown ones and those kept while hidden).
+    std::vector<std::string> placeLines() const;
 
     // The console's screen lines and command line in global coordinates, and the console
     // window's outer rectangle: the router console's, or the switch console's while it is
     // shown (null rectangles while neither is shown). Lab windows open clear of the first.
     QRect consoleScreenArea() const;
     QRect consoleWindowArea() const;
+    // Where a window of the program that is not a form (the quiz) first opens: in the checklist
+    // slot or the free area, clear of the console's screen lines.
+    QPoint placeBesideConsole(const QWidget* w) const;
     // A window's outer rectangle (with its frame; estimated while it has never been shown).
     QRect outerRect(const QWidget* w) const;
 
@@ -175,6 +224,10 @@ private:
     // Where a window opens: its place of the last showing in this run, or, the first time,
     // a place on the desk clear of the console (see Placement.h).
     void placeBeforeShowing(FormWindow* w);
+    // What a lab window's place is chosen from (see Placement.h).
+    DeskRequest deskRequest(const FormWindow* w, const QRect& available) const;
+    // Where the topology opens when it is not open yet, leaving room for a checklist.
+    QRect plannedTopology(const QRect& available, const QSize& checklist) const;
     // Moves the lab windows that cover the switch console out of its way.
     void clearSwitchConsole();
     QMargins frameMargins() const;
@@ -189,6 +242,12 @@ private:
     std::set<std::string> discarded_;  // closed since the last sync: their Qt window goes
     std::set<std::string> touched_;    // changed since the last sync (shown again, among others)
     std::map<std::string, QPoint> places_;  // where each window stood when last hidden (outer top left)
+    std::map<std::string, QSize> keptSizes_;  // the inside's size kept with a place (the main window, the topology)
+    std::vector<std::string> keptFront_;      // the stacking kept with the session
+    std::set<std::string> movedForms_;        // moved or resized since the last place lines
+    bool frontChanged_ = false;
+    QTimer* placeTimer_ = nullptr;
+    void noteMoved(const std::string& form);
     std::vector<QPointer<FormWindow>> front_;  // lab windows kept in front of the console, back to front
     bool syncQueued_ = false;
     int depth_ = 0;
@@ -198,7 +257,14 @@ private:
     std::deque<HeldEvent> held_;
     std::optional<QString> heldClipboard_;  // while a held paste is delivered
     QPointer<QWidget> clickedBox_;  // the lab text box last clicked into
+    // Where the keyboard was sent while its window is not active yet: keys that reach the
+    // program's other windows meanwhile go there.
+    QPointer<QWidget> keyboardTo_;
+    void sendKeyboardTo(QWidget* target);
+    bool redirectKey(QObject* watched, QEvent* event);
     bool worked_ = false;
+    bool hintsAllowed_ = true;
+    bool keyboardHeld_ = false;
     QString keptIn_;
     QString notKept_;
 };

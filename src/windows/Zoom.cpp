@@ -87,4 +87,20 @@ void remember(const QString& key, const QVariant& value) {
     if (remembering()) QSettings().setValue(key, value);
 }
 
+namespace {
+const QString kPlacesKey = QStringLiteral("places/last");
+}  // namespace
+
+std::vector<std::string> lastPlaces() {
+    std::vector<std::string> lines;
+    for (const QString& line : remembered(kPlacesKey).toStringList()) lines.push_back(line.toStdString());
+    return lines;
+}
+
+void rememberPlaces(const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines) list.append(QString::fromStdString(line));
+    remember(kPlacesKey, list);
+}
+
 }  // namespace brevik::windows

@@ -3,6 +3,8 @@
 // that zoom (Ctrl+Plus or Ctrl+=, Ctrl+Minus, Ctrl+0 as terminals have them), how a window is
 // fitted to the room its screen leaves it, and the remembered sizes.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QSize>
 #include <QString>
@@ -37,5 +39,8 @@ void addZoomKeys(QWidget* window, const std::function<void(int)>& zoom);
 // the program's settings (none while the program has no organisation name, as in tests).
 QVariant remembered(const QString& key);
 void remember(const QString& key, const QVariant& value);
+// Where the windows stood at the end of the last run (place lines, see WindowHost::restorePlaces).
+std::vector<std::string> lastPlaces();
+void rememberPlaces(const std::vector<std::string>& lines);
 
 }  // namespace brevik::windows

@@ -15,6 +15,7 @@
 #include "SessionKeeper.h"
 #include "Simulator.h"
 #include "WindowHost.h"
+#include "Zoom.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ int main(int argc, char* argv[]) {
     keeper.begin();  // may ask whether to continue the last session
     brevik::Simulator& sim = keeper.sim();
     brevik::windows::WindowHost host(sim);  // also brings in the pictures
+    host.setHintsAllowed(!options.noHints && options.settings.hints.value);
     QApplication::setWindowIcon(brevik::windows::pictureIcon(QStringLiteral(":/router.svg")));  // every window's icon
     brevik::windows::registerWindows(host);
     if (brevik::RecordingFile* file = recording ? recording.get() : keeper.recording()) {
@@ -92,7 +94,19 @@ int main(int argc, char* argv[]) {
         sim.setObserver(&file->recorder());
         host.setKeptIn(QString::fromStdString(file->path()));
     }
+    // The windows open where the student left them: in the session continued, or, for a new
+    // session, where they stood at the end of the last one.
+    if (!replay) {
+        if (keeper.continuing()) host.restorePlaces(keeper.keptPlaces());
+        else host.restorePlaces(brevik::windows::lastPlaces());
+    }
+    brevik::RecordingFile* placesFile = recording ? recording.get() : keeper.recording();
+    host.onPlaceLine = [&host, placesFile](const std::string& line) {
+        if (placesFile) placesFile->recorder().mark(line);
+        brevik::windows::rememberPlaces(host.placeLines());
+    };
     host.sync();
+    if (!replay) host.restoreStacking();
     // A session that was to be recorded and is not says so at once, and again when quitting.
     if (!keeper.notKept().empty()) {
         host.setNotKept(QString::fromStdString(keeper.notKept()));
@@ -113,6 +127,8 @@ int main(int argc, char* argv[]) {
     }
     const int status = QApplication::exec();
     driver.reset();
+    host.flushPlaces();
+    host.onPlaceLine = nullptr;
     sim.setObserver(nullptr);
     keeper.end();
     return status;

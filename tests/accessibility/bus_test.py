@@ -4,8 +4,8 @@
 Started under a private session bus (dbus-run-session), it starts its own X server (Xvfb) with
 a window manager (openbox), the accessibility bus and registry, and the program; then works a
 lab by keyboard only (xdotool keys, never the mouse) while a listener on the bus checks that:
-each answer line arrives as inserted text of the console; each keystroke in the command line is
-one inserted or deleted character; each tick is announced once; every control that can take the
+each answer line arrives as text inserted into the console, which is the focused terminal; each
+keystroke is one inserted or deleted character of it; each tick is announced once; every control that can take the
 keyboard has a name; and the focus is always on a named object.
 
 Usage: bus_test.py PATH/TO/brevik. Exit status 77 (skipped) when the machine cannot run it: no
@@ -111,10 +111,10 @@ def on_event(event):
                 hidden.append((kind, role, name))
         if kind.startswith("object:text-changed:"):
             text = event.any_data if isinstance(event.any_data, str) else ""
-            if role == "terminal" and kind.endswith("insert"):
-                inserted.append((name, text))
-            elif name.endswith("command line"):
+            if role == "terminal":
                 edits.append((kind.rsplit(":", 1)[1], text))
+                if kind.endswith("insert"):
+                    inserted.append((name, text))
         elif kind.startswith("object:state-changed:showing") and event.detail1 == 1 and role == "notification":
             announced.append(name)
         elif kind.startswith("object:state-changed:focused") and event.detail1 == 1:
@@ -185,7 +185,7 @@ def console_text():
         return None, []
     t = term
     text = Atspi.Text.get_text(t, 0, Atspi.Text.get_character_count(t))
-    return term.get_name(), text.split("\n")[:-1]
+    return term.get_name(), text.split("\n")  # the screen lines, then the command line
 
 
 def last_focus():
@@ -217,30 +217,33 @@ try:
     deadline = time.monotonic() + 15
     line = None
     while time.monotonic() < deadline:
-        line = find(lambda n: (n.get_name() or "").endswith("console command line")
+        line = find(lambda n: n.get_role_name() == "terminal"
                     and n.get_state_set().contains(Atspi.StateType.FOCUSED))
         if line:
             break
         pump(0.3)
     if not line:
-        fail("the command line does not have the keyboard at start")
+        fail("the console (the terminal) does not have the keyboard at start")
     pump(0.5)
 
     def snapshot():
         return console_text()[1]
 
     def expect_lines_told(what, before):
-        """The lines that scrolled into the console since `before` arrived as its inserted text."""
+        """The lines that scrolled into the console since `before` arrived as its inserted text
+        (the typed line as the keystrokes that made it, the answer as text inserted at the end)."""
         _, after = console_text()
-        n = len(after)
-        shift = next((k for k in range(n + 1) if before[k:] == after[:n - k]), n)
-        told = [t.rstrip("\n") for _, t in inserted]
+        n = len(after) - 1  # the screen lines
+        shift = next((k for k in range(n + 1) if before[k:n] == after[:n - k]), n)
+        told = "".join(t for _, t in inserted).replace("\n", "")
         new_lines = after[n - shift:] if shift else []
+        # The command line moved up with what was typed into it: told as it was typed.
+        new_lines = [l for l in new_lines if not (before[-1].strip() and l.startswith(before[-1]))] or [after[-1]]
         if not new_lines:
             fail(f"{what}: nothing new on the console")
         for line in new_lines:
             if line not in told:
-                fail(f"{what}: the console line {line!r} was never told (told: {told[-6:]!r})")
+                fail(f"{what}: the console line {line!r} was never told (told: {told[-300:]!r})")
 
     # The answers of the console, told line by line.
     inserted.clear()
@@ -251,22 +254,25 @@ try:
     before = snapshot()
     type_line("sh clock", wait=1.5)
     expect_lines_told("sh clock", before)
-    if any(t.count("\n") != 1 for _, t in inserted):
-        fail("a told line is not one line")
 
-    # One character per keystroke in the command line.
+    # One character per keystroke at the command line.
     edits.clear()
     keys("x", "y", "BackSpace", "BackSpace", wait=0.4)
     if edits != [("insert", "x"), ("insert", "y"), ("delete", "y"), ("delete", "x")]:
-        fail(f"the command line's keystrokes were told as {edits!r}")
+        fail(f"the keystrokes were told as {edits!r}")
 
     # The challenge list from the keyboard: Alt+S, Down, Return (Static Routes).
     keys("alt+s")
     if last_focus()[0] != "list":
         fail(f"Alt+S: the focus is on {last_focus()!r}, not the challenge list")
     keys("Down", "Return", wait=1.0)
-    if last_focus()[1] is None or "command line" not in last_focus()[1]:
-        fail(f"after choosing: the focus is on {last_focus()!r}")
+    # The checklist it opened has the keyboard, on its first task; Escape gives it back to the
+    # console and leaves the checklist open.
+    if last_focus()[0] != "check box":
+        fail(f"after choosing: the focus is on {last_focus()!r}, not the checklist")
+    keys("Escape", wait=0.6)
+    if last_focus()[0] != "terminal":
+        fail(f"Escape on the checklist: the focus is on {last_focus()!r}")
 
     # A router chosen by keyboard: the tick is announced once.
     announced.clear()
@@ -294,7 +300,7 @@ try:
     keys("Return", wait=0.6)
 
     # Log in and configure FA 0/0: its tick is announced.
-    keys("Escape") if last_focus()[1] and "command line" not in last_focus()[1] else None
+    keys("Escape") if last_focus()[0] != "terminal" else None
     announced.clear()
     hidden.clear()  # (the windows built hidden at start tell their first texts once)
     for command in ("", "en", "Tacos", "conf t", "int fa0/0", "ip address 10.10.20.250 255.255.255.0"):
@@ -346,7 +352,7 @@ try:
     if not (last_focus()[1] or "").endswith("configured"):
         fail(f"F6 never reached the address card (focus {last_focus()!r})")
     keys("Escape", wait=0.5)
-    if "command line" not in (last_focus()[1] or ""):
+    if last_focus()[0] != "terminal":
         fail(f"Escape on the card left the focus on {last_focus()!r}")
     # Shift+F6 back to the topology, Escape closes it.
     for _ in range(8):
@@ -354,7 +360,7 @@ try:
         if last_focus()[1] and last_focus()[1].startswith("Network"):
             break
     keys("Escape", wait=0.5)
-    if "command line" not in (last_focus()[1] or ""):
+    if last_focus()[0] != "terminal":
         fail(f"Escape on the topology left the focus on {last_focus()!r}")
 
     # The focus was always on a named object.

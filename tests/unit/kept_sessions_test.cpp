@@ -15,8 +15,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Events.h"
 #include "KeptSessions.h"
 #include "Recorder.h"
+#include "ReplayPlan.h"
 #include "Report.h"
 #include "Script.h"
 #include "Simulator.h"
@@ -395,6 +397,55 @@ TEST_F(KeptSessionsTest, AContinuedSessionIsGradedAsOneWithTheStartAndEndOfEachR
                                 "  2. 2026-12-02T10:00:00+0100 to 2026-12-02T10:00:30+0100, active 30 s\n"),
               std::string::npos)
         << report.str();
+}
+
+}  // namespace
+}  // namespace brevik
+
+namespace brevik {
+namespace {
+
+// Where the windows stood is kept in the recording as place lines: the recorder writes them
+// between events (a typed line goes on after them), continuing a session hands them on in
+// order, and they change no answer, no tick, no dump and no replay's narration.
+TEST_F(KeptSessionsTest, PlaceLinesAreKeptAndChangeNothingThatPlays) {
+    const fs::path file = dir / "placed.brevik";
+    std::string error;
+    {
+        auto rec = RecordingFile::open(file.string(), [] { return std::int64_t{0}; }, "Recorded by test", error);
+        ASSERT_TRUE(rec) << error;
+        Simulator sim;
+        sim.setObserver(&rec->recorder());
+        sim.type("e");
+        rec->recorder().mark("#@ place Form33 560 414 517 354");
+        sim.type("n");
+        sim.press(KeyPress::returnKey());
+        rec->recorder().mark("#@ front Form33 Form3");
+        rec->recorder().mark("not a comment: refused");
+        sim.click("Form1.Command21");
+        rec->recorder().mark("#@ place Form33 -40 99999 517 354");
+        sim.setObserver(nullptr);
+    }
+    const std::string text = readAll(file);
+    EXPECT_EQ(text.find("not a comment"), std::string::npos) << text;
+    std::string withoutPlaces;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (!isPlaceLine(line)) withoutPlaces += line + "\n";
+    EXPECT_EQ(headless(text), headless(withoutPlaces));
+
+    Simulator continued;
+    ContinuedRecording recording;
+    ASSERT_TRUE(playToContinue(file.string(), continued, recording, error)) << error;
+    EXPECT_EQ(dumpJson(continued), headless(withoutPlaces));
+    const std::vector<std::string> places{"#@ place Form33 560 414 517 354", "#@ front Form33 Form3",
+                                          "#@ place Form33 -40 99999 517 354"};
+    EXPECT_EQ(recording.places, places);
+
+    std::vector<std::string> all;
+    std::istringstream again(text);
+    for (std::string line; std::getline(again, line);) all.push_back(line);
+    for (const ReplayStep& step : planReplay(all)) EXPECT_EQ(step.narration.find("place"), std::string::npos) << step.narration;
 }
 
 }  // namespace

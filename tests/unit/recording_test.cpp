@@ -161,7 +161,7 @@ TEST(Recorder, WritesEachAcceptedCallAsItsLineWithTheWaits) {
 TEST(Recorder, HeaderNamesTheFormatAndTheDescription) {
     std::ostringstream out;
     Recorder recorder(out, [] { return 0; }, "Recorded by brevik 9.9, started then");
-    EXPECT_EQ(out.str(), "# brevik-recording 1\n# Recorded by brevik 9.9, started then\n");
+    EXPECT_EQ(out.str(), "# brevik-recording 2\n# Recorded by brevik 9.9, started then\n");
     EXPECT_EQ(declaredFormat("# brevik-recording 1"), 1);
     EXPECT_EQ(declaredFormat("# brevik-recording 12"), 12);
     EXPECT_EQ(declaredFormat("# brevik-recording 99999999999999999999"), std::numeric_limits<int>::max());
@@ -178,7 +178,7 @@ TEST(Recorder, HeaderFieldsNameTheStudentTheHostAndTheStart) {
     {
         Recorder recorder(out, [] { return 0; }, "Recorded by brevik 9.9, started then" + recordingHeaderFields(who));
     }
-    EXPECT_EQ(out.str(), "# brevik-recording 1\n# Recorded by brevik 9.9, started then\n# login: alice\n"
+    EXPECT_EQ(out.str(), "# brevik-recording 2\n# Recorded by brevik 9.9, started then\n# login: alice\n"
                          "# name: Alice Ek\\n# login: mallory\n# host: lab-3\n# started: 2026-01-05T10:00:00+0100\n");
     const FileGrade g = gradeText(out.str() + "# Step one.\nclick Form1.Command10\n", "a.brevik");
     ASSERT_TRUE(g.played) << g.error;
@@ -303,7 +303,7 @@ TEST_F(RecordingFileTest, ANewFileGetsTheHeaderAndTheEvents) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), "# brevik-recording 1\n# Recorded by test\ntype en\n");
+    EXPECT_EQ(text.str(), "# brevik-recording 2\n# Recorded by test\ntype en\n");
 }
 
 TEST_F(RecordingFileTest, AFileThatCannotBeWrittenIsRefusedAtStart) {
@@ -364,7 +364,7 @@ std::string readFile(const std::filesystem::path& path) {
 // and a last line tells why the recording ends, where the file still takes it. The file
 // plays to the state of the session up to there.
 TEST_F(RecordingFileTest, ARecordingThatStopsEndsWithAWholeLineSayingWhy) {
-    const std::string header = "# brevik-recording 1\n# Recorded by test\n";
+    const std::string header = "# brevik-recording 2\n# Recorded by test\n";
     const std::string before = header + "type en\nenter\n";
     const std::string stopped = "# Recording stopped here: File too large. What happened after this was not recorded.\n";
     // The room left after "enter": the long paste that follows never fits.
@@ -402,7 +402,7 @@ TEST_F(RecordingFileTest, ARecordingThatStopsEndsWithAWholeLineSayingWhy) {
 // While typing, at the very end of the room: the typed line keeps every character written and
 // still plays.
 TEST_F(RecordingFileTest, ARecordingThatStopsWhileTypingKeepsTheCharactersWritten) {
-    const std::string header = "# brevik-recording 1\n# Recorded by test\n";
+    const std::string header = "# brevik-recording 2\n# Recorded by test\n";
     const auto path = dir / "typing.brevik";
     std::string error;
     {

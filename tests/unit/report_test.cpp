@@ -115,7 +115,7 @@ TEST(Report, NamesEachChosenLabWithItsTasksTimesAndTotal) {
                     "{\"form\":\"Form10\",\"caption\":\"Chapter 2 Static Routes\",\"challenge\":\"Chapter 2 - Static Routes\","
                     "\"id\":\"static-routes\",\"chosen\":true,\"done\":2,\"best\":2,\"total\":12,\"tasks\":[{\"control\":"
                     "\"Check1\",\"text\":\"Router A Selected\",\"done\":true,\"id\":\"static-routes.1\",\"best\":true,"
-                    "\"firstMs\":65000,\"backgroundMs\":-1,\"firstAt\":\"2026-01-05T10:01:05+0100\"},",
+                    "\"firstMs\":65000,\"backgroundMs\":-1,\"firstAt\":\"2026-01-05T10:01:05+0100\",\"hintLevel\":0},",
                     "\"graded\":1,\"notGraded\":0,"});
     EXPECT_EQ(std::count(j.begin(), j.end(), '\n'), 1);
 }
@@ -207,6 +207,24 @@ TEST(Report, HeaderFieldsAndTimes) {
     // A plain script has no header: nothing is made up.
     const FileGrade plain = grade("click Form1.Command10\n");
     EXPECT_EQ(plain.login + plain.started + plain.ended(), "");
+
+    // Only a time stamp is a start: what follows it in the description is not taken, and a
+    // field that holds none gives way to the description.
+    struct Case {
+        const char* header;
+        const char* started;
+    } cases[] = {
+        {"# Recorded by brevik 2.9, started 2026-03-01T10:00:00+0100 on lab-3 (kept)\n", "2026-03-01T10:00:00+0100"},
+        {"# Recorded by brevik 2.9, started 2026-03-01T10:00:00Z\n", "2026-03-01T10:00:00Z"},
+        {"# Recorded by brevik 2.9, started yesterday\n", ""},
+        {"# Recorded by brevik 2.9, started 2026-03-01T10:00:00+0100\n# started: soon\n", "2026-03-01T10:00:00+0100"},
+        {"# Recorded by brevik 2.9, started 2026-13-01T10:00:00+0100\n", ""},
+    };
+    for (const Case& c : cases) {
+        const FileGrade g = grade(std::string("# brevik-recording 1\n") + c.header + "wait 1000\nclick Form1.Command10\n");
+        EXPECT_EQ(g.started, c.started) << c.header;
+        expectParts(text({g}), {*c.started ? "Started " + std::string(c.started) + ", ended " : std::string("Active 1 s of 1 s")});
+    }
 }
 
 // A recording of `login` started at `started`.
@@ -237,10 +255,10 @@ TEST(Report, CsvHasOneRowPerStudentAndLabWithTheBestOfTheirFiles) {
     ASSERT_TRUE(grades[4].played) << grades[4].error;
     const std::string sheet = csv(grades);
     EXPECT_EQ(sheet,
-              "login,name,lab,done,total,percent,late,first_start,last_end,active_minutes,files,flags\r\n"
+              "login,name,lab,done,total,percent,late,first_start,last_end,active_minutes,files,flags,after_hint\r\n"
               "\"alice\",\"\",\"static-routes\",12,12,100,0,\"2026-01-04T08:00:00-05:00\",\"2026-01-06T09:02:00+01:00\",4,3,"
-              "\"cut after line 12: the last line is broken; graded up to the last whole event (a3.brevik)\"\r\n"
-              "\"'=bo\",\"Ek, \"\"Bo\"\"\",\"subnet-quiz\",23,28,82,0,\"2026-01-05T10:00:00+00:00\",\"2026-01-05T10:00:01+00:00\",0,1,\"\"\r\n")
+              "\"cut after line 12: the last line is broken; graded up to the last whole event (a3.brevik)\",0\r\n"
+              "\"'=bo\",\"Ek, \"\"Bo\"\"\",\"subnet-quiz\",23,28,82,0,\"2026-01-05T10:00:00+00:00\",\"2026-01-05T10:00:01+00:00\",0,1,\"\",0\r\n")
         << sheet;
     // One lab asked for: every student graded has a row for it, a zero where never opened.
     expectParts(csv(grades, onlyLab("ospf")), {"\"alice\",\"\",\"ospf\",0,16,0,0,\"2026-01-04T08:00:00-05:00\",",
@@ -249,11 +267,11 @@ TEST(Report, CsvHasOneRowPerStudentAndLabWithTheBestOfTheirFiles) {
     // Row per file: the files not graded among them, with no numbers to be taken for a zero.
     std::ostringstream files;
     writeCsvFilesReport(files, grades);
-    expectParts(files.str(), {"login,name,file,lab,done,total,percent,late,start,end,active_minutes,flags\r\n",
+    expectParts(files.str(), {"login,name,file,lab,done,total,percent,late,start,end,active_minutes,flags,after_hint\r\n",
                               "\"alice\",\"\",\"a1.brevik\",\"static-routes\",2,12,17,0,\"2026-01-05T10:00:00+01:00\","
-                              "\"2026-01-05T10:01:06+01:00\",1,\"\"\r\n",
+                              "\"2026-01-05T10:01:06+01:00\",1,\"\",0\r\n",
                               "\"\",\"\",\"bad.brevik\",\"\",,,,,\"\",\"\",,\"not graded: line 1: it is not a recording or a "
-                              "script: unknown event 'frob'\"\r\n",
+                              "script: unknown event 'frob'\",\r\n",
                               "\"'=bo\",\"Ek, \"\"Bo\"\"\",\"bo.brevik\",\"subnet-quiz\",23,28,82,0,"});
 }
 
@@ -358,7 +376,7 @@ TEST(Report, HtmlPageIsSelfContainedEscapedAndPrintable) {
                     "<tr><td>static-routes</td><td class=\"num\">12/12 <small>100%</small></td>",
                     // printing: landscape, a lab or student to a page, rows whole, headers repeated
                     "@page { size: landscape;", "section.lab, section.student, section.averages { break-before: page; }",
-                    "tr { break-inside: avoid; }", "thead { display: table-header-group; }"});
+                    "tr, div.file h3, div.file p { break-inside: avoid;", "thead { display: table-header-group; }"});
     std::size_t sections = 0;
     for (std::size_t at = 0; (at = p.find("<section class=\"student\">", at)) != std::string::npos; ++at) ++sections;
     EXPECT_EQ(sections, 5u);
@@ -602,7 +620,7 @@ TEST(ModelAnswers, EachGradesToEveryTaskOfItsLab) {
         std::ostringstream answer;
         std::string error;
         ASSERT_TRUE(makeModelAnswer(walkthrough, answer, "(test)", error, endBefore)) << error;
-        EXPECT_TRUE(answer.str().starts_with("# brevik-recording 1\n# ")) << answer.str().substr(0, 200);
+        EXPECT_TRUE(answer.str().starts_with("# brevik-recording 2\n# ")) << answer.str().substr(0, 200);
         EXPECT_EQ(answer.str().find("\ndump\n"), std::string::npos);
         if (!endBefore.empty()) {
             EXPECT_EQ(answer.str().find(endBefore), std::string::npos);

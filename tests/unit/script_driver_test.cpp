@@ -179,18 +179,19 @@ TEST(Json, StringsAreEscapedAndInvalidBytesReplaced) {
 // Recordings: a first line names the format; a later format with a line this version does
 // not understand is refused whole; waits take no time.
 TEST(RecordingFormat, ALaterFormatWithUnknownEventsIsRefusedBeforeAnythingPlays) {
-    const ScriptRun later = run("# brevik-recording 2\n# Recorded by brevik 4.0\ndump\nline en\nhover Form1.Command10\ndump\n");
+    const ScriptRun later = run("# brevik-recording 9\n# Recorded by brevik 9.0\ndump\nline en\nhover Form1.Command10\ndump\n");
     EXPECT_EQ(later.status, 2);
     EXPECT_EQ(later.out, "");  // not half-played
     EXPECT_EQ(later.err,
               "brevik-script: line 5: unknown event 'hover': the recording was made by a later version of Brevik "
-              "(recording format 2; this version reads format 1 and plain scripts)\n");
+              "(recording format 9; this version reads format " + std::to_string(kRecordingFormat) + " and plain scripts)\n");
     // A later format that uses only known events plays.
-    const ScriptRun known = run("# brevik-recording 2\nline\nwait 100\nline en\ndump\n");
+    const ScriptRun known = run("# brevik-recording 9\nline\nwait 100\nline en\ndump\n");
     EXPECT_EQ(known.status, 0) << known.err;
     EXPECT_NE(known.out.find("\"mode\":1"), std::string::npos);
-    // This format: an unknown event is an ordinary malformed line, after what came before.
-    const ScriptRun current = run("# brevik-recording 1\ndump\nhover\n");
+    // This format and earlier ones: an unknown event is an ordinary malformed line, after what
+    // came before.
+    const ScriptRun current = run("# brevik-recording " + std::to_string(kRecordingFormat) + "\ndump\nhover\n");
     EXPECT_EQ(current.status, 2);
     EXPECT_EQ(current.err, "brevik-script: line 3: unknown event 'hover'\n");
     EXPECT_FALSE(current.out.empty());

@@ -93,54 +93,89 @@ void AccessibilityTest::init() {
 void AccessibilityTest::cleanup() { test::stopWindows(sim, host); }
 
 void AccessibilityTest::consoleIsOneTextWhoseNewLinesAreTold() {
+    // The command line, which has the keyboard, is the terminal: the screen lines and the
+    // command line are its text, its caret the command line's. The view around it is a named
+    // group, never focused.
     ConsoleView* console = form1()->console();
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(console);
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(console);
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Router A console"));
+    QCOMPARE(group->childCount(), 2);  // the terminal and the scroll bar, not the screen lines
+    QVERIFY(!group->state().focused);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(commandLine());
     QCOMPARE(a->role(), QAccessible::Terminal);
-    QVERIFY(a->state().readOnly && a->state().multiLine);
+    QVERIFY(a->state().editable && a->state().multiLine && a->state().focused && !a->state().readOnly);
+    QVERIFY(!QAccessible::queryAccessibleInterface(form1())->state().focused);
     QAccessibleTextInterface* text = a->textInterface();
     QVERIFY(text);
-    // Its children are the command line and the scroll bar, not the screen lines.
-    QCOMPARE(a->childCount(), 2);
 
     // (The events themselves reach only a real accessibility bus: see the accessibility bus
-    // test. Here the changes they are made of.)
+    // and screen reader tests. Here the changes they are made of.)
+    auto all = [&] {
+        QStringList lines = console->shownLines();
+        lines << commandLine()->text();
+        return lines;
+    };
     for (const QString& command : {QString(), QStringLiteral("en"), QStringLiteral("sh ver"), QStringLiteral("sh clock")}) {
-        const QStringList beforeLines = console->shownLines();
+        const QStringList beforeLines = all();
         const QString before = text->text(0, text->characterCount());
         line(command);
         const QString after = text->text(0, text->characterCount());
-        QCOMPARE(after, console->shownLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        QCOMPARE(after, terminalText(console->shownLines(), commandLine()->text()));
+        QCOMPARE(text->cursorPosition(), after.size() - commandLine()->text().size() + commandLine()->cursorPosition());
         // Played on the text as it was, the changes make the text as it is: nothing is lost
-        // and nothing is told twice; the new lines arrive one change each, at the end.
+        // and nothing is told twice; the new lines are inserted at the end, from the start of
+        // the first new line.
         QString replayed = before;
         QStringList inserted;
-        for (const TextChange& t : consoleChanges(beforeLines, console->shownLines())) {
+        for (const TextChange& t : terminalChanges(beforeLines, all())) {
             if (!t.inserted) {
                 QCOMPARE(replayed.mid(t.position, t.text.size()), t.text);
                 replayed.remove(t.position, t.text.size());
             } else {
-                QCOMPARE(t.text.count(QLatin1Char('\n')), 1);
-                QVERIFY(t.text.endsWith(QLatin1Char('\n')));
                 replayed.insert(t.position, t.text);
-                inserted << t.text.chopped(1);
+                inserted << t.text;
             }
         }
         QCOMPARE(replayed, after);
         QVERIFY(!inserted.isEmpty());
-        QCOMPARE(inserted.last(), console->shownLines().last());
+        QVERIFY(after.endsWith(inserted.last()));
+        QCOMPARE(inserted.last().section(QLatin1Char('\n'), -1), commandLine()->text());
     }
-    // A screen scrolled by three lines: three removed at the top, three inserted at the end.
-    const QStringList was{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QString(), QStringLiteral("e")};
-    const QStringList is{QString(), QStringLiteral("e"), QStringLiteral("f"), QString(), QStringLiteral("h")};
-    const std::vector<TextChange> scrolled = consoleChanges(was, is);
-    QCOMPARE(scrolled.size(), std::size_t(4));
-    QCOMPARE(scrolled[0].text, QStringLiteral("a\nb\nc\n"));
-    QCOMPARE(scrolled[1].position, 3);
-    QCOMPARE(scrolled[1].text, QStringLiteral("f\n"));
-    QCOMPARE(scrolled[3].text, QStringLiteral("h\n"));
-    QVERIFY(consoleChanges(was, was).empty());
+    // A table of screens: lines scrolled away are removed at the top, new lines inserted at
+    // the end after the line feed that ends the line above; a keystroke is one character.
+    struct Case {
+        const char* what;
+        QStringList was, is;
+        std::vector<TextChange> told;
+    };
+    const Case cases[] = {
+        {"scrolled by two",
+         {"a", "b", "c", "R>x"},
+         {"c", "R>x", "ans", "R>"},
+         {{false, 0, "a\nb\n"}, {true, 5, "\n"}, {true, 6, "ans\nR>"}}},
+        {"a mostly blank screen scrolls too",
+         {"", "", "", "", "x", "R>sh"},
+         {"", "", "x", "R>sh", "one", "R>"},
+         {{false, 0, "\n\n"}, {true, 8, "\n"}, {true, 9, "one\nR>"}}},
+        {"a typed character", {"a", "R>s"}, {"a", "R>sh"}, {{true, 5, "h"}}},
+        {"a character typed in the middle", {"a", "R>sw"}, {"a", "R>shw"}, {{true, 5, "h"}}},
+        {"a character rubbed out", {"a", "R>sh"}, {"a", "R>s"}, {{false, 5, "h"}}},
+        {"the pause line answered", {"a", "b", "--More--"}, {"b", "--More--", "end"}, {{false, 0, "a\n"}, {true, 10, "\n"}, {true, 11, "end"}}},
+        {"nothing changed", {"a", "b"}, {"a", "b"}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<TextChange> told = terminalChanges(c.was, c.is);
+        QVERIFY2(told.size() == c.told.size(), c.what);
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            QVERIFY2(told[i].inserted == c.told[i].inserted && told[i].position == c.told[i].position &&
+                         told[i].text == c.told[i].text,
+                     qPrintable(QStringLiteral("%1: change %2 is %3 %4 %5").arg(QString::fromLatin1(c.what)).arg(i)
+                                    .arg(told[i].inserted).arg(told[i].position).arg(told[i].text)));
+        }
+    }
 
-    // Read line by line, as a screen reader's review keys do.
+    // Read line by line, as a screen reader's review keys do; the last line is the command line.
     int from = 0, to = 0;
     const QStringList lines = console->shownLines();
     QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &from, &to), lines[0] + QLatin1Char('\n'));
@@ -148,7 +183,8 @@ void AccessibilityTest::consoleIsOneTextWhoseNewLinesAreTold() {
     QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &from, &to), lines[1] + QLatin1Char('\n'));
     QCOMPARE(text->textBeforeOffset(from, QAccessible::LineBoundary, &from, &to), lines[0] + QLatin1Char('\n'));
     const int last = text->characterCount() - 1;
-    QCOMPARE(text->textAtOffset(last, QAccessible::LineBoundary, &from, &to), lines.last() + QLatin1Char('\n'));
+    QCOMPARE(text->textAtOffset(last, QAccessible::LineBoundary, &from, &to), commandLine()->text());
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &from, &to), commandLine()->text());
     QCOMPARE(text->textAfterOffset(last, QAccessible::LineBoundary, &from, &to), QString());
 }
 
@@ -170,7 +206,7 @@ void AccessibilityTest::consoleIsNamedAfterItsRouter() {
     QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Router A console"));
     QTest::keyClick(commandLine(), Qt::Key_2, Qt::AltModifier);
     QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Router B console"));
-    QCOMPARE(commandLine()->accessibleName(), QStringLiteral("Router B console command line"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(commandLine())->text(QAccessible::Name), QStringLiteral("Router B console"));
     // The router areas are a group of choices: the selected one is checked.
     auto* b = form1()->findChild<ClickArea*>(QStringLiteral("Image24"));
     auto* c = form1()->findChild<ClickArea*>(QStringLiteral("Image26"));
@@ -196,7 +232,7 @@ void AccessibilityTest::f6GoesRoundConsolePanelAndLabWindows() {
     QCOMPARE(focus()->objectName(), QStringLiteral("Command21"));
     key(Qt::Key_Backtab);
     key(Qt::Key_Backtab);  // round the panel, never into the console
-    QCOMPARE(focus()->objectName(), QStringLiteral("Image26"));
+    QCOMPARE(focus()->objectName(), QStringLiteral("Quizzes"));
     key(Qt::Key_F6);  // the lab windows in the order of their forms: About (Form7), topology (Form33)
     QTRY_VERIFY(window("Form7")->isActiveWindow());
     key(Qt::Key_F6);
@@ -209,7 +245,7 @@ void AccessibilityTest::f6GoesRoundConsolePanelAndLabWindows() {
     key(Qt::Key_F6, Qt::ShiftModifier);
     QTRY_VERIFY(window("Form7")->isActiveWindow());
     key(Qt::Key_F6, Qt::ShiftModifier);
-    QTRY_COMPARE(focus(), static_cast<QWidget*>(form1()->findChild<ClickArea*>(QStringLiteral("Image26"))));  // where it was
+    QTRY_COMPARE(focus(), static_cast<QWidget*>(form1()->findChild<QPushButton*>(QStringLiteral("Quizzes"))));  // where it was
 
     // Escape leaves the panel for the console; in a lab window it closes the window.
     key(Qt::Key_Escape);
@@ -235,8 +271,15 @@ void AccessibilityTest::challengeListIsChosenWithArrowsAndReturn() {
     QCOMPARE(sim->panel.challengeSelected, -1);  // moving chooses nothing
     key(Qt::Key_Return);
     QCOMPARE(sim->panel.challengeSelected, 1);
-    QVERIFY(shownChecklist());
+    // The checklist it opened takes the keyboard, on its first task; Escape gives it back to the
+    // console and leaves the checklist open.
+    FormWindow* list2 = shownChecklist();
+    QVERIFY(list2);
+    QTRY_VERIFY(list2->isActiveWindow());
+    QVERIFY(qobject_cast<QCheckBox*>(focus()));
+    key(Qt::Key_Escape);
     expectConsoleHasKeyboard();
+    QVERIFY(list2->isVisible());
 }
 
 void AccessibilityTest::checklistIsReadByKeyboardAndATickIsToldOnce() {

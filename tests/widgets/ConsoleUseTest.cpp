@@ -686,7 +686,7 @@ void ConsoleUseTest::screenLinesTellAssistiveTechnologyTheirText() {
     QCOMPARE(QAccessible::queryAccessibleInterface(screen(24))->text(QAccessible::Name),
              QStringLiteral("Press RETURN to get started!"));
     QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(commandLine());
-    QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("Router A console command line"));
+    QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("Router A console"));
     QCOMPARE(edit->text(QAccessible::Value), QStringLiteral("Router> "));
     QVERIFY(!QAccessible::queryAccessibleInterface(scrollBar())->text(QAccessible::Name).isEmpty());
 }

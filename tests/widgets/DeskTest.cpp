@@ -4,10 +4,12 @@
 //
 // The screen is given by BREVIK_TEST_SCREEN ("1366x768", "2560x1440@2"; 1920x1080 when unset):
 // each size runs as a test of its own, since a process has one set of screens.
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 #include <QFile>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +23,8 @@
 #include "StartedWindows.h"
 #include "Twips.h"
 #include "SwitchWindow.h"
+#include "TopologyWindow.h"
+#include "QuizWindow.h"
 #include "WindowHost.h"
 
 using brevik::Simulator;
@@ -69,6 +73,10 @@ private slots:
     void placementFallsBackInsideTheScreen_data();
     void placementFallsBackInsideTheScreen();
     void windowsKeepTheirPlaces();
+    void narrowDeskLeavesEveryWindowAtHand_data();
+    void narrowDeskLeavesEveryWindowAtHand();
+    void quizOpensBesideTheConsole();
+    void keptPlacesComeBackInsideTheScreen();
 
 private:
     FormWindow* window(const std::string& form) const { return host->window(form); }
@@ -204,6 +212,132 @@ void DeskTest::windowsKeepTheirPlaces() {
         QVERIFY(main->isVisible());
         QCOMPARE(main->pos(), mainAt);
     }
+}
+
+void DeskTest::narrowDeskLeavesEveryWindowAtHand_data() { labWindowsKeepTheConsoleClear_data(); }
+
+// Where the screen is short of room (1366x768), and on larger screens, every router lab as the
+// student works it: its checklist, the topology, and the address cards one after another. The topology
+// covers neither the console nor the panel's controls, no window covers another's title bar,
+// everything lies on the screen, and the topology is scaled down no further than it reads.
+void DeskTest::narrowDeskLeavesEveryWindowAtHand() {
+    QFETCH(int, entry);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Below 1366x768 (1280x720 at scale factor 2) the checklist and the topology at its
+    // smallest no longer fit side by side: they are placed as well as they go.
+    if (area.width() < 1366 || area.height() < 768) QSKIP("a desk smaller than 1366x768");
+    host->act([&] { sim->click("Form1.Command20"); });  // Select Challenge
+    host->act([&] { sim->choose(entry); });
+    if (sim->windows.isVisible("Form31")) QSKIP("the switch lab has no topology");
+    auto* main = static_cast<brevik::windows::MainWindow*>(window("Form1"));
+    host->act([&] { sim->click("Form1.Command21"); });
+    FormWindow* topology = window("Form33");
+    QVERIFY(topology && topology->isVisible());
+    const QRect topo = host->outerRect(topology);
+    const QByteArray where = QByteArray::number(topo.x()) + "," + QByteArray::number(topo.y()) + " " +
+                             QByteArray::number(topo.width()) + "x" + QByteArray::number(topo.height());
+    QVERIFY2(!topo.intersects(main->consoleArea()), where.constData());
+    QVERIFY2(!topo.intersects(main->panelControlsArea()), where.constData());
+    QVERIFY2(topology->deskScale() >= brevik::windows::TopologyWindow::kSmallestScale, where.constData());
+    for (QLineEdit* label : topology->findChildren<QLineEdit*>()) QVERIFY(label->font().pixelSize() >= 8);
+    // The picture's smallest text (13.5 pixels at scale 1) stays readable.
+    QVERIFY(13.5 * topology->deskScale() >= 8);
+    qInfo("topology at %s, scale %.2f", where.constData(), topology->deskScale());
+
+    auto layer = [](const FormWindow* w) {
+        return w->formName() == "Form1" || w->formName() == "Form31" ? 0
+               : w->keyboard() == FormWindow::Keyboard::NeverTakes  ? 2
+                                                                     : 1;
+    };
+    // What is amiss on the desk ("" when nothing is).
+    auto amiss = [&](const char* step) {
+        std::vector<FormWindow*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<FormWindow*>(w); form && form->isVisible()) shown.push_back(form);
+        QByteArray problems;
+        for (FormWindow* a : shown) {
+            const QRect outer = host->outerRect(a);
+            const QByteArray what = QByteArray(step) + ": " + a->formName().c_str() + " at " + QByteArray::number(outer.x()) +
+                                    "," + QByteArray::number(outer.y()) + " " + QByteArray::number(outer.width()) + "x" +
+                                    QByteArray::number(outer.height());
+            if (!area.contains(outer)) problems += what + " off the screen; ";
+            for (FormWindow* b : shown) {
+                // The console at the back, the lab windows in front of it, those kept above
+                // every window (checklists, cards) in front of all: a window covers the title
+                // bars of those behind it, and of its equals where they overlap.
+                if (a == b || layer(b) < layer(a)) continue;
+                if (brevik::windows::titleBarOf(outer).intersects(host->outerRect(b)))
+                    problems += what + " title bar under " + b->formName().c_str() + "; ";
+            }
+        }
+        return problems;
+    };
+    auto expectAtHand = [&](const char* step) {
+        const QByteArray problems = amiss(step);
+        QVERIFY2(problems.isEmpty(), problems.constData());
+    };
+    // The BGP lab's diagram opens with its checklist: at 1366x768 the checklist, the diagram
+    // and the topology at its smallest do not fit side by side.
+    if (area.width() < 1500 && sim->windows.isVisible("Form16")) {
+        QEXPECT_FAIL("", "no room for the BGP diagram beside the topology and the checklist", Abort);
+        QVERIFY(amiss("the topology").isEmpty());
+        return;
+    }
+    expectAtHand("the topology");
+    // Each router's address card beside them (closed again before the next).
+    const std::vector<std::string> cards = brevik::AddressCards::forms();
+    const char* const routers[] = {"Form33.Command2", "Form33.Command5", "Form33.Command6"};
+    for (std::size_t i = 0; i < cards.size() && i < std::size(routers); ++i) {
+        host->act([&] { sim->click(routers[i]); });
+        QVERIFY(window(cards[i]) && window(cards[i])->isVisible());
+        expectAtHand(routers[i]);
+        host->act([&] { sim->close(cards[i]); });
+    }
+}
+
+// The quiz opens beside the console, never over its screen lines.
+void DeskTest::quizOpensBesideTheConsole() {
+    host->act([&] { sim->choose(1); });
+    host->act([&] { sim->startQuiz(brevik::QuizKind::Subnet, 7); });
+    auto* main = static_cast<brevik::windows::MainWindow*>(window("Form1"));
+    QWidget* quiz = main->quizWindow();
+    QVERIFY(quiz && quiz->isVisible());
+    const QRect outer = host->outerRect(quiz);
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(outer));
+    QVERIFY(!outer.intersects(host->consoleScreenArea()));
+}
+
+// Places kept with a session or in the settings: a sensible one comes back as it was, the
+// topology at its kept scale; absurd ones (far off, negative, huge, not numbers) come up inside
+// the screen, and lines that do not read are left out.
+void DeskTest::keptPlacesComeBackInsideTheScreen() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint kept = area.topLeft() + QPoint(40, 60);
+    host->restorePlaces({
+        "#@ place Form33 " + std::to_string(kept.x()) + " " + std::to_string(kept.y()) + " 532 364",  // 70 %
+        "#@ place Form2 -5000 -7000",
+        "#@ place Form4 99999 99999 1 1",
+        "#@ place Form5 nan 1e300",
+        "#@ place Form10 12 x",
+        "#@ place Nowhere 1 2",
+        "#@ front Form33 Form2",
+        "#@ place",
+        "#@",
+    });
+    for (const char* form : {"Form33", "Form2", "Form4", "Form5", "Form10"}) {
+        show(form);
+        FormWindow* w = window(form);
+        QVERIFY(w && w->isVisible());
+        const QRect outer = host->outerRect(w);
+        QVERIFY2(area.contains(outer), form);
+    }
+    QCOMPARE(window("Form33")->pos(), kept);
+    QCOMPARE(window("Form33")->deskScale(), 0.7);
+    QCOMPARE(window("Form2")->pos(), area.topLeft());
+    // What is written back: every window shown, where it stands.
+    const std::vector<std::string> lines = host->placeLines();
+    const std::string topology = "#@ place Form33 " + std::to_string(kept.x()) + " " + std::to_string(kept.y()) + " 532 364";
+    QVERIFY(std::find(lines.begin(), lines.end(), topology) != lines.end());
 }
 
 int main(int argc, char* argv[]) {

@@ -343,7 +343,15 @@ void LabWindowsTest::hostDialogTypingCloseReopen() {
     QCOMPARE(w->size(), size);
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(w->testAttribute(Qt::WA_ShowWithoutActivating));
-    expectConsoleKeepsTheKeyboard();
+    // Opened by a click to be typed into: its first field has the keyboard, its text selected,
+    // and keeps it once the activation has settled.
+    auto* address = control<QLineEdit>(form.constData(), QStringLiteral("Text1"));
+    QTRY_VERIFY(w->isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), address);
+    QCOMPARE(address->selectedText(), address->text());
+    QTest::qWait(FormWindow::kActivationSettleMs + 50);
+    QVERIFY(w->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), address);
 
     const auto* initial = sim->hosts.loadedTexts(dialog.toStdString());
     QVERIFY(initial);
@@ -372,6 +380,7 @@ void LabWindowsTest::hostDialogTypingCloseReopen() {
     click(host_);
     QCOMPARE(window(form.constData()), w);
     QVERIFY(w->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), address);
     QCOMPARE(control<QLineEdit>(form.constData(), QStringLiteral("Text1"))->text().toStdString(), before[0]);
     QCOMPARE(mask->text(), QStringLiteral("255.255.0.0"));
     QCOMPARE(gateway->text(), QStringLiteral("10.10.20.250"));
@@ -379,6 +388,13 @@ void LabWindowsTest::hostDialogTypingCloseReopen() {
     // Return in a text box presses OK.
     QTest::mouseClick(gateway, Qt::LeftButton);
     QTest::keyClick(gateway, Qt::Key_Return);
+    QVERIFY(!sim->windows.isVisible(dialog.toStdString()));
+    expectConsoleKeepsTheKeyboard();
+
+    // Escape closes it as its close box does, and gives the keyboard back too.
+    click(host_);
+    QTRY_COMPARE(QApplication::focusWidget(), address);
+    QTest::keyClick(address, Qt::Key_Escape);
     QVERIFY(!sim->windows.isVisible(dialog.toStdString()));
     expectConsoleKeepsTheKeyboard();
 }

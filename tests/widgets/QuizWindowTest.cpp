@@ -117,7 +117,7 @@ void QuizWindowTest::keysChooseCheckAndGoOn() {
     auto* result = control<QLabel>("QuizResult");
     QVERIFY(result->isVisible());
     const QString verdict = q.answer == 1 ? QStringLiteral("Right.\n")
-                                          : QStringLiteral("Wrong: the answer is %1, %2.\n")
+                                          : QStringLiteral("Wrong. Right answer: choice %1 (%2).\n")
                                                 .arg(q.answer + 1)
                                                 .arg(QString::fromStdString(q.choices[q.answer]));
     QCOMPARE(result->text(), verdict + QString::fromStdString(q.explanation));
@@ -160,6 +160,12 @@ void QuizWindowTest::aRoundPlaysToTheScoreAndANewRound() {
     QVERIFY(missed.contains(QStringLiteral("1. ") + QString::fromStdString(questions[0].text)));
     QVERIFY(missed.contains(QStringLiteral("5. ") + QString::fromStdString(questions[4].text)));
     QVERIFY(missed.contains(QString::fromStdString(questions[4].explanation)));
+    const int right = questions[0].answer, chosen = (right + 1) % 4;
+    QVERIFY(missed.contains(QStringLiteral("\nRight answer: choice %1 (%2); you chose choice %3 (%4).\n")
+                                .arg(right + 1)
+                                .arg(QString::fromStdString(questions[0].choices[right]))
+                                .arg(chosen + 1)
+                                .arg(QString::fromStdString(questions[0].choices[chosen]))));
     QVERIFY(!missed.contains(QStringLiteral("\n2. ")));
     for (int i = 1; i <= 4; ++i) QVERIFY(!control<QRadioButton>(qPrintable(QStringLiteral("QuizChoice%1").arg(i)))->isVisible());
     QVERIFY(control<QPushButton>("QuizNewRound")->isVisible());
@@ -215,6 +221,7 @@ void QuizWindowTest::aRecordedRoundReplaysInTheWindow() {
     QVERIFY(quiz() && quiz()->isVisible());
     QCOMPARE(quiz()->windowTitle(), QStringLiteral("Access List Challenge"));
     QCOMPARE(label("QuizSeed"), QStringLiteral("Seed 9"));
+    QCOMPARE(sim->quiz.round().edition, 1);  // a line without an edition: the first release's round
     QCOMPARE(label("QuizProgress"), QStringLiteral("Question 2 of 43"));
     QVERIFY(control<QLabel>("QuizResult")->isVisible());
     QCOMPARE(quiz()->selected(), 0);

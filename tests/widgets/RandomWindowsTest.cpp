@@ -97,9 +97,10 @@ std::vector<RandomWindowsTest::Target> RandomWindowsTest::clickableControls() co
         for (auto* area : w->findChildren<brevik::windows::ClickArea*>())
             if (area->isVisible()) out.push_back({area, form + "." + area->objectName().toStdString()});
         for (auto* button : w->findChildren<QAbstractButton*>())
-            // (The Quizzes button's menu is tried by the quiz window's own tests.)
+            // (The Quizzes button's menu is tried by the quiz window's own tests; a checklist's
+            // Hint button changes nothing the twin holds and is tried by the hints' own test.)
             if (button->isVisible() && button->isEnabled() && !button->property("brevikReadOnly").toBool() &&
-                button->objectName() != QStringLiteral("Quizzes"))
+                button->objectName() != QStringLiteral("Quizzes") && button->objectName() != QStringLiteral("Hint"))
                 out.push_back({button, form + "." + button->objectName().toStdString()});
     }
     return out;

@@ -183,6 +183,7 @@ void RecordReplayTest::work(const std::string& line) {
         QTest::keyClick(commandLine(), Qt::Key_V, Qt::ControlModifier);
         break;
     case Kind::Quiz: qFatal("%s: no lab walk-through plays a quiz (QuizWindowTest works the quiz window)", line.c_str());
+    case Kind::Hint: qFatal("%s: no lab walk-through asks for a hint (HintTest works the Hint button)", line.c_str());
     case Kind::Wait:
     case Kind::Dump: break;
     }

@@ -143,9 +143,19 @@ std::string missedOn(const Line& l, const Packet& p, bool extended) {
     return {};
 }
 
-std::string byLine(bool permit, int line) { return (permit ? "Permitted by line " : "Denied by line ") + std::to_string(line); }
-const std::string kImplicitDeny = "Denied by the implicit deny at the end";
-const std::string kNoMatchPermit = "Permitted: no line matches";
+// The choices of a verdict question. Edition 2 writes all four in one form, "Permitted: line 2
+// matches first", "Denied: no line matches".
+struct Verdicts {
+    int edition;
+    std::string byLine(bool permit, int line) const {
+        if (edition == kFirstQuizEdition) return (permit ? "Permitted by line " : "Denied by line ") + std::to_string(line);
+        return (permit ? "Permitted: line " : "Denied: line ") + std::to_string(line) + " matches first";
+    }
+    std::string implicitDeny() const {
+        return edition == kFirstQuizEdition ? "Denied by the implicit deny at the end" : "Denied: no line matches";
+    }
+    std::string noMatchPermit() const { return "Permitted: no line matches"; }
+};
 
 std::string listText(const List& list) {
     std::string out;
@@ -164,7 +174,8 @@ std::string verdictExplanation(const List& list, const Packet& p) {
     if (passed == 1) {
         out += "Line 1 misses on " + missedOn(list.lines[0], p, list.extended()) + ";\n";
     } else if (passed > 1 && alike) {
-        out += "Lines 1 to " + std::to_string(passed) + " miss on " + missedOn(list.lines[0], p, list.extended()) + ";\n";
+        out += (passed == 2 ? std::string("Lines 1 and 2") : "Lines 1 to " + std::to_string(passed)) + " miss on " +
+               missedOn(list.lines[0], p, list.extended()) + ";\n";
     } else if (passed > 1 && passed <= 3) {
         for (int i = 0; i < passed; ++i)
             out += (i == 0 ? "Line 1 misses on " : ", line " + std::to_string(i + 1) + " on ") +
@@ -181,33 +192,37 @@ std::string verdictExplanation(const List& list, const Packet& p) {
 
 // A verdict question: right is the evaluator's; wrong are the later lines that also match
 // (the first match ends the walk), the other end of the list, the other lines, the opposite
-// verdict. Choices stay in list order.
-QuizQuestion verdictQuestion(Rng& rng, const List& list, const Packet& p, const std::string& lead) {
+// verdict. Edition 1 keeps the choices in list order; edition 2 shuffles them.
+QuizQuestion verdictQuestion(Rng& rng, const List& list, const Packet& p, const std::string& lead, int edition) {
+    const Verdicts v{edition};
+    const auto byLine = [&v](bool permit, int line) { return v.byLine(permit, line); };
+    const std::string implicitDeny = v.implicitDeny(), noMatchPermit = v.noMatchPermit();
     const auto first = list.firstMatch(p);
-    const std::string right = first ? byLine(list.lines[*first - 1].permit, *first) : kImplicitDeny;
+    const std::string right = first ? byLine(list.lines[*first - 1].permit, *first) : implicitDeny;
     std::vector<std::string> wrong;
     for (std::size_t i = first ? *first : 0; i < list.lines.size(); ++i)
         if (list.lines[i].matches(p, list.extended())) wrong.push_back(byLine(list.lines[i].permit, static_cast<int>(i) + 1));
-    wrong.push_back(first ? kImplicitDeny : kNoMatchPermit);
+    wrong.push_back(first ? implicitDeny : noMatchPermit);
     std::vector<std::string> others;
     for (std::size_t i = 0; i < list.lines.size(); ++i) others.push_back(byLine(list.lines[i].permit, static_cast<int>(i) + 1));
     rng.shuffle(others);
     wrong.insert(wrong.end(), others.begin(), others.end());
-    wrong.push_back(kNoMatchPermit);
+    wrong.push_back(noMatchPermit);
     if (first) wrong.push_back(byLine(!list.lines[*first - 1].permit, *first));
     for (std::size_t i = 0; i < list.lines.size(); ++i) wrong.push_back(byLine(!list.lines[i].permit, static_cast<int>(i) + 1));
-    const auto order = [](const std::string& c) {
-        if (c == kImplicitDeny) return 1000;
-        if (c == kNoMatchPermit) return 1001;
+    const auto order = [&](const std::string& c) {
+        if (c == implicitDeny) return 1000;
+        if (c == noMatchPermit) return 1001;
         return std::stoi(c.substr(c.rfind(' ') + 1));
     };
     return assemble(rng, lead + listText(list) + "\nWhat happens to " + acl::describe(p) + "?", right, wrong,
-                    [](Rng&) { return std::string(); }, verdictExplanation(list, p), order);
+                    [](Rng&) { return std::string(); }, verdictExplanation(list, p),
+                    edition == kFirstQuizEdition ? std::function<int(const std::string&)>(order) : nullptr);
 }
 
 // A list of one to six random lines and a packet whose fate is drawn first: decided by a
 // given line or by the implicit deny.
-QuizQuestion randomListQuestion(Rng& rng, bool extended) {
+QuizQuestion randomListQuestion(Rng& rng, bool extended, int edition) {
     const Sides sides = randomSides(rng);
     List list;
     list.number = extended ? extendedNumber(rng) : standardNumber(rng);
@@ -231,8 +246,8 @@ QuizQuestion randomListQuestion(Rng& rng, bool extended) {
             break;
         }
     }
-    return verdictQuestion(rng, list, p,
-                           "Access list " + std::to_string(list.number) + " filters packets on an interface:");
+    return verdictQuestion(rng, list, p, "Access list " + std::to_string(list.number) + " filters packets on an interface:",
+                           edition);
 }
 
 QuizQuestion rangeQuestion(Rng& rng) {
@@ -262,7 +277,7 @@ QuizQuestion numberQuestion(Rng& rng) {
     };
     const auto nonIp = [](Rng& r) { return std::to_string(r.chance(50) ? r.between(200, 299) : r.between(700, 799)); };
     const std::string right = std::to_string(standard ? standardNumber(rng) : extendedNumber(rng));
-    return assemble(rng, std::string("Which of these numbers makes a ") + (standard ? "standard" : "extended") + " IP access list?",
+    return assemble(rng, std::string("Which of these numbers makes ") + (standard ? "a standard" : "an extended") + " IP access list?",
                     right, {other(rng), other(rng), nonIp(rng)}, other,
                     "Standard IP lists are numbered 1-99 and 1300-1999;\nextended IP lists 100-199 and 2000-2699.");
 }
@@ -327,7 +342,7 @@ QuizQuestion maskForWildcardQuestion(Rng& rng) {
 
 // Mistakes with a packet to decide: a line in the wrong order, a list without a permit, a
 // port on the source side, established on a first packet.
-QuizQuestion mistakeVerdictQuestion(Rng& rng, int which) {
+QuizQuestion mistakeVerdictQuestion(Rng& rng, int which, int edition) {
     const Sides sides = randomSides(rng);
     const Address host = sides.source | octets(0, 0, rng.between(1, 7), rng.between(2, 250));
     const Address server = sides.destination | octets(0, 0, rng.between(1, 7), rng.between(2, 250));
@@ -368,36 +383,185 @@ QuizQuestion mistakeVerdictQuestion(Rng& rng, int which) {
         break;
     }
     }
-    return verdictQuestion(rng, list, p, lead);
+    return verdictQuestion(rng, list, p, lead, edition);
+}
+
+// ---- Edition 2: writing an access list, and applying it.
+
+// Where a list goes and in which direction: the host on one router's LAN, the server on
+// another's; a standard list goes out towards the destination's LAN, an extended one in on
+// the source's LAN. All four choices are the commands that apply it, in one form.
+QuizQuestion applyQuestion(Rng& rng) {
+    const bool standard = rng.chance(50);
+    const Sides sides = randomSides(rng);
+    const char* routers[] = {"Router A", "Router B", "Router C"};
+    const int s = rng.between(0, 2);
+    int d = rng.between(0, 2);
+    while (d == s) d = rng.between(0, 2);
+    const std::string src = routers[s], dst = routers[d];
+    const std::string lanS = "Fa0/" + std::to_string(rng.between(0, 1)), lanD = "Fa0/" + std::to_string(rng.between(0, 1));
+    const Address host = sides.source | octets(0, 0, rng.between(1, 9), rng.between(2, 250));
+    const Address server = sides.destination | octets(0, 0, rng.between(1, 9), rng.between(2, 250));
+    const int number = standard ? standardNumber(rng) : extendedNumber(rng);
+    const std::string service = rng.pick(std::vector<std::string>{"Telnet", "the web", "FTP", "SSH"});
+    const auto apply = [&](const std::string& router, const std::string& lan, bool in) {
+        return "On " + router + ", interface " + lan + ": ip access-group " + std::to_string(number) + (in ? " in" : " out");
+    };
+    const std::string text = "The host " + format(host) + " is on the LAN of " + src + "'s " + lanS + "; the server " +
+                             format(server) + " is on the LAN of " + dst + "'s " + lanD + ".\n" +
+                             (standard ? "Standard" : "Extended") + " access list " + std::to_string(number) +
+                             " is to stop the host from reaching the server" + (standard ? "" : " by " + service) +
+                             ". Where is it applied, and in which direction?";
+    return assemble(rng, text, standard ? apply(dst, lanD, false) : apply(src, lanS, true),
+                    {standard ? apply(src, lanS, true) : apply(dst, lanD, false), apply(dst, lanD, true), apply(src, lanS, false)},
+                    [](Rng&) { return std::string(); },
+                    standard ? "A standard list tests only the source: near the source it would cut the host off from "
+                               "everything,\nso it goes near the destination, out of the router towards the server's LAN."
+                             : "An extended list names the destination and the port, so it goes near the source, in on "
+                               "the host's LAN:\nthe denied traffic is dropped before it crosses the network.");
+}
+
+struct Service {
+    const char* name;
+    Protocol protocol;
+    int port;  // 0: none
+};
+constexpr std::array<Service, 11> kServices{{{"Telnet", Protocol::Tcp, 23},
+                                             {"SSH", Protocol::Tcp, 22},
+                                             {"web (HTTP)", Protocol::Tcp, 80},
+                                             {"HTTPS", Protocol::Tcp, 443},
+                                             {"FTP", Protocol::Tcp, 21},
+                                             {"SMTP mail", Protocol::Tcp, 25},
+                                             {"DNS queries", Protocol::Udp, 53},
+                                             {"TFTP", Protocol::Udp, 69},
+                                             {"SNMP", Protocol::Udp, 161},
+                                             {"ping (ICMP)", Protocol::Icmp, 0},
+                                             {"all IP traffic", Protocol::Ip, 0}}};
+
+// One side of a policy: a host, a subnet or any address, and how the policy says it.
+struct Side {
+    AddressMatch match;
+    std::string words;  // "the host 10.1.2.3", "the subnet 10.1.2.0/24", "any address"
+};
+
+Side randomSide(Rng& rng, Address base, bool allowAny) {
+    const int roll = static_cast<int>(rng.below(100));
+    const Address a = base | octets(0, 0, rng.between(0, 15), rng.between(1, 254));
+    if (allowAny && roll < 20) return {AddressMatch::any(), "any address"};
+    if (roll < 55) return {AddressMatch::host(a), "the host " + format(a)};
+    const int prefix = rng.chance(50) ? 24 : rng.between(20, 29);
+    const Address n = a & ipv4::maskOfPrefix(prefix);
+    return {{n, ipv4::wildcardOfPrefix(prefix)}, "the subnet " + format(n) + "/" + std::to_string(prefix)};
+}
+
+// The same side written with a usual mistake: a subnet mask where the wildcard belongs, a
+// wildcard one bit off, a neighbouring subnet; any or the host's /24 for a host; any has none.
+std::vector<AddressMatch> mistakenSides(const AddressMatch& m) {
+    if (m.wildcard == 0xFFFFFFFFu) return {};
+    if (m.wildcard == 0) return {AddressMatch::any(), {m.address & 0xFFFFFF00u, 255}};
+    const Address mask = ~m.wildcard;
+    return {{m.address, mask}, {m.address, (m.wildcard << 1) | 1}, {m.address + m.wildcard + 1, m.wildcard}};
+}
+
+// Which of four lines implements a stated policy: a standard list permits or denies a source,
+// an extended one a service from a source to a destination. The wrong lines are the usual
+// mistakes: the port on the source side, source and destination swapped, the wrong protocol
+// or port, a mask for a wildcard, the opposite action.
+QuizQuestion writeLineQuestion(Rng& rng) {
+    const Sides sides = randomSides(rng);
+    const bool standard = rng.chance(30);
+    List list;
+    list.number = standard ? standardNumber(rng) : extendedNumber(rng);
+    const bool permit = rng.chance(50);
+    const Side from = randomSide(rng, sides.source, !standard);
+    Line right;
+    right.permit = permit;
+    right.source = from.match;
+    std::string text, explanation;
+    std::vector<Line> wrong;
+    const auto variant = [&](auto change) {
+        Line l = right;
+        change(l);
+        wrong.push_back(l);
+    };
+    if (standard) {
+        text = "Which line of standard access list " + std::to_string(list.number) + (permit ? " permits" : " denies") +
+               " the traffic from " + from.words + "?";
+        for (const AddressMatch& m : mistakenSides(right.source)) variant([&](Line& l) { l.source = m; });
+        variant([](Line& l) { l.permit = !l.permit; });
+        explanation = "A standard line names only the source: " +
+                      std::string(right.source.wildcard == 0 ? "a single host is \"host\" and its address"
+                                                             : "a subnet is its address and the mask inverted (the wildcard)") +
+                      ";\nthe line reads " + list.format(right) + ".";
+    } else {
+        const Service& svc = kServices[rng.below(kServices.size())];
+        Side to = randomSide(rng, sides.destination, from.match.wildcard != 0xFFFFFFFFu);
+        right.protocol = svc.protocol;
+        right.destination = to.match;
+        if (svc.port) right.destinationPort = {PortMatch::Op::Eq, svc.port, 0};
+        text = "Which line of extended access list " + std::to_string(list.number) + (permit ? " permits " : " denies ") +
+               svc.name + " from " + from.words + " to " + to.words + "?";
+        if (svc.port) {
+            variant([](Line& l) { std::swap(l.sourcePort, l.destinationPort); });
+            variant([](Line& l) { l.protocol = l.protocol == Protocol::Tcp ? Protocol::Udp : Protocol::Tcp; });
+        } else {
+            variant([](Line& l) { l.protocol = l.protocol == Protocol::Ip ? Protocol::Tcp : Protocol::Ip; });
+        }
+        variant([](Line& l) { std::swap(l.source, l.destination); });
+        for (const AddressMatch& m : mistakenSides(right.source)) variant([&](Line& l) { l.source = m; });
+        for (const AddressMatch& m : mistakenSides(right.destination)) variant([&](Line& l) { l.destination = m; });
+        variant([](Line& l) { l.permit = !l.permit; });
+        if (svc.port) {
+            const Service& other = kServices[(static_cast<std::size_t>(&svc - kServices.data()) + 1) % 6];
+            variant([&](Line& l) { l.destinationPort.low = other.port; });
+        }
+        explanation = std::string("An extended line reads: action, protocol, source, destination") +
+                      (svc.port ? ", then the port after the destination it belongs to;\n" + std::string(svc.name) +
+                                      " is " + name(svc.protocol) + " port " + std::to_string(svc.port) + ": "
+                                : ";\n") +
+                      list.format(right) + ".";
+    }
+    // The three mistakes put first are the first three that read differently from the right
+    // line, in a random order among themselves.
+    rng.shuffle(wrong);
+    std::vector<std::string> candidates;
+    for (const Line& l : wrong) candidates.push_back(list.format(l));
+    return assemble(rng, text, list.format(right), candidates, [](Rng&) { return std::string(); }, explanation);
 }
 
 }  // namespace
 
-std::vector<QuizQuestion> aclQuestions(Rng& rng) {
-    // 10 standard and 14 extended lists with a packet, 6 ranges, 4 number ranges, 4
-    // placements, 5 mistakes: 43, in a random order.
-    enum Kind { Standard, Extended, Range, Number, Placement, MaskMistake, VerdictMistake };
+std::vector<QuizQuestion> aclQuestions(Rng& rng, int edition) {
+    // Edition 1: 10 standard and 14 extended lists with a packet, 6 ranges, 4 number ranges, 4
+    // placements, 5 mistakes. Edition 2: 8 and 10 lists, 5 ranges, 3 number ranges, 5
+    // placements written as the commands that apply the list, 5 mistakes and 7 lines to pick
+    // for a stated policy. 43 in all, in a random order.
+    enum Kind { Standard, Extended, Range, Number, Placement, MaskMistake, VerdictMistake, Apply, WriteLine };
     std::vector<Kind> order;
     const auto add = [&](Kind k, int n) { order.insert(order.end(), n, k); };
-    add(Standard, 10);
-    add(Extended, 14);
-    add(Range, 6);
-    add(Number, 4);
-    add(Placement, 4);
+    const bool first = edition == kFirstQuizEdition;
+    add(Standard, first ? 10 : 8);
+    add(Extended, first ? 14 : 10);
+    add(Range, first ? 6 : 5);
+    add(Number, first ? 4 : 3);
+    add(first ? Placement : Apply, first ? 4 : 5);
     add(MaskMistake, 1);
     add(VerdictMistake, 4);
+    if (!first) add(WriteLine, 7);
     rng.shuffle(order);
     std::vector<QuizQuestion> out;
     int mistake = static_cast<int>(rng.below(4));
     for (const Kind k : order) {
         switch (k) {
-        case Standard: out.push_back(randomListQuestion(rng, false)); break;
-        case Extended: out.push_back(randomListQuestion(rng, true)); break;
-        case Range: out.push_back(rangeQuestion(rng)); break;
-        case Number: out.push_back(numberQuestion(rng)); break;
-        case Placement: out.push_back(placementQuestion(rng)); break;
-        case MaskMistake: out.push_back(maskForWildcardQuestion(rng)); break;
-        case VerdictMistake: out.push_back(mistakeVerdictQuestion(rng, mistake++ % 4)); break;
+        case Standard: out.push_back(randomListQuestion(rng, false, edition)); out.back().topic = "verdict"; break;
+        case Extended: out.push_back(randomListQuestion(rng, true, edition)); out.back().topic = "verdict"; break;
+        case Range: out.push_back(rangeQuestion(rng)); out.back().topic = "range"; break;
+        case Number: out.push_back(numberQuestion(rng)); out.back().topic = "number"; break;
+        case Placement: out.push_back(placementQuestion(rng)); out.back().topic = "placement"; break;
+        case Apply: out.push_back(applyQuestion(rng)); out.back().topic = "apply"; break;
+        case MaskMistake: out.push_back(maskForWildcardQuestion(rng)); out.back().topic = "mask-mistake"; break;
+        case VerdictMistake: out.push_back(mistakeVerdictQuestion(rng, mistake++ % 4, edition)); out.back().topic = "verdict"; break;
+        case WriteLine: out.push_back(writeLineQuestion(rng)); out.back().topic = "write-line"; break;
         }
     }
     return out;

@@ -67,18 +67,51 @@ QuizQuestion assemble(Rng& rng, std::string text, std::string right, const std::
 
 }  // namespace quizbuild
 
-QuizRound generateRound(QuizKind kind, std::uint32_t seed) {
-    // The kind goes into the generator's state, so that the two quizzes of one seed differ.
-    quizbuild::Rng rng((static_cast<std::uint64_t>(kind == QuizKind::Acl) << 32) | seed);
+bool isQuizEdition(int edition) { return edition >= kFirstQuizEdition && edition <= kQuizEdition; }
+
+QuizRound generateRound(QuizKind kind, std::uint32_t seed, int edition) {
+    if (!isQuizEdition(edition)) edition = kQuizEdition;
+    // The kind and the edition go into the generator's state, so that the two quizzes of one
+    // seed differ, and so do the editions (edition 1's state is the first release's).
+    quizbuild::Rng rng((static_cast<std::uint64_t>(edition - kFirstQuizEdition) << 33) |
+                       (static_cast<std::uint64_t>(kind == QuizKind::Acl) << 32) | seed);
     QuizRound round;
     round.kind = kind;
     round.seed = seed;
-    round.questions = kind == QuizKind::Subnet ? quizbuild::subnetQuestions(rng) : quizbuild::aclQuestions(rng);
+    round.edition = edition;
+    round.questions = kind == QuizKind::Subnet ? quizbuild::subnetQuestions(rng, edition) : quizbuild::aclQuestions(rng, edition);
     return round;
 }
 
+namespace {
+
+std::string choiceText(const QuizQuestion& q, int choice) {
+    return "choice " + std::to_string(choice + 1) + " (" + q.choices[choice] + ")";
+}
+
+}  // namespace
+
+std::string quizVerdict(const QuizQuestion& q, int given) {
+    if (given == q.answer) return "Right.\n" + q.explanation;
+    return "Wrong. Right answer: " + choiceText(q, q.answer) + ".\n" + q.explanation;
+}
+
+std::string quizMissed(const QuizRound& round, const std::vector<int>& answers) {
+    std::string out;
+    for (std::size_t i = 0; i < round.questions.size(); ++i) {
+        const QuizQuestion& q = round.questions[i];
+        const int given = i < answers.size() ? answers[i] : -1;
+        if (given == q.answer) continue;
+        if (!out.empty()) out += "\n\n";
+        out += std::to_string(i + 1) + ". " + q.text + "\nRight answer: " + choiceText(q, q.answer) + "; " +
+               (given >= 0 && given < 4 ? "you chose " + choiceText(q, given) : std::string("not answered")) + ".\n" +
+               q.explanation;
+    }
+    return out.empty() ? "No question missed." : out;
+}
+
 const QuizRound& QuizPlay::round() const {
-    if (!round_) round_ = generateRound(kind_, seed_);
+    if (!round_) round_ = generateRound(kind_, seed_, edition_);
     return *round_;
 }
 
@@ -93,14 +126,15 @@ int QuizPlay::correct() const {
 void QuizPlay::keepResult() {
     if (!running()) return;
     const int answered = static_cast<int>(std::count_if(answers_.begin(), answers_.end(), [](int a) { return a >= 0; }));
-    earlier_.push_back({kind_, seed_, quizLength(kind_), answered, correct()});
+    earlier_.push_back({kind_, seed_, edition_, quizLength(kind_), answered, correct()});
 }
 
-void QuizPlay::start(QuizKind kind, std::uint32_t seed) {
+void QuizPlay::start(QuizKind kind, std::uint32_t seed, int edition) {
     keepResult();
     started_ = true;
     kind_ = kind;
     seed_ = seed;
+    edition_ = isQuizEdition(edition) ? edition : kQuizEdition;
     round_.reset();
     answers_.assign(static_cast<std::size_t>(quizLength(kind)), -1);
     current_ = 0;
@@ -109,7 +143,8 @@ void QuizPlay::start(QuizKind kind, std::uint32_t seed) {
 }
 
 bool QuizPlay::answer(int choice, std::string& error) {
-    if (!running() || !open_) return error = "no quiz round is running", false;
+    if (!running()) return error = "no quiz round is running", false;
+    if (!open_) return error = "the quiz window is closed", false;
     if (finished()) return error = "the quiz round is over: every question has its answer", false;
     if (checked_) return error = "question " + std::to_string(current_ + 1) + " has its answer already", false;
     if (choice < 0 || choice > 3) return error = "an answer is a choice from 1 to 4", false;
@@ -119,7 +154,8 @@ bool QuizPlay::answer(int choice, std::string& error) {
 }
 
 bool QuizPlay::next(std::string& error) {
-    if (!running() || !open_) return error = "no quiz round is running", false;
+    if (!running()) return error = "no quiz round is running", false;
+    if (!open_) return error = "the quiz window is closed", false;
     if (finished()) return error = "the quiz round is over", false;
     if (!checked_) return error = "question " + std::to_string(current_ + 1) + " has no answer yet", false;
     ++current_;

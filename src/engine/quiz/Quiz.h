@@ -25,21 +25,40 @@ int quizLength(QuizKind kind);
 // A seed as typed: decimal digits only, 0 to 4294967295. False, with the reason, otherwise.
 bool parseQuizSeed(std::string_view text, std::uint32_t& seed, std::string& error);
 
+// The editions of the question generators. A round is known by its kind, seed and edition.
+// Edition 1 is the generation of the first release, kept so that the rounds recorded with it
+// play and grade as they did; edition 2 places the right choice anywhere, writes every choice
+// of a question in one form, and adds variable-length subnetting, route summarisation and
+// writing an access list. New rounds use the latest edition.
+inline constexpr int kFirstQuizEdition = 1;
+inline constexpr int kQuizEdition = 2;
+bool isQuizEdition(int edition);
+
 struct QuizQuestion {
     std::string text;  // may hold line breaks (an access list, one line per list line)
     std::array<std::string, 4> choices;
     int answer = 0;           // the right choice, 0 to 3
     std::string explanation;  // one or two lines
+    std::string_view topic;   // what it asks, for the tests and benchmarks: "network", "vlsm", "verdict", ...
 };
 
 struct QuizRound {
     QuizKind kind = QuizKind::Subnet;
     std::uint32_t seed = 0;
+    int edition = kQuizEdition;
     std::vector<QuizQuestion> questions;
 };
 
-// The same kind and seed give the same questions and choices everywhere.
-QuizRound generateRound(QuizKind kind, std::uint32_t seed);
+// The same kind, seed and edition give the same questions and choices everywhere.
+QuizRound generateRound(QuizKind kind, std::uint32_t seed, int edition = kQuizEdition);
+
+// What a student is told after checking: "Right." or "Wrong. Right answer: choice 3
+// (10.1.2.0)." and, on the next lines, the explanation.
+std::string quizVerdict(const QuizQuestion& q, int given);
+// The questions missed (wrong or not answered) of a finished or cut round, each as its
+// number and text, "Right answer: choice 1 (2); you chose choice 2 (4)." and the
+// explanation, separated by blank lines; "No question missed." when there are none.
+std::string quizMissed(const QuizRound& round, const std::vector<int>& answers);
 
 // A round being played: the window and the scripted driver act on it through the simulator.
 class QuizPlay {
@@ -47,6 +66,7 @@ public:
     struct Result {
         QuizKind kind;
         std::uint32_t seed;
+        int edition;
         int questions;
         int answered;
         int correct;
@@ -59,6 +79,7 @@ public:
     const QuizRound& round() const;
     QuizKind kind() const { return kind_; }
     std::uint32_t seed() const { return seed_; }
+    int edition() const { return edition_; }
     int current() const { return current_; }            // 0-based; equals the length at the end
     bool checked() const { return checked_; }            // the current question has its answer
     bool finished() const { return running() && current_ >= quizLength(kind_); }
@@ -66,9 +87,10 @@ public:
     int correct() const;
 
     // Starts a new round and opens the window.
-    void start(QuizKind kind, std::uint32_t seed);
+    void start(QuizKind kind, std::uint32_t seed, int edition = kQuizEdition);
     // Checks choice 0 to 3 of the current question; refused (false, with the reason) when no
-    // round runs, the round is over or the question has its answer already.
+    // round runs, its window is closed, the round is over or the question has its answer
+    // already.
     bool answer(int choice, std::string& error);
     // Moves on to the next question (after the last one: to the score); refused unless the
     // current question has its answer.
@@ -85,6 +107,7 @@ private:
     bool started_ = false;
     QuizKind kind_ = QuizKind::Subnet;
     std::uint32_t seed_ = 0;
+    int edition_ = kQuizEdition;
     mutable std::optional<QuizRound> round_;
     int current_ = 0;
     bool checked_ = false;

@@ -44,13 +44,15 @@ private:
 // A question from its right answer and wrong candidates, the usual mistakes first. The first
 // three candidates that differ from the answer and from each other are taken; `more` makes
 // further plausible wrong answers when the candidates run short. The four choices are put in
-// a random order, or kept in the order `order` gives when it is set (lower first).
+// a random order, each of the four places equally likely for the right one, or kept in the
+// order `order` gives when it is set (lower first; edition 1 only: it gives the right choice's
+// place away).
 QuizQuestion assemble(Rng& rng, std::string text, std::string right, const std::vector<std::string>& candidates,
                       const std::function<std::string(Rng&)>& more, std::string explanation,
                       const std::function<int(const std::string&)>& order = {});
 
-// The generators of the two quizzes.
-std::vector<QuizQuestion> subnetQuestions(Rng& rng);
-std::vector<QuizQuestion> aclQuestions(Rng& rng);
+// The generators of the two quizzes, in the edition asked for (1 or 2).
+std::vector<QuizQuestion> subnetQuestions(Rng& rng, int edition);
+std::vector<QuizQuestion> aclQuestions(Rng& rng, int edition);
 
 }  // namespace brevik::quizbuild

@@ -79,9 +79,16 @@ Address wrongOctetNetwork(const Subnet& s) {
 
 Subnet classful(const Subnet& s) { return {s.address, ipv4::classfulPrefix(s.address)}; }
 
+// "10.1.2.3/20: block size 16 in the third octet, subnet 10.1.0.0, broadcast 10.1.15.255"; a
+// mask that ends on an octet boundary has no block to speak of: "the first three octets are
+// the network part".
 std::string facts(const Subnet& s) {
-    return withPrefix(s.address, s.prefix) + ": block size " + std::to_string(s.blockSize()) + " in the " +
-           ordinal(s.interestingOctet()) + " octet, subnet " + format(s.network()) + ", broadcast " +
+    static constexpr std::array<const char*, 4> whole{"", "the first octet is", "the first two octets are",
+                                                      "the first three octets are"};
+    const std::string how = s.prefix % 8 == 0 && s.prefix >= 8 && s.prefix <= 24
+                                ? std::string(whole[s.prefix / 8]) + " the network part"
+                                : "block size " + std::to_string(s.blockSize()) + " in the " + ordinal(s.interestingOctet()) + " octet";
+    return withPrefix(s.address, s.prefix) + ": " + how + ", subnet " + format(s.network()) + ", broadcast " +
            format(s.broadcast());
 }
 
@@ -254,7 +261,8 @@ QuizQuestion borrowedBitsQuestion(Rng& rng) {
                         const int d = r.between(-3, 3);
                         return subnetsAndHosts(d >= 0 ? n << d : n >> -d, usable(h - d));
                     },
-                    std::to_string(borrowed) + " borrowed bits give 2^" + std::to_string(borrowed) + " = " +
+                    std::to_string(borrowed) + (borrowed == 1 ? " borrowed bit gives 2^" : " borrowed bits give 2^") +
+                        std::to_string(borrowed) + " = " +
                         std::to_string(n) + " subnets (the zero subnet counts); the " + std::to_string(h) +
                         " host bits left give 2^" + std::to_string(h) + " - 2 = " + usable(h) + " hosts.");
 }
@@ -320,20 +328,205 @@ QuizQuestion privateQuestion(Rng& rng) {
                         (askPrivate ? " is in one of them." : " is in none of them."));
 }
 
+// ---- Edition 2: variable-length subnetting and route summarisation.
+
+std::uint64_t pow2(int bits) { return std::uint64_t{1} << bits; }
+
+// Variable-length subnetting: a block, LANs with their host counts largest first, each given
+// the smallest subnet that holds it, one after another from the start of the block; which
+// subnet the Nth LAN gets, or its first usable host.
+QuizQuestion vlsmQuestion(Rng& rng) {
+    const int blockPrefix = rng.between(20, 26);
+    const char cls = blockPrefix < 24 ? "AB"[rng.below(2)] : "ABC"[rng.below(3)];
+    const Address block = randomAddress(rng, cls, rng.chance(60)) & ipv4::maskOfPrefix(blockPrefix);
+    const int bits = 32 - blockPrefix;
+    // Host bits per LAN, never growing: the first takes at most a quarter of the block, so that
+    // three LANs always fit.
+    const int lans = rng.between(3, 5);
+    std::vector<int> hostBits;
+    std::uint64_t room = pow2(bits);
+    int h = rng.between(std::max(3, bits - 4), bits - 2);
+    for (int i = 0; i < lans; ++i) {
+        while (h > 2 && pow2(h) > room) --h;
+        if (pow2(h) > room) break;
+        hostBits.push_back(h);
+        room -= pow2(h);
+        h = rng.between(std::max(2, h - 3), h);
+    }
+    // Each LAN's host count needs exactly its subnet: more than the next smaller one holds (a
+    // /30 is a link between two routers).
+    std::vector<std::uint64_t> hosts;
+    for (const int b : hostBits) hosts.push_back(b == 2 ? 2 : pow2(b - 1) - 1 + rng.below(pow2(b - 1)));
+    std::sort(hosts.rbegin(), hosts.rend());
+    const int count = static_cast<int>(hosts.size());
+    const int n = rng.between(2, count);  // the LAN asked for, 1-based
+
+    std::vector<Address> starts;
+    Address at = block;
+    for (int i = 0; i < count; ++i) {
+        starts.push_back(at);
+        at += static_cast<Address>(pow2(hostBits[i]));
+    }
+    const int p = 32 - hostBits[n - 1];
+    const Address net = starts[n - 1];
+    // The usual mistakes: every LAN given the Nth LAN's size, the host counts added up without
+    // rounding, the neighbours' subnets, a prefix one off.
+    const Address sameSize = block + static_cast<Address>((n - 1) * pow2(hostBits[n - 1]));
+    Address summed = block;
+    for (int i = 0; i + 1 < n; ++i) summed += static_cast<Address>(hosts[i] + 2);
+    const bool askHost = rng.chance(50);
+    const auto show = [&](Address a, int prefix) { return askHost ? format(a + 1) : withPrefix(a, prefix); };
+    std::vector<std::string> wrong{show(sameSize, p), show(starts[n - 2], 32 - hostBits[n - 2])};
+    if (n < count) wrong.push_back(show(starts[n], 32 - hostBits[n]));
+    if (askHost) {
+        wrong.push_back(format(net));
+        wrong.push_back(format(net + 2));
+        wrong.push_back(format(summed + 1));
+        wrong.push_back(format(net - 1));
+    } else {
+        wrong.push_back(withPrefix(net, p + 1));
+        wrong.push_back(withPrefix(summed, p));
+        wrong.push_back(withPrefix(net, p - 1));
+    }
+    std::string needs, sizes;
+    for (int i = 0; i < count; ++i) {
+        needs += (i ? ", LAN " : "LAN ") + std::to_string(i + 1) + ": " + std::to_string(hosts[i]) +
+                 (hosts[i] == 1 ? " host" : " hosts");
+        if (i < n) sizes += (i ? ", LAN " : "LAN ") + std::to_string(i + 1) + " " + std::to_string(pow2(hostBits[i])) + " (/" +
+                            std::to_string(32 - hostBits[i]) + ")";
+    }
+    std::string before;
+    for (int i = 0; i + 1 < n; ++i) before += (i ? " + " : "") + std::to_string(pow2(hostBits[i]));
+    if (n > 2) before += " = " + std::to_string(net - block);
+    const std::string lan = "LAN " + std::to_string(n);
+    return assemble(rng,
+                    "The block " + withPrefix(block, blockPrefix) +
+                        " is divided with variable-length masks: each LAN gets the smallest subnet that holds its "
+                        "hosts, one after another from the start of the block, in this order: " +
+                        needs + ". " +
+                        (askHost ? "What is the first usable host address of " + lan + "?" : "Which subnet does " + lan + " get?"),
+                    show(net, p), wrong,
+                    [&](Rng& r) { return show(net + static_cast<Address>(pow2(hostBits[n - 1]) * r.between(1, 4)), p); },
+                    "Each LAN's hosts + 2, rounded up to a power of 2: " + sizes + ";\n" + lan + " starts " + before +
+                        " addresses in: " + withPrefix(net, p) + ", first host " +
+                        format(net + 1) + ".");
+}
+
+const std::string kNoSummary = "None without covering other addresses";
+
+// Route summarisation: 2 to 8 networks that a summary block is cut into, perhaps with some
+// left out; the smallest single route that covers them all, or the one route that covers them
+// and nothing else, which does not exist when some are left out.
+QuizQuestion summaryQuestion(Rng& rng) {
+    const int sp = rng.between(16, 27);
+    const Address summary = randomAddress(rng, "ABC"[rng.below(3)], rng.chance(60)) & ipv4::maskOfPrefix(sp);
+    // Cut the block in halves, up to three times deep, into 2 to 8 networks.
+    std::vector<Subnet> nets{{summary, sp}};
+    const int target = rng.between(2, 8);
+    while (static_cast<int>(nets.size()) < target) {
+        std::vector<std::size_t> cuttable;
+        for (std::size_t i = 0; i < nets.size(); ++i)
+            if (nets[i].prefix < sp + 3) cuttable.push_back(i);
+        const std::size_t i = rng.pick(cuttable);
+        const Subnet half{nets[i].address, nets[i].prefix + 1};
+        nets[i] = half;
+        nets.push_back({half.address + static_cast<Address>(half.size()), half.prefix});
+    }
+    std::sort(nets.begin(), nets.end(), [](const Subnet& a, const Subnet& b) { return a.address < b.address; });
+    // Leave some out, keeping at least two and something in each half of the block, so that
+    // the smallest summary stays the same.
+    const Address upperHalf = summary + static_cast<Address>(pow2(32 - sp - 1));
+    std::vector<Subnet> missing;
+    if (nets.size() > 2 && rng.chance(50)) {
+        const int drop = rng.between(1, static_cast<int>(nets.size()) - 2);
+        for (int d = 0; d < drop; ++d) {
+            std::vector<std::size_t> droppable;
+            for (std::size_t i = 0; i < nets.size(); ++i) {
+                const bool low = nets[i].address < upperHalf;
+                int sameHalf = 0;
+                for (const Subnet& other : nets) sameHalf += (other.address < upperHalf) == low;
+                if (sameHalf > 1) droppable.push_back(i);
+            }
+            if (droppable.empty()) break;
+            const std::size_t i = rng.pick(droppable);
+            missing.push_back(nets[i]);
+            nets.erase(nets.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        std::sort(missing.begin(), missing.end(), [](const Subnet& a, const Subnet& b) { return a.address < b.address; });
+    }
+    const bool exactly = rng.chance(50);
+    std::string list;
+    for (std::size_t i = 0; i < nets.size(); ++i) list += (i ? ", " : "") + format(nets[i]);
+    const std::string router = std::string("Router ") + "ABC"[rng.below(3)];
+    const std::string right = exactly && !missing.empty() ? kNoSummary : withPrefix(summary, sp);
+    const Subnet wider{summary, sp - 1};
+    std::vector<std::string> wrong;
+    if (exactly && missing.empty()) wrong.push_back(kNoSummary);
+    if (exactly && !missing.empty()) wrong.push_back(withPrefix(summary, sp));
+    wrong.push_back(withPrefix(summary, sp + 1));
+    wrong.push_back(withPrefix(wider.network(), sp - 1));
+    wrong.push_back(withPrefix(upperHalf, sp + 1));
+    wrong.push_back(withPrefix(summary + static_cast<Address>(pow2(32 - sp)), sp));
+    std::string missed;
+    for (std::size_t i = 0; i < missing.size() && i < 2; ++i) missed += (i ? ", " : "") + format(missing[i]);
+    if (missing.size() > 2) missed += " and " + std::to_string(missing.size() - 2) + " more";
+    const std::string shared = "The networks share their first " + std::to_string(sp) + " bits: " + withPrefix(summary, sp) +
+                               " (" + format(summary) + " to " + format(Subnet{summary, sp}.broadcast()) + ") covers them all";
+    const std::string rest = missing.empty() ? ";\nthey fill it exactly, and /" + std::to_string(sp + 1) + " would leave some out."
+                                             : ";\nit also covers " + missed + ", " + (missing.size() == 1 ? "which is" : "which are") +
+                                                   " not in the list" +
+                                                   (exactly ? ", and no longer prefix covers them all." : ".");
+    return assemble(rng,
+                    router + " has routes to these networks: " + list + ". " +
+                        (exactly ? "Which single route summarises them all and covers no other address?"
+                                 : "What is the smallest single route that summarises them all?"),
+                    right, wrong,
+                    [&](Rng& r) {
+                        const int shorter = sp - r.between(2, 6);
+                        return withPrefix(summary & ipv4::maskOfPrefix(shorter), shorter);
+                    },
+                    shared + rest);
+}
+
 }  // namespace
 
-std::vector<QuizQuestion> subnetQuestions(Rng& rng) {
+std::vector<QuizQuestion> subnetQuestions(Rng& rng, int edition) {
     using Maker = QuizQuestion (*)(Rng&);
-    static constexpr std::array<Maker, 14> kinds{networkQuestion,   broadcastQuestion,   firstHostQuestion,
-                                                 lastHostQuestion,  hostCountQuestion,   maskQuestion,
-                                                 prefixQuestion,    wildcardQuestion,    whichSubnetQuestion,
-                                                 sameSubnetQuestion, borrowedBitsQuestion, hostsNeededQuestion,
-                                                 classQuestion,     privateQuestion};
-    std::vector<Maker> order(kinds.begin(), kinds.end());
-    order.insert(order.end(), kinds.begin(), kinds.end());
+    struct Kind {
+        Maker make;
+        std::string_view topic;
+        int perRound;  // edition 2
+    };
+    // Edition 1: two of each of the first fourteen. Edition 2: the numbers given, 28 in all.
+    static constexpr std::array<Kind, 16> kinds{{{networkQuestion, "network", 2},
+                                                 {broadcastQuestion, "broadcast", 2},
+                                                 {firstHostQuestion, "first-host", 2},
+                                                 {lastHostQuestion, "last-host", 1},
+                                                 {hostCountQuestion, "host-count", 1},
+                                                 {maskQuestion, "mask", 1},
+                                                 {prefixQuestion, "prefix", 1},
+                                                 {wildcardQuestion, "wildcard", 2},
+                                                 {whichSubnetQuestion, "which-subnet", 2},
+                                                 {sameSubnetQuestion, "same-subnet", 2},
+                                                 {borrowedBitsQuestion, "borrowed-bits", 2},
+                                                 {hostsNeededQuestion, "hosts-needed", 2},
+                                                 {classQuestion, "class", 1},
+                                                 {privateQuestion, "private", 1},
+                                                 {vlsmQuestion, "vlsm", 3},
+                                                 {summaryQuestion, "summary", 3}}};
+    std::vector<const Kind*> order;
+    if (edition == kFirstQuizEdition) {
+        for (int twice = 0; twice < 2; ++twice)
+            for (int i = 0; i < 14; ++i) order.push_back(&kinds[i]);
+    } else {
+        for (const Kind& k : kinds) order.insert(order.end(), k.perRound, &k);
+    }
     rng.shuffle(order);
     std::vector<QuizQuestion> out;
-    for (Maker make : order) out.push_back(make(rng));
+    for (const Kind* k : order) {
+        out.push_back(k->make(rng));
+        out.back().topic = k->topic;
+    }
     return out;
 }
 

@@ -1,0 +1,163 @@
+// The hints in the windows, offscreen: the checklist's Hint button and F1 show a hint beside
+// the checklist (first where and which command family, then the exact lines), for the task
+// clicked, the task that has the keyboard or the first one not done; each hint shown is one
+// line of the recording; the console keeps the keyboard; hints turned off leave no button and
+// F1 to the console.
+#include <memory>
+#include <sstream>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "ChecklistForm.h"
+#include "HintPanel.h"
+#include "Recorder.h"
+#include "Simulator.h"
+#include "StartedWindows.h"
+#include "WindowHost.h"
+
+using brevik::Simulator;
+using brevik::windows::ChecklistForm;
+using brevik::windows::FormWindow;
+using brevik::windows::HintPanel;
+using brevik::windows::WindowHost;
+
+class HintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void hintButtonGivesTheFirstOpenTaskThenItsLines();
+    void aClickedTaskGetsItsHint();
+    void f1AtTheConsoleAndOnATask();
+    void hintsOffLeaveNoButtonAndF1ToTheConsole();
+
+private:
+    FormWindow* window(const char* form) const { return host->window(form); }
+    QWidget* commandLine() const { return window("Form1")->findChild<QWidget*>(QStringLiteral("txtCommandLine")); }
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    void chooseStaticRoutes() {
+        host->act([&] {
+            sim->click("Form1.Command20");
+            sim->choose(1);
+        });
+        QVERIFY(window("Form10") && window("Form10")->isVisible());
+    }
+    HintPanel* panel() const { return window("Form10")->findChild<HintPanel*>(QStringLiteral("HintPanel")); }
+    QString hintTitle() const { return panel()->findChild<QLabel*>(QStringLiteral("HintTitle"))->text(); }
+    QString hintText() const { return panel()->findChild<QLabel*>(QStringLiteral("HintText"))->text(); }
+    void expectConsoleKeepsTheKeyboard() {
+        QTRY_VERIFY(window("Form1")->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), commandLine());
+    }
+
+    std::unique_ptr<Simulator> sim;
+    std::unique_ptr<WindowHost> host;
+    std::ostringstream recording;
+    std::unique_ptr<brevik::Recorder> recorder;
+};
+
+void HintTest::init() {
+    brevik::windows::test::startWindows(sim, host);
+    recording.str({});
+    recorder = std::make_unique<brevik::Recorder>(recording, [] { return 0; }, "test");
+    sim->setObserver(recorder.get());
+    QTRY_VERIFY(window("Form1")->isActiveWindow());
+}
+
+void HintTest::cleanup() {
+    sim->setObserver(nullptr);
+    recorder.reset();
+    brevik::windows::test::stopWindows(sim, host);
+}
+
+void HintTest::hintButtonGivesTheFirstOpenTaskThenItsLines() {
+    chooseStaticRoutes();
+    auto* button = window("Form10")->findChild<QPushButton*>(QStringLiteral("Hint"));
+    QVERIFY(button && button->isVisible());
+    QCOMPARE(button->accessibleName(), QStringLiteral("Hint"));
+    click(button);
+    QTRY_VERIFY(panel() && panel()->isVisible());
+    QCOMPARE(hintTitle(), QStringLiteral("Hint 1 of 2 for \"Router A Selected\""));
+    QVERIFY2(hintText().startsWith(QStringLiteral("In the windows: select Router A (Alt+1).")), qPrintable(hintText()));
+    // Spoken: the text is the label's description and is announced in the panel.
+    QCOMPARE(panel()->findChild<QLabel*>(QStringLiteral("HintText"))->accessibleDescription(), hintText());
+    auto* said = panel()->findChild<QLabel*>(QStringLiteral("announcement"));
+    QVERIFY(said && said->text().contains(QStringLiteral("select Router A")));
+    expectConsoleKeepsTheKeyboard();
+
+    // Router A selected: the first open task is now the gateway; twice gives its lines.
+    click(window("Form1")->findChild<QWidget*>(QStringLiteral("Command10")));
+    click(button);
+    QCOMPARE(hintTitle(), QStringLiteral("Hint 1 of 2 for \"Default Gateway is configured (press RETURN to display check)\""));
+    QVERIFY2(!hintText().contains(QStringLiteral("10.10.20.250")), qPrintable(hintText()));
+    click(button);
+    QCOMPARE(hintTitle(), QStringLiteral("Hint 2 of 2 for \"Default Gateway is configured (press RETURN to display check)\""));
+    QVERIFY2(hintText().contains(QStringLiteral("type 10.10.20.250 into Default gateway")), qPrintable(hintText()));
+    // Beside the checklist, not over it.
+    QVERIFY(!host->outerRect(panel()).intersects(host->outerRect(window("Form10"))));
+    expectConsoleKeepsTheKeyboard();
+
+    const std::string lines = recording.str();
+    QVERIFY2(lines.find("\nhint static-routes.1 1\n") != std::string::npos, lines.c_str());
+    QVERIFY2(lines.find("\nhint static-routes.2 1\n") != std::string::npos, lines.c_str());
+    QVERIFY2(lines.find("\nhint static-routes.2 2\n") != std::string::npos, lines.c_str());
+}
+
+void HintTest::aClickedTaskGetsItsHint() {
+    chooseStaticRoutes();
+    click(window("Form10")->findChild<QLabel*>(QStringLiteral("Check9(1)Label")));
+    click(window("Form10")->findChild<QPushButton*>(QStringLiteral("Hint")));
+    QCOMPARE(hintTitle(), QStringLiteral("Hint 1 of 2 for \"Configure FA0/0 as the EXIT interface.\""));
+    QVERIFY2(hintText().contains(QStringLiteral("On Router A, in global configuration, at the Router(config)# prompt: ip route, "
+                                                "with an address, a mask and an interface.")),
+             qPrintable(hintText()));
+    click(window("Form10")->findChild<QPushButton*>(QStringLiteral("Hint")));
+    QVERIFY2(hintText().contains(QStringLiteral("type \"ip route 10.10.10.0 255.255.255.0 fa0/2\"")), qPrintable(hintText()));
+    // The way there from where the console is: at the greeting of Router A.
+    QVERIFY2(hintText().contains(QStringLiteral("From where your console is now: press Return; type \"en\"; type \"Tacos\"; "
+                                                "type \"conf t\".")),
+             qPrintable(hintText()));
+    expectConsoleKeepsTheKeyboard();
+}
+
+void HintTest::f1AtTheConsoleAndOnATask() {
+    chooseStaticRoutes();
+    QTest::keyClick(commandLine(), Qt::Key_F1);
+    QTRY_VERIFY(panel() && panel()->isVisible());
+    QCOMPARE(hintTitle(), QStringLiteral("Hint 1 of 2 for \"Router A Selected\""));
+    QTest::keyClick(commandLine(), Qt::Key_F1);
+    QCOMPARE(hintTitle(), QStringLiteral("Hint 2 of 2 for \"Router A Selected\""));
+    // F1 reaches no console: nothing was typed.
+    QVERIFY(recording.str().find("key f1") == std::string::npos);
+    expectConsoleKeepsTheKeyboard();
+
+    // F1 on a task that has the keyboard: F6 leads to the checklist, Tab to the task.
+    auto* list = qobject_cast<ChecklistForm*>(window("Form10"));
+    QWidget* box = list->findChild<QWidget*>(QStringLiteral("Check6"));
+    for (int i = 0; i < 4 && !list->isAncestorOf(QApplication::focusWidget()); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTest::qWait(50);
+    }
+    QVERIFY(list->isAncestorOf(QApplication::focusWidget()));
+    for (int i = 0; i < 20 && QApplication::focusWidget() != box; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_F1);
+    QCOMPARE(hintTitle(), QStringLiteral("Hint 1 of 2 for \"Use show ip int brief command\""));
+}
+
+void HintTest::hintsOffLeaveNoButtonAndF1ToTheConsole() {
+    host->setHintsAllowed(false);
+    chooseStaticRoutes();
+    QVERIFY(!window("Form10")->findChild<QPushButton*>(QStringLiteral("Hint")));
+    QTest::keyClick(commandLine(), Qt::Key_F1);
+    QVERIFY(!panel());
+    QVERIFY(recording.str().find("hint ") == std::string::npos);
+    QVERIFY2(recording.str().find("key f1") != std::string::npos, recording.str().c_str());
+}
+
+QTEST_MAIN(HintTest)
+#include "HintTest.moc"
