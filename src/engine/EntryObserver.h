@@ -26,6 +26,10 @@ public:
     virtual void quizAnswered(int /*choice*/) {}
     virtual void quizNext() {}
     virtual void quizClosed() {}
+    // The exam started with its limit, its time ran out; the session was handed in.
+    virtual void examStarted(int /*minutes*/) {}
+    virtual void examEnded() {}
+    virtual void handedIn() {}
 };
 
 }  // namespace brevik

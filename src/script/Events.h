@@ -15,14 +15,15 @@ namespace brevik {
 class Simulator;
 
 struct ScriptEvent {
-    enum class Kind { Type, Enter, Line, Key, Paste, Click, Choose, Set, Close, Focus, Scroll, Wait, Dump, Quiz };
+    enum class Kind { Type, Enter, Line, Key, Paste, Click, Choose, Set, Close, Focus, Scroll, Wait, Dump, Quiz, Exam, HandIn };
     Kind kind = Kind::Dump;
     std::string target;  // click, set, close: FORM.CONTROL or FORM
     std::string text;    // type, line, paste, set
     KeyPress key;        // key
-    int number = 0;      // choose (entry), scroll (value), wait (milliseconds), quiz answer (1 to 4)
+    int number = 0;      // choose (entry), scroll (value), wait (milliseconds), quiz answer (1 to 4),
+                         // exam start (minutes)
     // quiz: "subnet" or "acl" (a new round from `seed`), "answer", "next", "close"
-    std::string quizAction;
+    std::string quizAction;  // also exam: "start" or "end"
     std::uint32_t seed = 0;
 };
 

@@ -112,6 +112,12 @@ void Recorder::quizNext() { event("quiz next"); }
 
 void Recorder::quizClosed() { event("quiz close"); }
 
+void Recorder::examStarted(int minutes) { event("exam start " + std::to_string(minutes)); }
+
+void Recorder::examEnded() { event("exam end"); }
+
+void Recorder::handedIn() { event("handin"); }
+
 void Recorder::typed(std::string_view character) {
     const std::int64_t now = clock_();
     // Each event goes out in one write, so that a full disk cuts it whole or not at all.

@@ -64,6 +64,9 @@ public:
     void quizAnswered(int choice) override;
     void quizNext() override;
     void quizClosed() override;
+    void examStarted(int minutes) override;
+    void examEnded() override;
+    void handedIn() override;
 
 private:
     void typed(std::string_view character);

@@ -38,7 +38,8 @@ struct ChecklistGrade {
 
 // A signal worth a look, never a verdict.
 struct Flag {
-    std::string code;  // "cut", "model-answer", "same-events", "no-pace", "header-edited"
+    std::string code;  // "cut", "model-answer", "same-events", "no-pace", "header-edited", "after-limit",
+                       // "handed-in-again"
     std::string text;  // for people
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Echo.h"
+#include "HandIn.h"
 #include "Labs.h"
 #include "Licence.h"
 #include "Report.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: brevik-script [options] FILE\n       brevik-script --report[=FORMAT] [--lab ID] FILE...\n"
-    "       brevik-script --list-labs\n       brevik-script --trace FILE\n";
+    "       brevik-script --list-labs\n       brevik-script --trace FILE\n       brevik-script --verify FILE...\n";
 constexpr const char* kHelp =
     "Plays a scripted session or a recording (typing, keys, clicks, text edits) on a fresh\n"
     "simulator without drawing any window, and prints the whole state as one line of JSON at\n"
@@ -40,6 +41,8 @@ constexpr const char* kHelp =
     "                 task, and a printable section per student.\n"
     "  --lab ID       Grades that lab only (a file that never opened it counts 0 of all).\n"
     "  --list-labs    Lists the labs and their tasks with their ids.\n"
+    "  --verify       Prints, for each FILE handed in, the checksum of its events, the tasks\n"
+    "                 done and the login, to compare with the student's receipt.\n"
     "  --trace        Prints, instead of the dumps, after each typed line: the console and\n"
     "                 mode it was typed in, the rule that answered it ('rejected' when the\n"
     "                 rejection message replaced it, 'offered again' when nothing answered)\n"
@@ -93,6 +96,7 @@ int main(int argc, char** argv) {
     brevik::ReportOptions options;
     bool listLabs = false;
     bool trace = false;
+    bool verify = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (!optionsEnd && (arg == "-h" || arg == "--help")) {
@@ -132,6 +136,10 @@ int main(int argc, char** argv) {
             options.lab = id;
             continue;
         }
+        if (!optionsEnd && arg == "--verify") {
+            verify = true;
+            continue;
+        }
         if (!optionsEnd && arg == "--list-labs") {
             listLabs = true;
             continue;
@@ -144,6 +152,23 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (paths.empty()) return refuse("Missing argument: FILE.");
+    if (verify) {
+        if (reportAs != Report::None || trace) return refuse("--verify goes alone.");
+        int status = 0;
+        for (const std::string& path : paths) {
+            brevik::HandedIn handedIn;
+            std::string error;
+            if (!brevik::verifyHandedIn(path, handedIn, error)) {
+                std::cerr << "brevik-script: " << brevik::echoed(path, 400) << ": " << brevik::echoed(error, 400) << "\n";
+                status = 2;
+                continue;
+            }
+            std::cout << brevik::echoed(path, 400) << ": checksum " << handedIn.checksum << "; " << handedIn.tasks
+                      << "; login " << (handedIn.login.empty() ? "unknown" : handedIn.login) << "; handed in "
+                      << handedIn.handIns << (handedIn.handIns == 1 ? " time" : " times") << "\n";
+        }
+        return status;
+    }
     if (!options.lab.empty() && reportAs == Report::None) return refuse("--lab needs --report.");
     if (trace && reportAs != Report::None) return refuse("--trace and --report cannot be combined.");
     if (reportAs != Report::None) {

@@ -64,7 +64,8 @@ SessionKeeper::~SessionKeeper() = default;
 
 bool SessionKeeper::keeping() const {
     if (!options_.recordFile.empty() || !options_.replayFile.empty()) return false;
-    return !options_.noKeep && keepingWanted(options_.settings);
+    // An exam is always kept: its hand-in copies the kept file.
+    return options_.exam || (!options_.noKeep && keepingWanted(options_.settings));
 }
 
 bool SessionKeeper::prepare(std::string& error) {
