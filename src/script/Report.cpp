@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "Echo.h"
 #include "Events.h"
@@ -79,37 +81,67 @@ void hashInto(std::uint64_t& h, std::string_view s) {
 }
 constexpr std::uint64_t kHashStart = 14695981039346656037ull;
 
-// "2026-01-05T10:00:00+0100": the local time as seconds on a clock without zones, and the zone.
-bool parseTime(const std::string& text, std::int64_t& seconds, std::string& zone) {
-    int y, mo, d, h, mi, s;
-    char z[8] = {};
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%5s", &y, &mo, &d, &h, &mi, &s, z) < 6) return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return false;
-    std::tm t{};
+bool digits(std::string_view s, std::size_t at, std::size_t n, int& value) {
+    value = 0;
+    if (at + n > s.size()) return false;
+    for (std::size_t i = at; i < at + n; ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        value = value * 10 + (s[i] - '0');
+    }
+    return true;
+}
+
+// "2026-01-05T10:00:00" (or with a blank for the T, or without the seconds when `seconds` is
+// optional): the fields, checked; `used` is how many characters they took.
+bool dateAndTime(std::string_view s, bool secondsOptional, std::tm& t, std::size_t& used) {
+    int y, mo, d, h, mi, sec = 0;
+    if (!digits(s, 0, 4, y) || s.size() < 16 || s[4] != '-' || !digits(s, 5, 2, mo) || s[7] != '-' ||
+        !digits(s, 8, 2, d) || (s[10] != 'T' && s[10] != ' ') || !digits(s, 11, 2, h) || s[13] != ':' ||
+        !digits(s, 14, 2, mi))
+        return false;
+    used = 16;
+    if (s.size() > 16 && s[16] == ':') {
+        if (!digits(s, 17, 2, sec)) return false;
+        used = 19;
+    } else if (!secondsOptional) {
+        return false;
+    }
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] || h > 23 || mi > 59 || sec > 59) return false;
+    t = {};
     t.tm_year = y - 1900;
     t.tm_mon = mo - 1;
     t.tm_mday = d;
     t.tm_hour = h;
     t.tm_min = mi;
-    t.tm_sec = s;
-    seconds = timegm(&t);
-    zone = z;
+    t.tm_sec = sec;
     return true;
 }
 
-std::int64_t zoneSeconds(const std::string& zone) {
-    if (zone.size() != 5 || (zone[0] != '+' && zone[0] != '-')) return 0;
-    const int hh = (zone[1] - '0') * 10 + (zone[2] - '0'), mm = (zone[3] - '0') * 10 + (zone[4] - '0');
-    return (zone[0] == '-' ? -1 : 1) * (hh * 3600 + mm * 60);
+// "+0100", "+01:00", "-0530", "Z": the offset from UTC in seconds.
+bool utcOffset(std::string_view z, int& offset) {
+    if (z == "Z") {
+        offset = 0;
+        return true;
+    }
+    int hh, mm;
+    if (z.size() < 5 || (z[0] != '+' && z[0] != '-') || !digits(z, 1, 2, hh)) return false;
+    if (z.size() == 5 ? !digits(z, 3, 2, mm) : (z.size() != 6 || z[3] != ':' || !digits(z, 4, 2, mm))) return false;
+    if (hh > 23 || mm > 59) return false;
+    offset = (z[0] == '-' ? -1 : 1) * (hh * 3600 + mm * 60);
+    return true;
 }
 
-std::string formatTime(std::int64_t seconds, const std::string& zone) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[40];
-    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
-    return buf + zone;
+// The time stamp a description or a comment gives after ", started ", up to the first blank;
+// "" where it holds none.
+std::string startedIn(std::string_view line) {
+    const auto at = line.rfind(", started ");
+    if (at == std::string_view::npos) return {};
+    std::string_view stamp = line.substr(at + 10);
+    stamp = stamp.substr(0, stamp.find_first_of(" \t,;"));
+    std::int64_t seconds;
+    int offset;
+    return parseTimeStamp(stamp, seconds, offset) ? std::string(stamp) : std::string();
 }
 
 // Header field lines: "# login: alice".
@@ -125,21 +157,27 @@ struct ProgressWatch {
     struct Watched {
         const GradedLab* lab;
         std::vector<std::int64_t> first, background;
+        std::vector<int> run;  // of the first tick
     };
     std::vector<Watched> watched;
     ProgressWatch() {
         for (const GradedLab& lab : labs())
             watched.push_back({&lab, std::vector<std::int64_t>(lab.window->tasks.size(), -1),
-                               std::vector<std::int64_t>(lab.window->tasks.size(), -1)});
+                               std::vector<std::int64_t>(lab.window->tasks.size(), -1),
+                               std::vector<int>(lab.window->tasks.size(), -1)});
     }
-    void look(const Simulator& sim, std::int64_t now) {
+    void look(const Simulator& sim, std::int64_t now, int run) {
         const int selected = sim.panel.challengeSelected;
         for (Watched& l : watched) {
             const ChecklistWindow& w = *l.lab->window;
             if (!sim.windows.isLoaded(w.form)) continue;
-            auto& times = selected == l.lab->position ? l.first : l.background;
+            const bool chosen = selected == l.lab->position;
+            auto& times = chosen ? l.first : l.background;
             for (std::size_t i = 0; i < w.tasks.size(); ++i)
-                if (times[i] < 0 && sim.checklists.value(w.form, w.tasks[i].control) == 1) times[i] = now;
+                if (times[i] < 0 && sim.checklists.value(w.form, w.tasks[i].control) == 1) {
+                    times[i] = now;
+                    if (chosen) l.run[i] = run;
+                }
         }
     }
 };
@@ -177,11 +215,93 @@ int ChecklistGrade::best() const {
     return static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [](const TaskGrade& t) { return t.best; }));
 }
 
-std::string FileGrade::ended() const {
+bool parseTimeStamp(std::string_view text, std::int64_t& seconds, int& offset) {
+    std::tm t{};
+    std::size_t used = 0;
+    if (!dateAndTime(text, false, t, used) || text[10] != 'T' || !utcOffset(text.substr(used), offset)) return false;
+    seconds = static_cast<std::int64_t>(timegm(&t)) - offset;
+    return true;
+}
+
+std::string timeStamp(std::int64_t seconds, int offset, bool extended) {
+    const std::time_t t = static_cast<std::time_t>(seconds + offset);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[48];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
+    const int a = offset < 0 ? -offset : offset;
+    char zone[16];
+    std::snprintf(zone, sizeof zone, extended ? "%c%02d:%02d" : "%c%02d%02d", offset < 0 ? '-' : '+', a / 3600, a / 60 % 60);
+    return std::string(buf) + zone;
+}
+
+bool parseDue(std::string_view text, std::int64_t& seconds, int& offset, std::string& error) {
+    std::tm t{};
+    std::size_t used = 0;
+    offset = 0;
+    bool ok = dateAndTime(text, true, t, used);
+    if (ok && used < text.size()) {
+        ok = utcOffset(text.substr(used), offset);
+        if (ok) seconds = static_cast<std::int64_t>(timegm(&t)) - offset;
+    } else if (ok) {
+        t.tm_isdst = -1;  // the local time zone, summer time as it falls on that day
+        const std::time_t local = std::mktime(&t);
+        ok = local != static_cast<std::time_t>(-1);
+        seconds = local;
+        offset = static_cast<int>(t.tm_gmtoff);
+    }
+    if (!ok)
+        error = "--due takes a date and time such as \"2026-12-20 23:59\" (local time) or \"2026-12-20T23:59:00+01:00\", not '" +
+                echoed(text) + "'.";
+    return ok;
+}
+
+std::vector<std::string> taskMarks(const TaskGrade& t) {
+    std::vector<std::string> marks;
+    if (t.late) marks.emplace_back("late");
+    return marks;
+}
+
+std::string Run::ended() const {
     std::int64_t seconds = 0;
-    std::string zone;
-    if (!parseTime(started, seconds, zone)) return {};
-    return formatTime(seconds + recordedMs / 1000, zone);
+    int offset = 0;
+    if (!parseTimeStamp(started, seconds, offset)) return {};
+    return timeStamp(seconds + (toMs - fromMs) / 1000, offset);
+}
+
+std::optional<std::int64_t> Run::at(std::int64_t ms) const {
+    std::int64_t seconds = 0;
+    int offset = 0;
+    if (!parseTimeStamp(started, seconds, offset)) return std::nullopt;
+    return seconds + (ms - fromMs) / 1000;
+}
+
+std::string FileGrade::ended() const { return runs.empty() ? std::string() : runs.back().ended(); }
+
+std::optional<std::int64_t> FileGrade::tickedAt(const TaskGrade& t) const {
+    if (t.firstRun < 0 || static_cast<std::size_t>(t.firstRun) >= runs.size()) return std::nullopt;
+    return runs[static_cast<std::size_t>(t.firstRun)].at(t.firstMs);
+}
+
+void markLate(FileGrade& grade, const ReportOptions& options) {
+    if (!options.due || !grade.played) return;
+    bool unknown = false;
+    for (ChecklistGrade& c : grade.checklists) {
+        if (!c.chosen) continue;
+        for (TaskGrade& t : c.tasks) {
+            if (t.firstMs < 0) continue;
+            const auto at = grade.tickedAt(t);
+            if (!at) {
+                unknown = true;
+                continue;
+            }
+            if (*at <= *options.due) continue;
+            t.late = true;
+            if (!options.countLate) t.best = false;
+        }
+    }
+    if (unknown)
+        grade.flags.push_back({"no-start", "no start time: whether its tasks were done before the due time cannot be told", ""});
 }
 
 std::string clockTime(std::int64_t ms) {
@@ -239,12 +359,14 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
             headerField(line, "login", grade.login) || headerField(line, "name", grade.name) ||
                 headerField(line, "host", grade.host) || headerField(line, "started", grade.started);
         }
-        // Older recordings give the start in the description only.
-        if (const auto at = grade.description.rfind(", started "); grade.started.empty() && at != std::string::npos)
-            grade.started = grade.description.substr(at + 10);
+        // Only a time stamp is a start; older recordings give it in the description only.
+        std::int64_t seconds;
+        int offset;
+        if (!parseTimeStamp(grade.started, seconds, offset)) grade.started.clear();
+        if (grade.started.empty()) grade.started = startedIn(grade.description);
     }
 
-    std::vector<std::string> continuedRuns;
+    grade.runs.push_back({grade.started, 0, 0, 0});
     Simulator sim;
     ProgressWatch watch;
     std::vector<bool> chosen(labs().size(), false);
@@ -255,27 +377,28 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
     int afterLimit = 0;          // events after its limit
     grade.eventsHash = kHashStart;
     using Kind = ScriptEvent::Kind;
-    // The recorder ends every line at once but a `type` line, which grows as the student types:
-    // any other last line of a recording without its line end was cut short, even where what is
-    // left reads as an event (a `set` of half an address). A script written by hand may lack
-    // the last line end.
-    const bool lastLineCut = !lastLineWhole && format > 0 && isEventLine(lines.back()) && !lines.back().starts_with("type ");
+    // The recorder ends every line it writes; a recording whose last line has no line end was
+    // cut short, whatever that line holds. A `type` line grows as the student types, so what it
+    // holds was typed and plays; any other event is left out, even where what is left reads as
+    // one (a `set` of half an address). A script written by hand may lack the last line end.
+    const bool lastLineCut = !lastLineWhole && format > 0;
+    const bool lastLineDropped = lastLineCut && isEventLine(lines.back()) && !lines.back().starts_with("type ");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         if (!isEventLine(line)) {
             // Each continued run of a kept session begins with a line saying when it started.
             if (line.starts_with("# Continued by brevik ")) {
-                const auto at = line.rfind(", started ");
-                continuedRuns.emplace_back(at == std::string_view::npos ? std::string_view() : line.substr(at + 10));
+                grade.runs.back().toMs = now;
+                grade.runs.push_back({startedIn(line), now, now, 0});
             }
             continue;
         }
         ScriptEvent event;
         std::string error;
-        bool ok = !(lastLineCut && i + 1 == lines.size()) && parseEvent(line, event, error);
+        bool ok = !(lastLineDropped && i + 1 == lines.size()) && parseEvent(line, event, error);
         if (ok && event.kind == Kind::Wait) {
             now += event.number;
-            grade.activeMs += std::min<std::int64_t>(event.number, kMostCountedGap);
+            grade.runs.back().activeMs += std::min<std::int64_t>(event.number, kMostCountedGap);
             ++grade.waits;
             if (grade.waits == 1) firstWait = event.number;
             else if (event.number != firstWait) firstWait = -2;  // paces differ
@@ -302,17 +425,15 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
             chosen[event.number] = true;
         // Boxes become ticked only by a tick; a choice may credit boxes that stay ticked.
         if (event.kind == Kind::Choose || sim.checklists.ticks() != ticksSeen) {
-            watch.look(sim, now);
+            watch.look(sim, now, static_cast<int>(grade.runs.size()) - 1);
             ticksSeen = sim.checklists.ticks();
         }
     }
     grade.played = true;
     grade.recordedMs = now;
-    // When each run started: the recording's own start, then each continued run's.
-    if (!grade.started.empty() || !continuedRuns.empty()) {
-        grade.runs.push_back(grade.started);
-        grade.runs.insert(grade.runs.end(), continuedRuns.begin(), continuedRuns.end());
-    }
+    grade.runs.back().toMs = now;
+    for (const Run& run : grade.runs) grade.activeMs += run.activeMs;
+    if (lastLineCut && grade.cutAfterLine == 0) grade.cutAfterLine = static_cast<int>(lines.size()) - 1;
     grade.evenPace = grade.waits >= 3 && firstWait >= 0;
 
     for (std::size_t l = 0; l < labs().size(); ++l) {
@@ -322,26 +443,32 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
         const auto& times = watch.watched[l];
         for (std::size_t t = 0; t < w.tasks.size(); ++t) {
             TaskGrade task{w.tasks[t].control, w.tasks[t].text, taskId(lab, t), false, times.first[t] >= 0, times.first[t],
-                           times.background[t]};
+                           times.background[t], times.run[t], false};
             task.done = list.loaded && sim.checklists.value(w.form, w.tasks[t].control) == 1;
             list.tasks.push_back(std::move(task));
         }
         grade.checklists.push_back(std::move(list));
     }
 
-    if (grade.cutAfterLine > 0)
-        grade.flags.push_back({"cut", "cut after line " + std::to_string(grade.cutAfterLine) +
-                                          ": the last line is broken; graded up to the last whole event"});
+    if (lastLineCut) {
+        const std::string after = "cut after line " + std::to_string(grade.cutAfterLine);
+        if (lastLineDropped)
+            grade.flags.push_back({"cut", after + ": the last line is broken; graded up to the last whole event", ""});
+        else if (isEventLine(lines.back()))
+            grade.flags.push_back({"cut", after + ": the last line has no line end; what it typed is graded as it stands", ""});
+        else
+            grade.flags.push_back({"cut", after + ": the last line has no line end", ""});
+    }
     if (grade.waits == 0)
-        grade.flags.push_back({"no-pace", "no human pace: no wait lines"});
+        grade.flags.push_back({"no-pace", "no human pace: no wait lines", ""});
+    else if (grade.evenPace)
+        grade.flags.push_back({"no-pace", "no human pace: every wait is " + std::to_string(firstWait) + " ms", ""});
     if (afterLimit > 0)
         grade.flags.push_back({"after-limit", std::to_string(afterLimit) + (afterLimit == 1 ? " event" : " events") +
                                                   " after the exam's limit of " + std::to_string(sim.exam.minutes) +
-                                                  " minutes"});
+                                                  " minutes", ""});
     if (sim.exam.handIns > 1)
-        grade.flags.push_back({"handed-in-again", "handed in " + std::to_string(sim.exam.handIns) + " times"});
-    else if (grade.evenPace)
-        grade.flags.push_back({"no-pace", "no human pace: every wait is " + std::to_string(firstWait) + " ms"});
+        grade.flags.push_back({"handed-in-again", "handed in " + std::to_string(sim.exam.handIns) + " times", ""});
     grade.quizzes = gradeQuizzes(sim);
     return grade;
 }
@@ -369,16 +496,17 @@ FileGrade gradeFile(const std::string& path) {
     FileGrade grade = gradeText(data, path);
     // A start later than the file's last change minus the session's own length cannot be: the
     // header was written after the fact (a minute's leeway for the clocks).
+    // The last event is the end of the last run whose start is known.
     struct stat st {};
-    std::int64_t started = 0;
-    std::string zone;
-    if (grade.played && ::stat(path.c_str(), &st) == 0 && parseTime(grade.started, started, zone)) {
-        const std::int64_t startUtc = started - zoneSeconds(zone);
-        const std::int64_t lastEventUtc = startUtc + grade.recordedMs / 1000;
-        if (lastEventUtc > static_cast<std::int64_t>(st.st_mtime) + 60)
-            grade.flags.push_back({"header-edited", "header edited? its start time " + echoed(grade.started) +
-                                                        " plus the recorded waits falls after the file was last written"});
-    }
+    if (grade.played && ::stat(path.c_str(), &st) == 0)
+        for (auto run = grade.runs.rbegin(); run != grade.runs.rend(); ++run) {
+            const auto lastEvent = run->at(run->toMs);
+            if (!lastEvent) continue;
+            if (*lastEvent > static_cast<std::int64_t>(st.st_mtime) + 60)
+                grade.flags.push_back({"header-edited", "header edited? its start time " + echoed(run->started) +
+                                                            " plus the recorded waits falls after the file was last written", ""});
+            break;
+        }
     return grade;
 }
 
@@ -395,7 +523,7 @@ void flagClass(std::vector<FileGrade>& grades, const std::vector<ModelAnswerText
         FileGrade& g = grades[i];
         if (!g.played || g.events == 0) continue;
         if (auto a = answers.find(g.eventsHash); a != answers.end())
-            g.flags.push_back({"model-answer", "the same events as the model answer " + a->second});
+            g.flags.push_back({"model-answer", "the same events as the model answer " + a->second, a->second});
         const auto& group = same[g.eventsHash];
         if (group.size() < 2) continue;
         std::string others;
@@ -408,8 +536,90 @@ void flagClass(std::vector<FileGrade>& grades, const std::vector<ModelAnswerText
             }
             others += (others.empty() ? "" : ", ") + grades[j].file;
         }
-        g.flags.push_back({"same-events", "the same events as " + others});
+        g.flags.push_back({"same-events", "the same events as " + others, others});
     }
+}
+
+namespace {
+
+using FileId = std::pair<dev_t, ino_t>;
+
+// The recordings under `dir`, whatever the order the system lists them in: its files, then its
+// own subfolders (name order) down to the bottom; the folders that links lead to wait in
+// `links` until the real ones are all read, so that a folder reached both ways is listed under
+// its own path. Each folder is read once, and one at a time.
+void walkFolder(const std::string& dir, std::set<FileId>& seen, std::vector<std::string>& links, ClassFiles& out) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) {
+        out.entries.push_back({dir, "cannot read the folder " + echoed(dir, 400) + ": " + std::strerror(errno)});
+        return;
+    }
+    const std::string prefix = dir.ends_with('/') ? dir : dir + "/";
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name = e->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> subfolders;
+    for (const std::string& name : names) {
+        const std::string path = prefix + name;
+        const bool recording = name.ends_with(".brevik");
+        struct stat st {}, own {};
+        if (::stat(path.c_str(), &st) != 0) {  // a link to nothing, or gone meanwhile
+            if (recording) out.entries.push_back({path, "cannot read " + echoed(path, 400) + ": " + std::strerror(errno)});
+            else out.skipped.push_back(path);
+            continue;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            if (::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode)) links.push_back(path);
+            else if (seen.insert({st.st_dev, st.st_ino}).second) subfolders.push_back(path);
+        } else if (recording) {
+            out.entries.push_back({path, ""});  // what is not a regular file is refused when graded
+        } else {
+            out.skipped.push_back(path);
+        }
+    }
+    for (const std::string& sub : subfolders) walkFolder(sub, seen, links, out);
+}
+
+}  // namespace
+
+ClassFiles collectRecordings(const std::vector<std::string>& paths) {
+    ClassFiles out;
+    std::set<FileId> files;          // each file graded once, however it is named
+    std::set<std::string> refused;  // each reason given once
+    const auto add = [&](const ClassEntry& e) {
+        struct stat st {};
+        if (!e.error.empty() ? refused.insert(e.path).second
+                             : e.path == "-" || ::stat(e.path.c_str(), &st) != 0 || files.insert({st.st_dev, st.st_ino}).second)
+            out.entries.push_back(e);
+    };
+    for (const std::string& path : paths) {
+        struct stat st {};
+        if (path == "-" || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            add({path, ""});
+            continue;
+        }
+        ClassFiles folder;
+        std::set<FileId> seen{{st.st_dev, st.st_ino}};
+        std::vector<std::string> links;
+        walkFolder(path, seen, links, folder);
+        for (std::size_t i = 0; i < links.size(); ++i) {  // grows as linked folders hold links
+            struct stat target {};
+            if (::stat(links[i].c_str(), &target) == 0 && seen.insert({target.st_dev, target.st_ino}).second)
+                walkFolder(links[i], seen, links, folder);
+        }
+        std::sort(folder.entries.begin(), folder.entries.end(),
+                  [](const ClassEntry& a, const ClassEntry& b) { return a.path < b.path; });
+        std::sort(folder.skipped.begin(), folder.skipped.end());
+        if (folder.entries.empty())
+            add({path, "the folder " + echoed(path, 400) + " holds no recording (*.brevik)"});
+        for (const ClassEntry& e : folder.entries) add(e);
+        out.skipped.insert(out.skipped.end(), folder.skipped.begin(), folder.skipped.end());
+    }
+    return out;
 }
 
 std::vector<ModelAnswerText> installedModelAnswers(const std::string& programPath) {

@@ -5,7 +5,9 @@
 // Several files give one report each and a class summary, as text, JSON, CSV or one HTML page.
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "QuizReport.h"
@@ -20,7 +22,13 @@ struct TaskGrade {
     bool best = false;    // ticked at some point while its lab was the chosen challenge
     std::int64_t firstMs = -1;       // when first so ticked, from the start (by the wait lines)
     std::int64_t backgroundMs = -1;  // when first ticked while another lab was chosen (or none)
+    int firstRun = -1;               // the run of the session in which it was first so ticked
+    bool late = false;               // first so ticked after the due time (then `best` only with
+                                     // late work counted)
 };
+
+// The marks a task done carries in every format ("late"), in this order.
+std::vector<std::string> taskMarks(const TaskGrade& t);
 
 struct ChecklistGrade {
     std::string form;       // "Form10"
@@ -38,9 +46,21 @@ struct ChecklistGrade {
 
 // A signal worth a look, never a verdict.
 struct Flag {
-    std::string code;  // "cut", "model-answer", "same-events", "no-pace", "header-edited", "after-limit",
-                       // "handed-in-again"
-    std::string text;  // for people
+    std::string code;   // "cut", "model-answer", "same-events", "no-pace", "header-edited", "no-start",
+                        // "after-limit", "handed-in-again"
+    std::string text;   // for people
+    std::string other;  // the file or model answer it names, for a short display ("" for none)
+};
+
+// One run of a session: the recording's own, then one per time it was continued.
+struct Run {
+    std::string started;                // "2026-12-13T14:32:05+0100" ("" when unknown)
+    std::int64_t fromMs = 0, toMs = 0;  // on the recording's clock, the sum of its waits
+    std::int64_t activeMs = 0;          // its waits, each counted up to five minutes
+    // The start plus the run's own waits ("" without a start).
+    std::string ended() const;
+    // The moment `ms` of the recording's clock, within this run, in seconds since the epoch.
+    std::optional<std::int64_t> at(std::int64_t ms) const;
 };
 
 struct FileGrade {
@@ -51,23 +71,27 @@ struct FileGrade {
     std::string description;  // the recording's header comment: version and start time
     // The header's own fields (empty in recordings made before they were written).
     std::string login, name, host;
-    std::string started;          // "2026-01-05T10:00:00+0100" (also read from the description)
+    std::string started;          // "2026-01-05T10:00:00+0100" (also read from the description;
+                                  // "" where neither holds a time stamp)
     std::int64_t recordedMs = 0;  // the session's length: the sum of its waits
     std::int64_t activeMs = 0;    // the same with each wait counted up to five minutes
-    int cutAfterLine = 0;         // the file ends in a broken line after this one (0: whole)
+    int cutAfterLine = 0;         // the last line has no line end and follows this one (0: whole)
     std::uint64_t eventsHash = 0; // of the event lines (after the header)
     int waits = 0;                // wait lines
     int events = 0;               // event lines played, waits included
     bool evenPace = false;        // three or more waits, all equal
     std::vector<Flag> flags;
-    // When each run of the session started: the recording's own start, then each time it was
-    // continued (as the header comments say, "2026-12-13T14:32:05+0100"; empty when unknown).
-    std::vector<std::string> runs;
+    // The runs of the session: the recording's own, then each time it was continued (as the
+    // comment that starts each continued run says). Never empty once played.
+    std::vector<Run> runs;
     std::vector<ChecklistGrade> checklists;  // in the order of the challenge list
     std::vector<QuizGrade> quizzes;          // the quiz rounds, in the order they were started
 
-    // The end: the start plus the recorded time ("" without a start).
+    // The end: the end of the last run ("" where its start is unknown).
     std::string ended() const;
+    // When a task was first ticked, in seconds since the epoch (none where the run's start is
+    // unknown).
+    std::optional<std::int64_t> tickedAt(const TaskGrade& t) const;
     // The key of the student: the login, or the file where the recording names none.
     std::string student() const { return login.empty() ? file : login; }
 };
@@ -91,17 +115,53 @@ void flagClass(std::vector<FileGrade>& grades, const std::vector<ModelAnswerText
 // tree's packaging/model-answers); empty when there are none.
 std::vector<ModelAnswerText> installedModelAnswers(const std::string& programPath);
 
+// What a report grades for the paths it is given: a file as it stands ("-" too); for a folder,
+// the recordings under it (*.brevik, in subfolders too, each folder once however links lead
+// back to it), in the order of their paths. A folder or link that cannot be followed is an
+// entry with the reason; files in a folder not named *.brevik are left out and named in
+// `skipped`.
+struct ClassEntry {
+    std::string path;
+    std::string error;  // why it cannot be graded ("" to grade it)
+};
+struct ClassFiles {
+    std::vector<ClassEntry> entries;
+    std::vector<std::string> skipped;
+};
+ClassFiles collectRecordings(const std::vector<std::string>& paths);
+
 struct ReportOptions {
     std::string lab;  // grade this lab only ("" for every lab a file opened)
+    std::optional<std::int64_t> due;  // tasks first done after it (seconds since the epoch) are late
+    std::string dueText;              // the due time as the report shows it
+    bool countLate = false;           // late tasks count for the grade all the same
 };
+
+// "2026-12-20 23:59", "2026-12-20T23:59:30", with an offset ("+0100", "+01:00", "Z") or in the
+// local time zone (`offset`: the one given, or the local one then); false, with what is
+// expected in `error`, for anything else.
+bool parseDue(std::string_view text, std::int64_t& seconds, int& offset, std::string& error);
+// Marks the tasks first done after the due time late; unless late work counts, they leave the
+// grade. A file whose start is unknown cannot be told late: it is flagged "no-start".
+void markLate(FileGrade& grade, const ReportOptions& options);
+// A recording's time stamp ("2026-01-05T10:00:00+0100", "+01:00" or "Z"): the moment, in
+// seconds since the epoch, and the offset from UTC in seconds.
+bool parseTimeStamp(std::string_view text, std::int64_t& seconds, int& offset);
+// The moment as ISO 8601 with the offset: "2026-01-05T10:00:00+0100", or with `extended`
+// "2026-01-05T10:00:00+01:00".
+std::string timeStamp(std::int64_t seconds, int offset, bool extended = false);
 
 // One report per file, then (for several files) a summary: a row per student and the class
 // averages per lab and per task.
 void writeTextReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options = {});
 // Everything as one JSON object on one line.
 void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options = {});
-// One row per file and lab, for a spreadsheet or a gradebook.
+// One row per student and lab chosen (with a lab given: that lab, for every student) and per
+// quiz played, for a gradebook: the best progress over the student's files. The files not
+// graded are left out (the caller lists them); so is a student who chose no lab.
 void writeCsvReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options = {});
+// One row per file and lab.
+void writeCsvFilesReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options = {});
 // One self-contained page: the class matrix, the averages, a printable section per student.
 void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options = {});
 

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "Labs.h"
+#include "QuizReport.h"
 #include "Report.h"
 #include "ReportSummary.h"
 #include "challenges/Checklists.h"
@@ -22,18 +23,60 @@ std::string csvField(const std::string& raw) {
     return out + "\"";
 }
 
-// "2026-01-05T10:00:00+0100" as a spreadsheet reads a date and time: "2026-01-05 10:00:00".
-std::string sheetTime(const std::string& t) {
-    if (t.size() < 19 || t[10] != 'T') return t;
-    return t.substr(0, 10) + " " + t.substr(11, 8);
+// A time stamp as ISO 8601 with the offset written "+01:00", as spreadsheets and gradebooks
+// read it ("" stays "").
+std::string isoTime(const std::string& stamp) {
+    std::int64_t seconds;
+    int offset;
+    return parseTimeStamp(stamp, seconds, offset) ? timeStamp(seconds, offset, true) : std::string();
+}
+
+std::string minutes(std::int64_t ms) { return std::to_string((ms + 30000) / 60000); }
+
+std::string notGradedText(const FileGrade& g) {
+    return "not graded: " + (g.errorLine > 0 ? "line " + std::to_string(g.errorLine) + ": " : "") + g.error;
 }
 
 std::string flagsText(const FileGrade& g) {
     std::string out;
-    if (!g.played) out = "not graded: " + (g.errorLine > 0 ? "line " + std::to_string(g.errorLine) + ": " : "") + g.error;
+    if (!g.played) out = notGradedText(g);
     for (const Flag& f : g.flags) out += (out.empty() ? "" : "; ") + f.text;
     return out;
 }
+
+int lateTasks(const ChecklistGrade& c) {
+    return static_cast<int>(std::count_if(c.tasks.begin(), c.tasks.end(), [](const TaskGrade& t) { return t.late; }));
+}
+
+int lateOf(const StudentRow& row, const std::string& lab) {
+    const auto it = row.late.find(lab);
+    return it == row.late.end() ? 0 : it->second;
+}
+
+// The first start and the last end over some files, each with its own offset.
+struct Span {
+    std::string first, last;
+    std::int64_t firstAt = 0, lastAt = 0, activeMs = 0;
+    int files = 0;
+    std::string flags;
+    void add(const FileGrade& g) {
+        ++files;
+        activeMs += g.activeMs;
+        for (const Run& r : g.runs) {
+            std::int64_t seconds;
+            int offset;
+            if (parseTimeStamp(r.started, seconds, offset) && (first.empty() || seconds < firstAt)) {
+                first = timeStamp(seconds, offset, true);
+                firstAt = seconds;
+            }
+            if (const auto end = r.at(r.toMs); end && parseTimeStamp(r.started, seconds, offset) && (last.empty() || *end > lastAt)) {
+                last = timeStamp(*end, offset, true);
+                lastAt = *end;
+            }
+        }
+        for (const Flag& f : g.flags) flags += (flags.empty() ? "" : "; ") + f.text + " (" + g.file + ")";
+    }
+};
 
 std::string html(const std::string& raw, std::size_t most = 400) {
     const std::string s = quoted(raw, most);
@@ -52,9 +95,38 @@ std::string html(const std::string& raw, std::size_t most = 400) {
     return out;
 }
 
-const ChecklistGrade* labOf(const StudentRow& row, const GradedLab& lab) {
-    const auto it = row.labs.find(lab.id);
-    return it == row.labs.end() || !it->second->chosen ? nullptr : it->second;
+// A student's name (or, without one, the login or file) and login, on one line.
+std::string whoCell(const StudentRow& row) {
+    const std::string key = row.key();
+    std::string out = "<th class=\"who\" title=\"" + html(row.name.empty() ? key : row.name + " (" + key + ")", 200) + "\">";
+    if (!row.name.empty()) out += html(row.name, 80) + " <span class=\"login\">" + html(key, 80) + "</span>";
+    else out += html(key, 80);
+    return out + "</th>";
+}
+
+std::string flagsCell(const StudentRow& row) {
+    const std::string flags = shortFlags(row);
+    return "<td class=\"flags\" title=\"" + html(flags, 2000) + "\">" + html(flags, 400) + "</td>";
+}
+
+std::string scoreCell(int done, int total, const char* cls = "num") {
+    return std::string("<td class=\"") + cls + "\">" + std::to_string(done) + "/" + std::to_string(total) + " <small>" +
+           percentText(done, total) + "</small></td>";
+}
+
+// The marks of a task done, after its time.
+std::string marksHtml(const TaskGrade& t) {
+    std::string out;
+    for (const std::string& mark : taskMarks(t)) out += " <small class=\"mark\">" + html(mark) + "</small>";
+    return out;
+}
+
+std::string taskCell(const ChecklistGrade* c, std::size_t t) {
+    if (!c) return "<td class=\"bg\">&ndash;</td>";
+    const TaskGrade& task = c->tasks[t];
+    if (task.firstMs < 0 || (!task.best && !task.late)) return "<td class=\"no\">&#10007;</td>";
+    return std::string("<td class=\"") + (task.best ? (task.late ? "done late" : "done") : "late") + "\">" +
+           clockTime(task.firstMs) + marksHtml(task) + "</td>";
 }
 
 constexpr const char* kStyle = R"(
@@ -62,136 +134,237 @@ body { font-family: "Liberation Sans", Arial, sans-serif; font-size: 11pt; margi
 h1 { font-size: 16pt; } h2 { font-size: 13pt; margin-top: 1.6em; } h3 { font-size: 12pt; }
 table { border-collapse: collapse; margin: 0.5em 0; }
 th, td { border: 1px solid #999; padding: 2px 5px; text-align: left; vertical-align: top; }
-table.matrix td { text-align: center; font-size: 9pt; min-width: 2.6em; }
-table.matrix td.num, table.matrix td:last-child { white-space: nowrap; }
-table.matrix th.task { font-size: 9pt; text-align: center; }
-table.matrix td.note { text-align: left; }
+.scroll { overflow-x: auto; max-width: 100%; }
+table.grades, table.matrix { font-size: 9pt; }
+table.grades td, table.matrix td { text-align: center; white-space: nowrap; }
+table.matrix td { min-width: 2.6em; }
+table.grades th, table.matrix th { white-space: nowrap; }
+th.who { position: sticky; left: 0; z-index: 1; background: #fff; max-width: 16em; overflow: hidden;
+  text-overflow: ellipsis; font-weight: normal; }
+thead th { background: #eee; } thead th.who { background: #eee; font-weight: bold; }
+.login { color: #555; font-size: 85%; }
+td.flags { max-width: 18em; overflow: hidden; text-overflow: ellipsis; text-align: left; color: #8a4b00; }
+td.note { text-align: left; white-space: normal; }
 td.done { background: #cfe8cf; } td.no { background: #f4dede; color: #933; } td.bg { background: #eee; color: #555; }
-td.num { text-align: right; }
+td.late { background: #fde6c8; } small.mark { color: #8a4b00; }
+td.num, table.grades td.num { text-align: right; }
+tfoot th, tfoot td { background: #f6f6f6; font-weight: bold; }
+ol.legend { font-size: 9pt; columns: 2; margin: 0.3em 0 0 1.5em; padding: 0; }
 .flag { color: #8a4b00; } .muted { color: #555; } small { font-weight: normal; }
 section.student { border-top: 2px solid #333; margin-top: 2em; }
-@media print { section.student { break-before: page; border-top: none; } h2.students { display: none; }
-  td.done, td.no, td.bg { print-color-adjust: exact; -webkit-print-color-adjust: exact; } }
+table.summary td.num { text-align: right; }
+@page { size: landscape; margin: 10mm; }
+@media print {
+  body { margin: 0; font-size: 9pt; }
+  h1 { font-size: 13pt; margin: 0 0 0.3em; } h2 { font-size: 11pt; margin: 0 0 0.3em; }
+  .scroll { overflow: visible; }
+  th, td { padding: 1px 3px; }
+  th.who { position: static; }
+  section.lab, section.student, section.averages { break-before: page; }
+  section.student { border-top: none; margin-top: 0; } h2.students { display: none; }
+  tr { break-inside: avoid; }
+  thead { display: table-header-group; } tfoot { display: table-row-group; }
+  td.done, td.no, td.bg, td.late, thead th, tfoot td, tfoot th { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+}
 )";
 
 }  // namespace
 
 void writeCsvReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options) {
     const char* eol = "\r\n";
-    out << "login,name,file,lab,done,total,percent,start,end,active_minutes,flags" << eol;
+    const ClassSummary s = summarise(grades, options);
+    out << "login,name,lab,done,total,percent,late,first_start,last_end,active_minutes,files,flags" << eol;
+    // The files a row is graded from: those in which the lab was chosen (the quiz played), or
+    // all of the student's where there are none.
+    const auto row = [&](const StudentRow& student, const std::string& id, int done, int total, int late,
+                         const std::vector<const FileGrade*>& from) {
+        Span span;
+        for (const FileGrade* f : from.empty() ? student.files : from)
+            if (f->played) span.add(*f);
+        out << csvField(student.login.empty() ? student.files.front()->file : student.login) << "," << csvField(student.name)
+            << "," << csvField(id) << "," << done << "," << total << "," << percentOf(done, total) << "," << late << ","
+            << csvField(span.first) << "," << csvField(span.last) << "," << minutes(span.activeMs) << "," << span.files
+            << "," << csvField(span.flags) << eol;
+    };
+    for (const StudentRow& student : s.students) {
+        if (!student.graded) continue;
+        for (const GradedLab* lab : s.labs) {
+            std::vector<const FileGrade*> from;
+            for (const FileGrade* f : student.files)
+                if (f->played && f->checklists[static_cast<std::size_t>(lab - &labs()[0])].chosen) from.push_back(f);
+            const ChecklistGrade* c = student.chosenLab(lab->id);
+            if (!c && options.lab.empty()) continue;  // never chosen: no row, not a zero
+            row(student, lab->id, c ? c->best() : 0, static_cast<int>(lab->window->tasks.size()), lateOf(student, lab->id), from);
+        }
+        for (const QuizAverage& q : s.quizzes) {
+            std::vector<const FileGrade*> from;
+            for (const FileGrade* f : student.files)
+                if (std::any_of(f->quizzes.begin(), f->quizzes.end(), [&](const QuizGrade& r) { return r.id == q.id; }))
+                    from.push_back(f);
+            const auto it = student.quizzes.find(q.id);
+            if (it != student.quizzes.end()) row(student, q.id, it->second.round->correct, it->second.round->questions, 0, from);
+        }
+    }
+}
+
+void writeCsvFilesReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options) {
+    const char* eol = "\r\n";
+    out << "login,name,file,lab,done,total,percent,late,start,end,active_minutes,flags" << eol;
     for (const FileGrade& g : grades) {
         const std::string who = csvField(g.login) + "," + csvField(g.name) + "," + csvField(g.file) + ",";
-        const std::string when = csvField(sheetTime(g.started)) + "," + csvField(sheetTime(g.ended())) + "," +
-                                 std::to_string((g.activeMs + 30000) / 60000) + "," + csvField(flagsText(g));
-        std::vector<const ChecklistGrade*> rows;
-        if (g.played)
-            for (const ChecklistGrade* c : reportedChecklists(g, options))
-                if (c->chosen || !options.lab.empty()) rows.push_back(c);
-        if (rows.empty()) {
-            const GradedLab* lab = options.lab.empty() ? nullptr : findLab(options.lab);
-            const int total = lab ? static_cast<int>(lab->window->tasks.size()) : 0;
-            out << who << csvField(lab ? lab->id : "") << ",0," << total << ",0," << when << eol;
+        const std::string when = csvField(isoTime(g.started)) + "," + csvField(isoTime(g.ended())) + "," +
+                                 (g.played ? minutes(g.activeMs) : "") + "," + csvField(flagsText(g));
+        if (!g.played) {  // no numbers: an import takes it for no grade, not for a zero
+            out << who << csvField("") << ",,,,," << when << eol;
             continue;
         }
-        for (const ChecklistGrade* c : rows) {
+        bool any = false;
+        for (const ChecklistGrade* c : reportedChecklists(g, options)) {
+            if (!c->chosen && options.lab.empty()) continue;
+            any = true;
             const int best = c->chosen ? c->best() : 0;
-            out << who << csvField(c->labId) << "," << best << "," << c->total() << ","
-                << static_cast<int>(100.0 * best / c->total() + 0.5) << "," << when << eol;
+            out << who << csvField(c->labId) << "," << best << "," << c->total() << "," << percentOf(best, c->total()) << ","
+                << lateTasks(*c) << "," << when << eol;
         }
+        if (options.lab.empty())
+            for (const QuizGrade& q : g.quizzes) {
+                any = true;
+                out << who << csvField(q.id) << "," << q.correct << "," << q.questions << ","
+                    << percentOf(q.correct, q.questions) << ",0," << when << eol;
+            }
+        if (!any) out << who << csvField("") << ",,,,," << when << eol;
     }
 }
 
 void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options) {
     const ClassSummary s = summarise(grades, options);
     out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
            "<title>Brevik class report</title>\n<style>"
         << kStyle << "</style>\n</head>\n<body>\n<h1>Brevik class report"
         << (options.lab.empty() ? "" : ": " + html(options.lab)) << "</h1>\n<p>" << s.files << " files, " << s.graded
-        << " graded, " << s.students.size() << " students. A cell gives the time a task was first ticked, from the "
-           "start of the recording (minutes:seconds); &#10007; not done; &ndash; lab not chosen.</p>\n";
+        << " graded, " << s.students.size() << " students.";
+    if (options.due)
+        out << " Due " << html(options.dueText) << ": tasks first done after it are marked late"
+            << (options.countLate ? " and counted." : " and not counted.");
+    out << "</p>\n";
 
-    // The class matrix: students down, tasks across.
-    out << "<h2>Class matrix</h2>\n<table class=\"matrix\">\n<thead>\n<tr><th rowspan=\"2\">Student</th>";
-    for (const GradedLab* lab : s.labs)
-        out << "<th colspan=\"" << lab->window->tasks.size() << "\" title=\"" << html(lab->entry) << "\">" << html(lab->id)
-            << "</th>";
-    out << "<th rowspan=\"2\">Total</th><th rowspan=\"2\">Flags</th></tr>\n<tr>";
-    for (const GradedLab* lab : s.labs)
-        for (std::size_t t = 0; t < lab->window->tasks.size(); ++t)
-            out << "<th class=\"task\" title=\"" << html(lab->window->tasks[t].text) << "\">" << t + 1 << "</th>";
-    out << "</tr>\n</thead>\n<tbody>\n";
+    // The grades: a row per student, the total and flags first, then each lab and quiz.
+    out << "<h2>Grades</h2>\n<div class=\"scroll\">\n<table class=\"grades\">\n<thead>\n<tr><th class=\"who\">Student</th>"
+           "<th>Total</th><th>Flags</th>";
+    for (const GradedLab* lab : s.labs) out << "<th title=\"" << html(lab->entry) << "\">" << html(lab->id) << "</th>";
+    for (const QuizAverage& q : s.quizzes) out << "<th title=\"" << html(q.title) << "\">" << html(q.id) << "</th>";
+    out << "<th>Files</th></tr>\n</thead>\n<tbody>\n";
+    const std::size_t columns = 3 + s.labs.size() + s.quizzes.size();
     for (const StudentRow& row : s.students) {
-        out << "<tr><th>" << html(row.key(), 80);
-        if (!row.name.empty()) out << "<br><small>" << html(row.name, 80) << "</small>";
-        out << "</th>";
-        int columns = 0;
-        for (const GradedLab* lab : s.labs) columns += static_cast<int>(lab->window->tasks.size());
+        out << "<tr>" << whoCell(row);
         if (!row.graded) {
-            out << "<td colspan=\"" << columns + 2 << "\" class=\"bg note\">" << html(flagsText(*row.files.front()))
+            out << "<td colspan=\"" << columns - 1 << "\" class=\"bg note\">" << html(flagsText(*row.files.front()))
                 << "</td></tr>\n";
             continue;
         }
+        out << scoreCell(row.done, row.total) << flagsCell(row);
         for (const GradedLab* lab : s.labs) {
-            const ChecklistGrade* c = labOf(row, *lab);
-            for (std::size_t t = 0; t < lab->window->tasks.size(); ++t) {
-                if (!c) out << "<td class=\"bg\">&ndash;</td>";
-                else if (c->tasks[t].best) out << "<td class=\"done\">" << clockTime(c->tasks[t].firstMs) << "</td>";
-                else out << "<td class=\"no\">&#10007;</td>";
-            }
+            const ChecklistGrade* c = row.chosenLab(lab->id);
+            if (!c && options.lab.empty()) out << "<td class=\"bg\">&ndash;</td>";
+            else out << scoreCell(c ? c->best() : 0, static_cast<int>(lab->window->tasks.size()));
         }
-        out << "<td class=\"num\">" << row.done << "/" << row.total << " " << percentText(row.done, row.total) << "</td><td>";
-        // The flags by code; the student's section gives them in full.
-        std::string codes;
-        for (const FileGrade* f : row.files)
-            for (const Flag& flag : f->flags)
-                if (codes.find(flag.code) == std::string::npos) codes += (codes.empty() ? "" : " ") + flag.code;
-        out << "<span class=\"flag\">" << html(codes) << "</span></td></tr>\n";
+        for (const QuizAverage& q : s.quizzes) {
+            const auto it = row.quizzes.find(q.id);
+            if (it == row.quizzes.end()) out << "<td class=\"bg\">&ndash;</td>";
+            else out << scoreCell(it->second.round->correct, it->second.round->questions);
+        }
+        out << "<td class=\"num\">" << row.files.size() << "</td></tr>\n";
     }
-    out << "</tbody>\n<tfoot>\n<tr><th>Class</th>";
-    for (const LabAverage& a : s.averages)
+    out << "</tbody>\n<tfoot>\n<tr><th class=\"who\">Class average</th><td></td><td></td>";
+    for (const LabAverage& a : s.averages) out << "<td class=\"num\">" << a.percent() << "%</td>";
+    for (const QuizAverage& q : s.quizzes) out << "<td class=\"num\">" << percentText(q.correct, q.questions) << "</td>";
+    out << "<td></td></tr>\n</tfoot>\n</table>\n</div>\n<p class=\"muted\">A lab's cell: the tasks of its best file "
+           "(best progress while the lab was chosen) of all; &ndash; never chosen. Each lab's tasks follow, one lab to "
+           "a page when printed.</p>\n";
+
+    // One matrix per lab: students down, tasks across, the total and flags kept on the left.
+    for (const LabAverage& a : s.averages) {
+        const GradedLab& lab = *a.lab;
+        const std::size_t tasks = lab.window->tasks.size();
+        out << "<section class=\"lab\">\n<h2>" << html(lab.id) << " &ndash; " << html(lab.entry) << "</h2>\n"
+            << "<div class=\"scroll\">\n<table class=\"matrix\">\n<thead>\n<tr><th class=\"who\">Student</th><th>Total</th>"
+               "<th>Flags</th>";
+        for (std::size_t t = 0; t < tasks; ++t)
+            out << "<th title=\"" << html(lab.window->tasks[t].text) << "\">" << t + 1 << "</th>";
+        out << "</tr>\n</thead>\n<tbody>\n";
+        for (const StudentRow& row : s.students) {
+            if (!row.graded) continue;
+            const ChecklistGrade* c = row.chosenLab(lab.id);
+            if (!c && options.lab.empty()) continue;  // never chosen: in the grades above
+            out << "<tr>" << whoCell(row) << scoreCell(c ? c->best() : 0, static_cast<int>(tasks)) << flagsCell(row);
+            for (std::size_t t = 0; t < tasks; ++t) out << taskCell(c, t);
+            out << "</tr>\n";
+        }
+        out << "</tbody>\n<tfoot>\n<tr><th class=\"who\">Done by (of " << a.students << ")</th><td class=\"num\">"
+            << a.percent() << "%</td><td></td>";
         for (int done : a.doneByTask) out << "<td>" << percentText(done, a.students) << "</td>";
-    out << "<td></td><td></td></tr>\n</tfoot>\n</table>\n";
-
-    // Averages per lab, and the tasks by number.
-    out << "<h2>Averages per lab</h2>\n<table>\n<tr><th>Lab</th><th>Challenge</th><th>Students</th><th>Average</th></tr>\n";
-    for (const LabAverage& a : s.averages) {
-        char pct[16];
-        std::snprintf(pct, sizeof pct, "%.0f%%", a.percent);
-        out << "<tr><td>" << html(a.lab->id) << "</td><td>" << html(a.lab->entry) << "</td><td class=\"num\">"
-            << a.students << "</td><td class=\"num\">" << pct << "</td></tr>\n";
-    }
-    out << "</table>\n";
-    for (const LabAverage& a : s.averages) {
-        out << "<h3>" << html(a.lab->id) << " &ndash; " << html(a.lab->window->caption) << "</h3>\n<table>\n"
-            << "<tr><th>Task</th><th>Text</th><th>Done by</th></tr>\n";
-        for (std::size_t t = 0; t < a.doneByTask.size(); ++t)
-            out << "<tr><td>" << html(taskId(*a.lab, t)) << "</td><td>" << html(a.lab->window->tasks[t].text)
-                << "</td><td class=\"num\">" << a.doneByTask[t] << " of " << a.students << " ("
-                << percentText(a.doneByTask[t], a.students) << ")</td></tr>\n";
-        out << "</table>\n";
+        out << "</tr>\n</tfoot>\n</table>\n</div>\n<ol class=\"legend\">";
+        for (std::size_t t = 0; t < tasks; ++t) out << "<li>" << html(lab.window->tasks[t].text) << "</li>";
+        out << "</ol>\n<p class=\"muted\">A cell: when the task was first ticked, from the start of the recording "
+               "(minutes:seconds); &#10007; not done.</p>\n</section>\n";
     }
 
-    // One printable section per student.
+    // One page per student: a summary of the best grades, times and flags, then each file.
     out << "<h2 class=\"students\">Students</h2>\n";
     for (const StudentRow& row : s.students) {
-        out << "<section class=\"student\">\n<h2>" << html(row.key(), 120);
-        if (!row.name.empty()) out << " <small>(" << html(row.name, 80) << ")</small>";
+        out << "<section class=\"student\">\n<h2>" << html(row.name.empty() ? row.key() : row.name, 120);
+        if (!row.name.empty()) out << " <small>(" << html(row.key(), 80) << ")</small>";
         out << "</h2>\n";
+        if (row.graded && (!s.labs.empty() || !row.quizzes.empty())) {
+            out << "<table class=\"summary\">\n<tr><th>Lab or quiz</th><th>Best</th><th>Late</th><th>From</th></tr>\n";
+            for (const GradedLab* lab : s.labs) {
+                const ChecklistGrade* c = row.chosenLab(lab->id);
+                const int total = static_cast<int>(lab->window->tasks.size());
+                out << "<tr><td>" << html(lab->id) << "</td>";
+                if (!c && options.lab.empty()) {
+                    out << "<td class=\"bg\">never chosen</td><td></td><td></td></tr>\n";
+                    continue;
+                }
+                out << scoreCell(c ? c->best() : 0, total) << "<td class=\"num\">" << lateOf(row, lab->id) << "</td><td>"
+                    << (c ? html(row.labFiles.at(lab->id)->file) : "") << "</td></tr>\n";
+            }
+            for (const auto& [id, best] : row.quizzes)
+                out << "<tr><td>" << html(best.round->title) << "</td>"
+                    << scoreCell(best.round->correct, best.round->questions) << "<td></td><td>" << html(best.file->file)
+                    << "</td></tr>\n";
+            out << "<tr><th>Total</th>" << (row.graded ? scoreCell(row.done, row.total) : "<td></td>")
+                << "<td></td><td></td></tr>\n</table>\n";
+        }
+        // Times and flags of every file, before the details.
+        out << "<table class=\"times\">\n<tr><th>File</th><th>Runs (start &ndash; end)</th><th>Active</th><th>Flags</th></tr>\n";
         for (const FileGrade* g : row.files) {
-            out << "<p><b>File:</b> " << html(g->file);
+            out << "<tr><td>" << html(g->file) << "</td>";
             if (!g->played) {
-                out << "<br><span class=\"flag\">" << html(flagsText(*g)) << "</span></p>\n";
+                out << "<td colspan=\"3\" class=\"flag\">" << html(flagsText(*g)) << "</td></tr>\n";
                 continue;
             }
-            if (!g->host.empty()) out << "<br><b>Host:</b> " << html(g->host, 80);
-            if (!g->started.empty())
-                out << "<br><b>Started:</b> " << html(g->started, 40) << " &nbsp; <b>Ended:</b> " << html(g->ended(), 40);
-            out << "<br><b>Active:</b> " << (g->activeMs + 30000) / 60000 << " min of "
-                << (g->recordedMs + 30000) / 60000 << " min recorded";
-            for (const Flag& f : g->flags) out << "<br><span class=\"flag\">Flag: " << html(f.text) << "</span>";
-            out << "</p>\n";
+            out << "<td>";
+            for (std::size_t i = 0; i < g->runs.size(); ++i) {
+                const Run& r = g->runs[i];
+                out << (i ? "<br>" : "")
+                    << (r.started.empty() ? std::string("start unknown") : html(r.started) + " &ndash; " + html(r.ended()));
+            }
+            out << "</td><td class=\"num\">" << minutes(g->activeMs) << " min</td><td class=\"flag\">";
+            for (std::size_t i = 0; i < g->flags.size(); ++i) out << (i ? "<br>" : "") << html(g->flags[i].text);
+            out << "</td></tr>\n";
+        }
+        out << "</table>\n";
+        for (const FileGrade* g : row.files) {
+            if (!g->played) continue;
             const auto lists = reportedChecklists(*g, options);
+            if (row.files.size() > 1 || !g->host.empty() || !g->description.empty()) {
+                out << "<h3>" << html(g->file) << "</h3>\n<p class=\"muted\">";
+                if (!g->description.empty()) out << html(g->description);
+                if (!g->host.empty()) out << (g->description.empty() ? "" : "; ") << "host " << html(g->host, 80);
+                out << "</p>\n";
+            }
             std::string background;  // the labs never chosen, on one line
             for (const ChecklistGrade* c : lists)
                 if (!c->chosen && options.lab.empty()) background += (background.empty() ? "" : ", ") + c->labId;
@@ -205,12 +378,20 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
                     << " tasks" << (c->chosen ? "" : " (never chosen)") << "</h3>\n<table>\n"
                     << "<tr><th>Task</th><th>Done</th><th>First ticked</th><th>Text</th></tr>\n";
                 for (const TaskGrade& t : c->tasks) {
-                    const bool done = c->chosen && t.best;
-                    out << "<tr><td>" << html(t.id) << "</td>" << (done ? "<td class=\"done\">done" : "<td class=\"no\">not done")
-                        << "</td><td>" << (done ? clockTime(t.firstMs) : "") << "</td><td>" << html(t.text)
+                    const bool done = c->chosen && t.firstMs >= 0 && (t.best || t.late);
+                    out << "<tr><td>" << html(t.id) << "</td>"
+                        << (!done ? "<td class=\"no\">not done" : t.best ? "<td class=\"done\">done" : "<td class=\"late\">late, not counted")
+                        << "</td><td>" << (done ? clockTime(t.firstMs) + marksHtml(t) : "") << "</td><td>" << html(t.text)
                         << (done && !t.done ? " <span class=\"muted\">(not ticked at the end)</span>" : "") << "</td></tr>\n";
                 }
                 out << "</table>\n";
+            }
+            if (!g->quizzes.empty()) {
+                out << "<p>";
+                for (const QuizGrade& q : g->quizzes)
+                    out << html(q.title) << ": " << q.correct << " of " << q.questions << " correct (seed " << q.seed
+                        << (q.answered < q.questions ? "; " + std::to_string(q.answered) + " answered" : std::string()) << ")<br>";
+                out << "</p>\n";
             }
         }
         out << "</section>\n";

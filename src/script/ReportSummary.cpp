@@ -12,11 +12,33 @@ std::string StudentRow::key() const { return login.empty() ? files.front()->file
 
 std::string quoted(const std::string& s, std::size_t most) { return echoed(s, most); }
 
-std::string percentText(int done, int total) {
-    if (total == 0) return "0%";
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%d%%", static_cast<int>(100.0 * done / total + 0.5));
-    return buf;
+const ChecklistGrade* StudentRow::chosenLab(const std::string& id) const {
+    const auto it = labs.find(id);
+    return it == labs.end() || !it->second || !it->second->chosen ? nullptr : it->second;
+}
+
+int percentOf(std::int64_t done, std::int64_t total) {
+    return total <= 0 ? 0 : static_cast<int>((200 * done + total) / (2 * total));
+}
+
+std::string percentText(int done, int total) { return std::to_string(percentOf(done, total)) + "%"; }
+
+int LabAverage::percent() const {
+    return percentOf(done, static_cast<std::int64_t>(students) * static_cast<std::int64_t>(doneByTask.size()));
+}
+
+std::string shortFlag(const Flag& f) { return f.other.empty() ? f.code : f.code + ": " + f.other; }
+
+std::string shortFlags(const StudentRow& s) {
+    std::vector<std::string> seen;
+    std::string out;
+    for (const StudentFlag& f : s.flags) {
+        const std::string one = shortFlag(*f.flag);
+        if (std::find(seen.begin(), seen.end(), one) != seen.end()) continue;
+        seen.push_back(one);
+        out += (out.empty() ? "" : "; ") + one;
+    }
+    return out;
 }
 
 ClassSummary summarise(const std::vector<FileGrade>& grades, const ReportOptions& options) {
@@ -37,23 +59,65 @@ ClassSummary summarise(const std::vector<FileGrade>& grades, const ReportOptions
         StudentRow* row = nullptr;
         if (g.played && !g.login.empty()) {
             auto [it, added] = byLogin.emplace(g.login, s.students.size());
-            if (added) s.students.push_back({g.login, g.name, {}, true, {}, 0, 0});
+            if (added) s.students.push_back({});
             row = &s.students[it->second];
+            row->login = g.login;
+            row->graded = true;
         } else {
-            s.students.push_back({g.login, g.name, {}, g.played, {}, 0, 0});
+            s.students.push_back({});
             row = &s.students.back();
+            row->login = g.login;
+            row->graded = g.played;
         }
         row->files.push_back(&g);
         if (row->name.empty()) row->name = g.name;
+        for (const Flag& f : g.flags) row->flags.push_back({&g, &f});
         if (!g.played) continue;
         for (const ChecklistGrade& c : g.checklists) {
             auto& best = row->labs[c.labId];
             const auto rank = [](const ChecklistGrade* l) { return l ? (l->chosen ? 1000 : 0) + l->best() : -1; };
-            if (rank(&c) > rank(best)) best = &c;
+            if (rank(&c) > rank(best)) {
+                best = &c;
+                row->labFiles[c.labId] = &g;
+            }
         }
+        for (const QuizGrade& q : g.quizzes) {
+            QuizBest& best = row->quizzes[q.id];
+            if (!best.round || q.correct > best.round->correct) best = {&q, &g};
+        }
+    }
+    if (options.lab.empty()) {
+        // The quizzes played by anyone, by id.
+        for (const FileGrade& g : grades)
+            for (const QuizGrade& q : g.quizzes)
+                if (std::none_of(s.quizzes.begin(), s.quizzes.end(), [&](const QuizAverage& a) { return a.id == q.id; }))
+                    s.quizzes.push_back({q.id, q.title, 0, 0, 0});
+        std::sort(s.quizzes.begin(), s.quizzes.end(), [](const QuizAverage& a, const QuizAverage& b) { return a.id < b.id; });
+        for (QuizAverage& a : s.quizzes)
+            for (const StudentRow& row : s.students)
+                if (const auto it = row.quizzes.find(a.id); it != row.quizzes.end()) {
+                    ++a.students;
+                    a.correct += it->second.round->correct;
+                    a.questions += it->second.round->questions;
+                }
     }
     for (StudentRow& row : s.students) {
         if (!row.graded) continue;
+        for (const GradedLab* lab : s.labs) {
+            const std::size_t l = static_cast<std::size_t>(lab - &labs()[0]);
+            std::vector<char> onTime(lab->window->tasks.size(), 0), late(lab->window->tasks.size(), 0);
+            for (const FileGrade* f : row.files) {
+                if (!f->played || !f->checklists[l].chosen) continue;
+                for (std::size_t t = 0; t < onTime.size(); ++t) {
+                    const TaskGrade& task = f->checklists[l].tasks[t];
+                    if (task.late) late[t] = 1;
+                    else if (task.best) onTime[t] = 1;
+                }
+            }
+            int count = 0;
+            for (std::size_t t = 0; t < onTime.size(); ++t) count += late[t] && !onTime[t];
+            row.late[lab->id] = count;
+        }
         for (const GradedLab* lab : s.labs) {
             const ChecklistGrade* c = row.labs[lab->id];
             if (!options.lab.empty() || (c && c->chosen)) {
@@ -64,7 +128,6 @@ ClassSummary summarise(const std::vector<FileGrade>& grades, const ReportOptions
     }
     for (const GradedLab* lab : s.labs) {
         LabAverage avg{lab, 0, 0, std::vector<int>(lab->window->tasks.size(), 0)};
-        double sum = 0;
         for (const StudentRow& row : s.students) {
             if (!row.graded) continue;
             const auto it = row.labs.find(lab->id);
@@ -73,10 +136,9 @@ ClassSummary summarise(const std::vector<FileGrade>& grades, const ReportOptions
             if (!opened && options.lab.empty()) continue;
             ++avg.students;
             if (!opened) continue;
-            sum += 100.0 * c->best() / c->total();
+            avg.done += c->best();
             for (std::size_t t = 0; t < c->tasks.size(); ++t) avg.doneByTask[t] += c->tasks[t].best ? 1 : 0;
         }
-        avg.percent = avg.students ? sum / avg.students : 0;
         s.averages.push_back(std::move(avg));
     }
     return s;

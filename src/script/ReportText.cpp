@@ -22,6 +22,18 @@ std::string duration(std::int64_t ms) {
     return std::to_string(s / 3600) + " h " + std::to_string(s / 60 % 60) + " min";
 }
 
+int lateCount(const ChecklistGrade& c) {
+    return static_cast<int>(std::count_if(c.tasks.begin(), c.tasks.end(), [](const TaskGrade& t) { return t.late; }));
+}
+
+// The moment a task was first done, at the offset of the run it was done in.
+std::string localStamp(std::int64_t at, const FileGrade& g, const TaskGrade& t) {
+    std::int64_t seconds;
+    int offset = 0;
+    parseTimeStamp(g.runs[static_cast<std::size_t>(t.firstRun)].started, seconds, offset);
+    return timeStamp(at, offset);
+}
+
 std::string notGraded(const FileGrade& g) {
     return g.errorLine > 0 ? "line " + std::to_string(g.errorLine) + ": " + quoted(g.error) : quoted(g.error);
 }
@@ -50,6 +62,7 @@ void writeTable(std::ostream& out, const std::vector<std::vector<std::string>>& 
         std::string line;
         for (std::size_t i = 0; i < row.size(); ++i)
             line += i + 1 < row.size() ? padded(row[i], widths[i]) + "  " : row[i];
+        line.erase(line.find_last_not_of(' ') + 1);  // an empty last cell leaves no blanks
         out << line << "\n";
     }
 }
@@ -70,15 +83,20 @@ void writeOne(std::ostream& out, const FileGrade& g, const ReportOptions& option
     }
     if (const std::string w = who(g); !w.empty()) out << "Student: " << w << "\n";
     if (!g.description.empty()) out << quoted(g.description) << " (" << duration(g.recordedMs) << " recorded)\n";
-    if (!g.started.empty())
-        out << "Started " << quoted(g.started, 40) << ", ended " << quoted(g.ended(), 40) << "; active "
-            << duration(g.activeMs) << "\n";
+    const std::string ended = g.ended();
+    if (!g.started.empty() && !ended.empty())
+        out << "Started " << g.started << ", ended " << ended << "; active " << duration(g.activeMs) << "\n";
     else
         out << "Active " << duration(g.activeMs) << " of " << duration(g.recordedMs) << " recorded\n";
     if (g.runs.size() > 1) {
-        out << "Continued " << g.runs.size() - 1 << (g.runs.size() == 2 ? " time" : " times") << ", runs started";
-        for (std::size_t i = 0; i < g.runs.size(); ++i) out << (i ? ", " : " ") << quoted(g.runs[i], 40);
-        out << "\n";
+        out << "Continued " << g.runs.size() - 1 << (g.runs.size() == 2 ? " time" : " times") << "; the runs:\n";
+        for (std::size_t i = 0; i < g.runs.size(); ++i) {
+            const Run& r = g.runs[i];
+            out << "  " << i + 1 << ". ";
+            if (r.started.empty()) out << "start unknown";
+            else out << r.started << " to " << r.ended();
+            out << ", active " << duration(r.activeMs) << "\n";
+        }
     }
     for (const Flag& f : g.flags) out << "Flag: " << f.text << "\n";
     const auto lists = reportedChecklists(g, options);
@@ -102,11 +120,20 @@ void writeOne(std::ostream& out, const FileGrade& g, const ReportOptions& option
             continue;
         }
         out << c->best() << " of " << c->total() << " tasks";
+        const int late = lateCount(*c);
+        if (late > 0) out << " (" << late << " done late" << (options.countLate ? ", counted" : ", not counted") << ")";
         if (c->done() != c->best()) out << " (" << c->done() << " still ticked at the end)";
         out << "\n";
         for (const TaskGrade& t : c->tasks) {
-            out << (t.best ? "  done      " + padded(clockTime(t.firstMs), 8) : std::string("  not done          "))
-                << t.text;
+            const bool done = t.firstMs >= 0;
+            out << (t.best ? "  done      " : t.late ? "  late      " : "  not done  ")
+                << padded(done ? clockTime(t.firstMs) : "", 8) << t.text;
+            for (const std::string& mark : taskMarks(t)) {
+                out << "  (" << mark;
+                if (mark == "late")
+                    if (const auto at = g.tickedAt(t)) out << ": " << localStamp(*at, g, t) << (t.best ? "" : ", not counted");
+                out << ")";
+            }
             if (t.best && !t.done) out << "  (not ticked at the end)";
             if (!t.best && t.backgroundMs >= 0) out << "  (ticked at " << clockTime(t.backgroundMs) << " while another lab was chosen)";
             out << "\n";
@@ -121,7 +148,9 @@ void writeSummary(std::ostream& out, const std::vector<FileGrade>& grades, const
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> header{"student", "file"};
     for (const GradedLab* lab : s.labs) header.push_back(lab->id);
+    for (const QuizAverage& q : s.quizzes) header.push_back(q.id);
     header.push_back("total");
+    header.push_back("flags");
     rows.push_back(header);
     bool background = false;
     for (const StudentRow& row : s.students) {
@@ -136,28 +165,39 @@ void writeSummary(std::ostream& out, const std::vector<FileGrade>& grades, const
             cells.push_back(summaryCell(row, *lab, options));
             background |= cells.back().starts_with("(");
         }
+        for (const QuizAverage& q : s.quizzes) {
+            const auto it = row.quizzes.find(q.id);
+            cells.push_back(it == row.quizzes.end() ? "-"
+                                                    : std::to_string(it->second.round->correct) + "/" +
+                                                          std::to_string(it->second.round->questions));
+        }
         cells.push_back(std::to_string(row.done) + "/" + std::to_string(row.total) + " " + percentText(row.done, row.total));
+        cells.push_back(quoted(shortFlags(row), 200));
         rows.push_back(cells);
     }
     writeTable(out, rows);
     if (background) out << "(n/m): the challenge was not chosen; its checklist was ticked in the background.\n";
-    if (s.averages.empty()) return;
+    if (s.averages.empty() && s.quizzes.empty()) return;
     out << "\n== Class average ==\n";
     for (const LabAverage& a : s.averages) {
-        char pct[16];
-        std::snprintf(pct, sizeof pct, "%.0f%%", a.percent);
-        out << "\n" << a.lab->id << " (" << a.lab->entry << "): " << pct << " over " << a.students
+        out << "\n" << a.lab->id << " (" << a.lab->entry << "): " << a.percent() << "% over " << a.students
             << (a.students == 1 ? " student\n" : " students\n");
         std::vector<std::vector<std::string>> tasks;
         for (std::size_t t = 0; t < a.doneByTask.size(); ++t)
             tasks.push_back({"  " + taskId(*a.lab, t), percentText(a.doneByTask[t], a.students), a.lab->window->tasks[t].text});
         writeTable(out, tasks);
     }
+    for (const QuizAverage& q : s.quizzes)
+        out << "\n" << q.id << " (" << q.title << "): " << percentText(q.correct, q.questions) << " over " << q.students
+            << (q.students == 1 ? " student\n" : " students\n");
 }
 
 }  // namespace
 
 void writeTextReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options) {
+    if (options.due)
+        out << "Due " << options.dueText << ": tasks first done after it are marked late"
+            << (options.countLate ? " and counted.\n\n" : " and not counted.\n\n");
     for (std::size_t i = 0; i < grades.size(); ++i) {
         if (i > 0) out << "\n";
         writeOne(out, grades[i], options);
@@ -168,6 +208,10 @@ void writeTextReport(std::ostream& out, const std::vector<FileGrade>& grades, co
 void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, const ReportOptions& options) {
     JsonWriter j;
     j.beginObject();
+    if (options.due) {
+        j.key("due").value(options.dueText);
+        j.key("countLate").value(options.countLate);
+    }
     j.key("files").beginArray();
     int graded = 0;
     for (const FileGrade& g : grades) {
@@ -186,7 +230,14 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         j.key("description").value(g.description);
         j.key("recordedMs").value(g.recordedMs);
         j.key("runs").beginArray();
-        for (const std::string& run : g.runs) j.value(run);
+        for (const Run& run : g.runs) {
+            j.beginObject();
+            j.key("started").value(run.started);
+            j.key("ended").value(run.ended());
+            j.key("recordedMs").value(run.toMs - run.fromMs);
+            j.key("activeMs").value(run.activeMs);
+            j.endObject();
+        }
         j.endArray();
         j.key("login").value(g.login);
         j.key("name").value(g.name);
@@ -200,6 +251,7 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
             j.beginObject();
             j.key("code").value(f.code);
             j.key("text").value(f.text);
+            if (!f.other.empty()) j.key("other").value(f.other);
             j.endObject();
         }
         j.endArray();
@@ -224,6 +276,15 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
                 j.key("best").value(t.best);
                 j.key("firstMs").value(t.firstMs);
                 j.key("backgroundMs").value(t.backgroundMs);
+                if (c->chosen && t.firstMs >= 0) {
+                    const auto at = g.tickedAt(t);
+                    j.key("firstAt").value(at ? localStamp(*at, g, t) : std::string());
+                }
+                if (const auto marks = taskMarks(t); !marks.empty()) {
+                    j.key("marks").beginArray();
+                    for (const std::string& mark : marks) j.value(mark);
+                    j.endArray();
+                }
                 j.endObject();
             }
             j.endArray();
@@ -249,6 +310,26 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         j.key("graded").value(row.graded);
         j.key("done").value(row.done);
         j.key("total").value(row.total);
+        j.key("percent").value(percentOf(row.done, row.total));
+        j.key("flags").beginArray();
+        for (const StudentFlag& f : row.flags) {
+            j.beginObject();
+            j.key("file").value(f.file->file);
+            j.key("code").value(f.flag->code);
+            j.key("text").value(f.flag->text);
+            if (!f.flag->other.empty()) j.key("other").value(f.flag->other);
+            j.endObject();
+        }
+        j.endArray();
+        j.key("quizzes").beginObject();
+        for (const auto& [id, best] : row.quizzes) {
+            j.key(id).beginObject();
+            j.key("correct").value(best.round->correct);
+            j.key("questions").value(best.round->questions);
+            j.key("file").value(best.file->file);
+            j.endObject();
+        }
+        j.endObject();
         j.key("labs").beginObject();
         if (row.graded)
             for (const GradedLab* lab : s.labs) {
@@ -258,6 +339,7 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
                 j.key("chosen").value(c && c->chosen);
                 j.key("best").value(c && c->chosen ? c->best() : 0);
                 j.key("total").value(static_cast<int>(lab->window->tasks.size()));
+                j.key("late").value(row.late.count(lab->id) ? row.late.at(lab->id) : 0);
                 j.endObject();
             }
         j.endObject();
@@ -269,7 +351,7 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         j.beginObject();
         j.key("id").value(a.lab->id);
         j.key("students").value(a.students);
-        j.key("percent").value(static_cast<int>(a.percent + 0.5));  // whole percent
+        j.key("percent").value(a.percent());
         j.key("tasks").beginArray();
         for (std::size_t t = 0; t < a.doneByTask.size(); ++t) {
             j.beginObject();
@@ -278,6 +360,15 @@ void writeJsonReport(std::ostream& out, const std::vector<FileGrade>& grades, co
             j.endObject();
         }
         j.endArray();
+        j.endObject();
+    }
+    j.endArray();
+    j.key("quizAverages").beginArray();
+    for (const QuizAverage& q : s.quizzes) {
+        j.beginObject();
+        j.key("id").value(q.id);
+        j.key("students").value(q.students);
+        j.key("percent").value(percentOf(q.correct, q.questions));
         j.endObject();
     }
     j.endArray();

@@ -303,30 +303,56 @@ TEST(SessionWork, WhenTheSessionWasLastWorkedOnIsSaidAsAPersonSaysIt) {
     EXPECT_EQ(whenSaid(std::mktime(&t), now), "Sun 7 Dec 2025 14:32");
 }
 
-TEST_F(KeptSessionsTest, AContinuedSessionIsGradedAsOneWithTheStartOfEachRun) {
+// A continued session is one session: each run from its own start to the end of its own
+// waits, the active time summed over the runs, and the session ends where its last run ends.
+TEST_F(KeptSessionsTest, AContinuedSessionIsGradedAsOneWithTheStartAndEndOfEachRun) {
     std::ifstream lab(std::string(BREVIK_SCRIPTS_DIR) + "/lab_static_routes.script");
     std::vector<std::string> lines;
     for (std::string line; std::getline(lab, line);) lines.push_back(line);
     const std::size_t half = lines.size() / 2;
-    std::string text = kHeader;
+    std::string text = std::string(kHeader) + "wait 400000\n";
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i == half) text += "# Continued by brevik 3.0, started 2026-12-02T10:00:00+0100\n";
+        if (i == half) text += "# Continued by brevik 3.0, started 2026-12-02T10:00:00+0100\nwait 30000\n";
         text += lines[i] + "\n";
     }
     std::istringstream in(text);
     const FileGrade grade = gradeScript(in, "continued.brevik");
     ASSERT_TRUE(grade.played) << grade.error;
-    EXPECT_EQ(grade.runs, (std::vector<std::string>{"2026-12-01T09:00:00+0100", "2026-12-02T10:00:00+0100"}));
-    ASSERT_FALSE(grade.checklists.empty());
+    ASSERT_EQ(grade.runs.size(), 2u);
+    EXPECT_EQ(grade.runs[0].started, "2026-12-01T09:00:00+0100");
+    EXPECT_EQ(grade.runs[0].ended(), "2026-12-01T09:06:40+0100");
+    EXPECT_EQ(grade.runs[1].started, "2026-12-02T10:00:00+0100");
+    EXPECT_EQ(grade.runs[1].ended(), "2026-12-02T10:00:30+0100");
+    EXPECT_EQ(grade.ended(), "2026-12-02T10:00:30+0100");  // not the first start plus every wait
+    EXPECT_EQ(grade.activeMs, 5 * 60000 + 30000);          // each run's gaps, up to five minutes each
     const auto staticRoutes = std::find_if(grade.checklists.begin(), grade.checklists.end(),
                                            [](const ChecklistGrade& c) { return c.caption == "Chapter 2 Static Routes"; });
     ASSERT_NE(staticRoutes, grade.checklists.end());
     EXPECT_EQ(staticRoutes->done(), 12);
     EXPECT_EQ(staticRoutes->best(), 12);
-    std::ostringstream json;
+    // A task done in the second run is dated by that run's start.
+    const auto second = std::find_if(staticRoutes->tasks.begin(), staticRoutes->tasks.end(),
+                                     [](const TaskGrade& t) { return t.firstRun == 1; });
+    ASSERT_NE(second, staticRoutes->tasks.end());
+    const TaskGrade& last = *second;
+    std::int64_t secondStart;
+    int offset;
+    ASSERT_TRUE(parseTimeStamp("2026-12-02T10:00:30+0100", secondStart, offset));
+    EXPECT_EQ(grade.tickedAt(last), secondStart);
+    std::ostringstream json, report;
     writeJsonReport(json, {grade});
-    EXPECT_NE(json.str().find("\"runs\":[\"2026-12-01T09:00:00+0100\",\"2026-12-02T10:00:00+0100\"]"), std::string::npos)
+    EXPECT_NE(json.str().find("\"runs\":[{\"started\":\"2026-12-01T09:00:00+0100\",\"ended\":\"2026-12-01T09:06:40+0100\","
+                              "\"recordedMs\":400000,\"activeMs\":300000},{\"started\":\"2026-12-02T10:00:00+0100\",\"ended\":"
+                              "\"2026-12-02T10:00:30+0100\",\"recordedMs\":30000,\"activeMs\":30000}]"),
+              std::string::npos)
         << json.str();
+    writeTextReport(report, {grade});
+    EXPECT_NE(report.str().find("Started 2026-12-01T09:00:00+0100, ended 2026-12-02T10:00:30+0100; active 5 min 30 s\n"
+                                "Continued 1 time; the runs:\n"
+                                "  1. 2026-12-01T09:00:00+0100 to 2026-12-01T09:06:40+0100, active 5 min 0 s\n"
+                                "  2. 2026-12-02T10:00:00+0100 to 2026-12-02T10:00:30+0100, active 30 s\n"),
+              std::string::npos)
+        << report.str();
 }
 
 }  // namespace

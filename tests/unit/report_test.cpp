@@ -13,6 +13,7 @@
 
 #include "ModelAnswer.h"
 #include "Report.h"
+#include "ReportSummary.h"
 #include "Script.h"
 #include "Simulator.h"
 
@@ -46,6 +47,12 @@ std::string page(const std::vector<FileGrade>& grades, const ReportOptions& opti
     std::ostringstream out;
     writeHtmlReport(out, grades, options);
     return out.str();
+}
+
+ReportOptions onlyLab(const std::string& id) {
+    ReportOptions options;
+    options.lab = id;
+    return options;
 }
 
 const ChecklistGrade& lab(const FileGrade& g, const std::string& id) {
@@ -104,7 +111,7 @@ TEST(Report, NamesEachChosenLabWithItsTasksTimesAndTotal) {
                     "{\"form\":\"Form10\",\"caption\":\"Chapter 2 Static Routes\",\"challenge\":\"Chapter 2 - Static Routes\","
                     "\"id\":\"static-routes\",\"chosen\":true,\"done\":2,\"best\":2,\"total\":12,\"tasks\":[{\"control\":"
                     "\"Check1\",\"text\":\"Router A Selected\",\"done\":true,\"id\":\"static-routes.1\",\"best\":true,"
-                    "\"firstMs\":65000,\"backgroundMs\":-1},",
+                    "\"firstMs\":65000,\"backgroundMs\":-1,\"firstAt\":\"2026-01-05T10:01:05+0100\"},",
                     "\"graded\":1,\"notGraded\":0,"});
     EXPECT_EQ(std::count(j.begin(), j.end(), '\n'), 1);
 }
@@ -123,11 +130,11 @@ TEST(Report, SeveralFilesGiveARowPerStudentAndTheClassAverages) {
                          "== bob.brevik ==\nNot graded: line 3: unknown event 'frob'\n",
                          "== carol.brevik ==\n", "No challenge was chosen.\n",
                          "\n== Summary: 4 files, 3 graded, 4 students ==\n",
-                         "student  file          static-routes  total\n",
+                         "student  file          static-routes  total       flags\n",
                          "alice    alice.brevik  2/12           2/12 17%\n",
                          "-        bob.brevik    not graded: line 3: unknown event 'frob'\n",
-                         "-        carol.brevik  -              0/0 0%\n",
-                         "-        dave.brevik   12/12          12/12 100%\n",
+                         "-        carol.brevik  -              0/0 0%      no-pace\n",
+                         "-        dave.brevik   12/12          12/12 100%  no-pace\n",
                          "static-routes (Chapter 2 - Static Routes): 58% over 2 students\n",
                          "  static-routes.1   100%  Router A Selected\n",
                          "  static-routes.2   50%   Default Gateway is configured"});
@@ -135,12 +142,16 @@ TEST(Report, SeveralFilesGiveARowPerStudentAndTheClassAverages) {
     expectParts(j, {"{\"file\":\"bob.brevik\",\"played\":false,\"error\":{\"line\":3,\"message\":\"unknown event 'frob'\"}}",
                     "\"graded\":3,\"notGraded\":1,",
                     "{\"login\":\"alice\",\"name\":\"Alice Ek\",\"files\":[\"alice.brevik\"],\"graded\":true,\"done\":2,"
-                    "\"total\":12,\"labs\":{\"static-routes\":{\"chosen\":true,\"best\":2,\"total\":12}}}",
+                    "\"total\":12,\"percent\":17,\"flags\":[],\"quizzes\":{},\"labs\":{\"static-routes\":{\"chosen\":true,"
+                    "\"best\":2,\"total\":12,\"late\":0}}}",
+                    "{\"login\":\"\",\"name\":\"\",\"files\":[\"dave.brevik\"],\"graded\":true,\"done\":12,\"total\":12,"
+                    "\"percent\":100,\"flags\":[{\"file\":\"dave.brevik\",\"code\":\"no-pace\",\"text\":\"no human pace: no wait "
+                    "lines\"}],",
                     "\"averages\":[{\"id\":\"static-routes\",\"students\":2,\"percent\":58,\"tasks\":[{\"id\":"
                     "\"static-routes.1\",\"done\":2},{\"id\":\"static-routes.2\",\"done\":1}"});
 
     // One lab asked for: a file that never opened it counts 0 of all its tasks, in the average too.
-    const std::string ospf = text(grades, {"ospf"});
+    const std::string ospf = text(grades, onlyLab("ospf"));
     expectParts(ospf, {"Chapter 3 OSPF Challenge [ospf]: 0 of 16 tasks (\"Chapter 3 - OSPF\" was never chosen)\n",
                        "alice    alice.brevik  0/16  0/16 0%\n", "ospf (Chapter 3 - OSPF): 0% over 3 students\n"});
     EXPECT_EQ(ospf.find("[static-routes]"), std::string::npos);
@@ -194,31 +205,136 @@ TEST(Report, HeaderFieldsAndTimes) {
     EXPECT_EQ(plain.login + plain.started + plain.ended(), "");
 }
 
-// CSV: one row per file and lab, quoted so that a spreadsheet takes every field as it stands.
-TEST(Report, CsvRowsPerFileAndLab) {
-    const std::string evil = "# brevik-recording 1\n# Recorded by x\n# login: =HYPERLINK(\"x\")\n# name: Ek, \"Bo\"\n"
-                             "# started: 2026-01-05T10:00:00+0100\nwait 1500\nclick Form1.Command20\nwait 1500\nchoose 1\n"
-                             "wait 1500\nclick Form1.Command10\n";
-    const std::vector<FileGrade> grades{grade(evil, "bo.brevik"), grade("frob\n", "bad.brevik"),
-                                        grade("# nothing\n", "none.brevik")};
-    const std::string sheet = csv(grades);
-    EXPECT_EQ(sheet,
-              "login,name,file,lab,done,total,percent,start,end,active_minutes,flags\r\n"
-              "\"'=HYPERLINK(\"\"x\"\")\",\"Ek, \"\"Bo\"\"\",\"bo.brevik\",\"static-routes\",1,12,8,\"2026-01-05 10:00:00\","
-              "\"2026-01-05 10:00:04\",0,\"no human pace: every wait is 1500 ms\"\r\n"
-              "\"\",\"\",\"bad.brevik\",\"\",0,0,0,\"\",\"\",0,\"not graded: line 1: it is not a recording or a script: "
-              "unknown event 'frob'\"\r\n"
-              "\"\",\"\",\"none.brevik\",\"\",0,0,0,\"\",\"\",0,\"no human pace: no wait lines\"\r\n");
-    // With a lab given, every file has its row for it.
-    expectParts(csv(grades, {"ospf"}), {"\"bo.brevik\",\"ospf\",0,16,0,", "\"none.brevik\",\"ospf\",0,16,0,"});
+// A recording of `login` started at `started`.
+std::string recording(const std::string& login, const std::string& started, const std::string& events) {
+    return "# brevik-recording 1\n# Recorded by brevik 3.0, started " + started + "\n# login: " + login + "\n" + events;
 }
 
-// The page: self-contained, everything from a file escaped, one section per student.
-TEST(Report, HtmlPageIsSelfContainedAndEscaped) {
+// Two tasks of Static Routes in 1:06 (Router A Selected, show ip int brief).
+const char* kTwoTasks = "wait 65000\nclick Form1.Command20\nchoose 1\nclick Form1.Command10\nline\nline en\nwait 1000\n"
+                        "line Tacos\nline sh ip int brief\n";
+
+// The gradebook CSV: one row per student and lab, the best of the student's files; numbers
+// bare, text quoted and kept from being read as a formula; the first start and last end with
+// their offsets; the files not graded left out.
+TEST(Report, CsvHasOneRowPerStudentAndLabWithTheBestOfTheirFiles) {
+    std::vector<FileGrade> grades{
+        grade(recording("alice", "2026-01-05T10:00:00+0100", kTwoTasks), "a1.brevik"),
+        grade(recording("alice", "2026-01-06T09:00:00+0100", "wait 120000\n" + walkthrough("lab_static_routes.script")),
+              "a2.brevik"),
+        grade(recording("alice", "2026-01-04T08:00:00-0500", std::string(kTwoTasks) + "click Form1.Comm"), "a3.brevik"),
+        grade("frob\n", "bad.brevik"),
+        grade(recording("=bo", "2026-01-05T10:00:00+0000", "# name: Ek, \"Bo\"\nwait 1000\n" +
+                                                                walkthrough("quiz_subnet_round.script")),
+              "bo.brevik"),
+        grade("# nothing chosen\n", "none.brevik"),
+    };
+    ASSERT_TRUE(grades[1].played) << grades[1].error;
+    ASSERT_TRUE(grades[4].played) << grades[4].error;
+    const std::string sheet = csv(grades);
+    EXPECT_EQ(sheet,
+              "login,name,lab,done,total,percent,late,first_start,last_end,active_minutes,files,flags\r\n"
+              "\"alice\",\"\",\"static-routes\",12,12,100,0,\"2026-01-04T08:00:00-05:00\",\"2026-01-06T09:02:00+01:00\",4,3,"
+              "\"cut after line 12: the last line is broken; graded up to the last whole event (a3.brevik)\"\r\n"
+              "\"'=bo\",\"Ek, \"\"Bo\"\"\",\"subnet-quiz\",23,28,82,0,\"2026-01-05T10:00:00+00:00\",\"2026-01-05T10:00:01+00:00\",0,1,\"\"\r\n")
+        << sheet;
+    // One lab asked for: every student graded has a row for it, a zero where never opened.
+    expectParts(csv(grades, onlyLab("ospf")), {"\"alice\",\"\",\"ospf\",0,16,0,0,\"2026-01-04T08:00:00-05:00\",",
+                                               "\"'=bo\",\"Ek, \"\"Bo\"\"\",\"ospf\",0,16,0,0,", "\"none.brevik\",\"\",\"ospf\",0,16,0,0,\"\",\"\",0,1,"});
+
+    // Row per file: the files not graded among them, with no numbers to be taken for a zero.
+    std::ostringstream files;
+    writeCsvFilesReport(files, grades);
+    expectParts(files.str(), {"login,name,file,lab,done,total,percent,late,start,end,active_minutes,flags\r\n",
+                              "\"alice\",\"\",\"a1.brevik\",\"static-routes\",2,12,17,0,\"2026-01-05T10:00:00+01:00\","
+                              "\"2026-01-05T10:01:06+01:00\",1,\"\"\r\n",
+                              "\"\",\"\",\"bad.brevik\",\"\",,,,,\"\",\"\",,\"not graded: line 1: it is not a recording or a "
+                              "script: unknown event 'frob'\"\r\n",
+                              "\"'=bo\",\"Ek, \"\"Bo\"\"\",\"bo.brevik\",\"subnet-quiz\",23,28,82,0,"});
+}
+
+// One rounding rule: halves up, in a cell, a total and a class average alike.
+TEST(Report, PercentsRoundHalvesUpEverywhere) {
+    EXPECT_EQ(percentText(10, 16), "63%");
+    EXPECT_EQ(percentText(1, 8), "13%");
+    EXPECT_EQ(percentText(1, 3), "33%");
+    EXPECT_EQ(percentText(0, 0), "0%");
+    // Two students of 16 tasks: 10 and 10 done, the class 62.5 % -> 63 %, in text and JSON.
+    const std::string ospf = walkthrough("lab_ospf.script");
+    std::vector<FileGrade> grades{grade(ospf, "x.brevik"), grade(ospf, "y.brevik")};
+    for (FileGrade& g : grades)
+        for (ChecklistGrade& c : g.checklists)
+            if (c.labId == "ospf")
+                for (std::size_t t = 10; t < c.tasks.size(); ++t) c.tasks[t].best = false;  // 10 of 16
+    expectParts(text(grades), {"ospf (Chapter 3 - OSPF): 63% over 2 students\n", "10/16 63%"});
+    expectParts(json(grades), {"\"averages\":[{\"id\":\"ospf\",\"students\":2,\"percent\":63,"});
+    expectParts(csv(grades), {"\"ospf\",10,16,63,"});
+}
+
+// --due: each task first done after it is marked late in every format and, unless late work
+// counts, leaves the grade; a continued run's tasks are dated by that run.
+TEST(Report, TasksDoneAfterTheDueTimeAreLate) {
+    const std::string events = "wait 60000\nclick Form1.Command20\nchoose 1\nclick Form1.Command10\nwait 60000\n"
+                               "# Continued by brevik 3.0, started 2026-12-21T08:00:00+0100\nwait 5000\nline\nline en\n"
+                               "line Tacos\nline sh ip int brief\n";
+    const std::string session = recording("ann", "2026-12-20T23:58:30+0100", events);
+    std::int64_t due = 0;
+    int offset = 0;
+    std::string error;
+    ASSERT_TRUE(parseDue("2026-12-20T23:59:59+01:00", due, offset, error)) << error;
+    ReportOptions options;
+    options.due = due;
+    options.dueText = timeStamp(due, offset);
+    for (bool countLate : {false, true}) {
+        SCOPED_TRACE(countLate);
+        options.countLate = countLate;
+        std::vector<FileGrade> grades{grade(session, "ann.brevik")};
+        markLate(grades[0], options);
+        const ChecklistGrade& routes = lab(grades[0], "static-routes");
+        EXPECT_FALSE(routes.tasks[0].late);  // Router A Selected at 23:59:30 (then the run ended at 0:00:30)
+        EXPECT_TRUE(routes.tasks[6].late);   // show ip int brief the next morning
+        EXPECT_EQ(routes.best(), countLate ? 2 : 1);
+        expectParts(text(grades, options), {"Due 2026-12-20T23:59:59+0100: tasks first done after it are marked late",
+                                   countLate ? "  done      2:05    Use show ip int brief command  (late: 2026-12-21T08:00:05+0100)\n"
+                                             : "  late      2:05    Use show ip int brief command  (late: 2026-12-21T08:00:05+0100, not counted)\n"});
+        expectParts(json(grades, options), {"\"due\":\"2026-12-20T23:59:59+0100\"", "\"firstAt\":\"2026-12-21T08:00:05+0100\",\"marks\":[\"late\"]"});
+        expectParts(csv(grades, options), {countLate ? "\"ann\",\"\",\"static-routes\",2,12,17,1," : "\"ann\",\"\",\"static-routes\",1,12,8,1,"});
+        expectParts(page(grades, options), {"<small class=\"mark\">late</small>"});
+    }
+    // Without a start time lateness cannot be told: said, never guessed.
+    FileGrade plain = grade(events, "plain.brevik");
+    markLate(plain, options);
+    EXPECT_EQ(plain.flags.back().code, "no-start");
+    EXPECT_EQ(lab(plain, "static-routes").best(), 2);
+
+    // The forms --due takes, and a clear refusal of others.
+    struct Case {
+        const char* text;
+        bool ok;
+    } cases[] = {{"2026-12-20 23:59", true},      {"2026-12-20T23:59:30", true}, {"2026-12-20 23:59+01:00", true},
+                 {"2026-12-20T23:59:00Z", true},  {"2026-12-20", false},         {"20/12/2026 23:59", false},
+                 {"2026-02-30 10:00", false},     {"2026-12-20 24:00", false},   {"2026-12-20 23:59 tomorrow", false}};
+    for (const Case& c : cases) {
+        std::int64_t seconds = 0;
+        EXPECT_EQ(parseDue(c.text, seconds, offset, error), c.ok) << c.text;
+    }
+    EXPECT_NE(error.find("--due takes a date and time such as \"2026-12-20 23:59\""), std::string::npos) << error;
+    std::int64_t z = 0, plus = 0;
+    ASSERT_TRUE(parseDue("2026-12-20T22:59:00Z", z, offset, error));
+    ASSERT_TRUE(parseDue("2026-12-20 23:59+0100", plus, offset, error));
+    EXPECT_EQ(z, plus);
+}
+
+// The page: self-contained, everything from a file escaped; the grades with the total and flags
+// first and the quizzes beside the labs, a matrix per lab, a page per student that opens with
+// a summary; a print style sheet that keeps rows whole and repeats the header rows.
+TEST(Report, HtmlPageIsSelfContainedEscapedAndPrintable) {
     const std::string mallory = "# brevik-recording 1\n# Recorded by <b>x</b>\n# login: m<script>alert(1)</script>\n"
                                 "# name: O'Neil & \"Co\"\nwait 100\nclick Form1.Command20\nwait 200\nchoose 1\n";
-    const std::vector<FileGrade> grades{grade(mallory, "m.brevik"), grade(walkthrough("lab_static_routes.script"), "d.brevik"),
-                                        grade("frob\n", "<bad>.brevik")};
+    std::vector<FileGrade> grades{grade(mallory, "m.brevik"), grade(walkthrough("lab_static_routes.script"), "d.brevik"),
+                                  grade(walkthrough("lab_static_routes.script"), "e.brevik"), grade("frob\n", "<bad>.brevik"),
+                                  grade(walkthrough("quiz_subnet_round.script"), "q.brevik")};
+    flagClass(grades, {});
     const std::string p = page(grades);
     EXPECT_TRUE(p.starts_with("<!DOCTYPE html>\n")) << p.substr(0, 100);
     EXPECT_EQ(p.find("<script"), std::string::npos);
@@ -226,12 +342,22 @@ TEST(Report, HtmlPageIsSelfContainedAndEscaped) {
     EXPECT_EQ(p.find("https:"), std::string::npos);
     EXPECT_EQ(p.find("src="), std::string::npos);
     expectParts(p, {"m&lt;script&gt;alert(1)&lt;/script&gt;", "O&#39;Neil &amp; &quot;Co&quot;", "&lt;bad&gt;.brevik",
-                    "<h2>Class matrix</h2>", "<th colspan=\"12\" title=\"Chapter 2 - Static Routes\">static-routes</th>",
-                    "<td class=\"done\">0:00</td>", "<h2>Averages per lab</h2>", "<section class=\"student\">"});
-    EXPECT_EQ(std::count(p.begin(), p.end() - 0, 's') > 0, true);
+                    // the grades: total and flags before the labs, the quiz beside them, the other file named
+                    "<h2>Grades</h2>", "<tr><th class=\"who\">Student</th><th>Total</th><th>Flags</th><th title=\"Chapter 2 - "
+                    "Static Routes\">static-routes</th><th title=\"Subnet Masking Challenge\">subnet-quiz</th>",
+                    "same-events: e.brevik", "<td class=\"num\">23/28 <small>82%</small></td>",
+                    // a lab's matrix, its tasks by number, the class row
+                    "<section class=\"lab\">\n<h2>static-routes &ndash; Chapter 2 - Static Routes</h2>",
+                    "<th title=\"Router A Selected\">1</th>", "<td class=\"done\">0:00</td>", "<li>Router A Selected</li>",
+                    // the student's page opens with their best grades
+                    "<section class=\"student\">\n<h2>d.brevik</h2>\n<table class=\"summary\">",
+                    "<tr><td>static-routes</td><td class=\"num\">12/12 <small>100%</small></td>",
+                    // printing: landscape, a lab or student to a page, rows whole, headers repeated
+                    "@page { size: landscape;", "section.lab, section.student, section.averages { break-before: page; }",
+                    "tr { break-inside: avoid; }", "thead { display: table-header-group; }"});
     std::size_t sections = 0;
     for (std::size_t at = 0; (at = p.find("<section class=\"student\">", at)) != std::string::npos; ++at) ++sections;
-    EXPECT_EQ(sections, 3u);
+    EXPECT_EQ(sections, 5u);
 }
 
 // Damaged files: graded up to the last whole event where the last line was cut; otherwise
@@ -254,7 +380,8 @@ TEST(Report, DamagedFilesAreNamedForWhatTheyAre) {
         {"cut-event", whole + "click Form1.Comm", true, "", 8},
         {"cut-wait", whole + "wa", true, "", 8},
         {"cut-set", whole + "set Form3.Text3 10.10.2", true, "", 8},  // reads as an event, but half of one
-        {"cut-typing", whole + "type en", true, "", 0},  // a line being typed is whole as it stands
+        {"cut-typing", whole + "type en", true, "", 8},  // what was typed plays; the file is cut all the same
+        {"cut-comment", whole + "# Recording stop", true, "", 8},
         {"script-without-last-line-end", "click Form1.Command20\nchoose 1\nclick Form1.Command10", true, "", 0},
         {"broken-middle", header + "wait 10\nclick Form1.Comm\nchoose 1\n", false, "line 4", 0},
     };
@@ -270,7 +397,9 @@ TEST(Report, DamagedFilesAreNamedForWhatTheyAre) {
         }
         EXPECT_EQ(g.cutAfterLine, c.cutAfter);
         EXPECT_EQ(lab(g, "static-routes").best(), 1);  // Router A Selected
-        if (c.cutAfter) expectParts(text({g}), {"Flag: cut after line 8: the last line is broken"});
+        if (c.cutAfter) expectParts(text({g}), {"Flag: cut after line 8: the last line "});
+        EXPECT_EQ(std::count_if(g.flags.begin(), g.flags.end(), [](const Flag& f) { return f.code == "cut"; }),
+                  c.cutAfter ? 1 : 0);
     }
 }
 
@@ -394,7 +523,46 @@ TEST(Report, AClassFolderWithDamagedFilesGradesEveryGoodFile) {
     EXPECT_EQ(grades[502].cutAfterLine, 5);
     for (std::size_t i : {500u, 501u, 503u, 504u, 505u}) EXPECT_FALSE(grades[i].played) << grades[i].file;
     const std::string sheet = csv(grades);
-    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), '\n'), 507);
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), '\n'), 502);  // the heading, 500 students and the cut file
+    EXPECT_EQ(sheet.find("not graded"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+// A folder given: the recordings under it, in subfolders too, in the order of their paths; a
+// link back up is followed once; a link to nothing is named; other files are left out.
+TEST(Report, AFolderGivesTheRecordingsUnderItOnceEach) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("brevik-folder-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "week2" / "late");
+    for (const char* name : {"b.brevik", "a.brevik", "week2/c.brevik", "week2/late/d.brevik", "notes.txt", "week2/e.brevik~"})
+        std::ofstream(dir / name) << "click Form1.Command10\n";
+    fs::create_directory_symlink("..", dir / "week2" / "up");         // a loop
+    fs::create_directory_symlink(dir / "week2", dir / "same-week2");  // the same folder by another name
+    fs::create_symlink(dir / "gone.brevik", dir / "week2" / "dangling.brevik");
+    fs::create_directories(dir / "empty");
+
+    const auto paths = [&](const ClassFiles& found) {
+        std::vector<std::string> got;
+        for (const ClassEntry& e : found.entries)
+            got.push_back(fs::path(e.path).lexically_relative(dir).string() + (e.error.empty() ? "" : " ! " + e.error));
+        return got;
+    };
+    const std::string d = dir.string();
+    // A subfolder alone: its link up leads to the class folder, which is read once.
+    const ClassFiles week2 = collectRecordings({(dir / "week2").string()});
+    EXPECT_EQ(paths(week2), (std::vector<std::string>{
+                                "week2/c.brevik",
+                                "week2/dangling.brevik ! cannot read " + d + "/week2/dangling.brevik: No such file or directory",
+                                "week2/late/d.brevik", "week2/up/a.brevik", "week2/up/b.brevik"}));
+    EXPECT_EQ(week2.skipped.size(), 2u);  // e.brevik~ and notes.txt
+    // The class folder: a folder reached by a link and by its own path is listed by its own;
+    // a file named again is graded once; a folder without recordings is said to be so.
+    const ClassFiles all = collectRecordings({d, (dir / "a.brevik").string(), (dir / "empty").string()});
+    EXPECT_EQ(paths(all), (std::vector<std::string>{
+                              "a.brevik", "b.brevik", "week2/c.brevik",
+                              "week2/dangling.brevik ! cannot read " + d + "/week2/dangling.brevik: No such file or directory",
+                              "week2/late/d.brevik", "empty ! the folder " + d + "/empty holds no recording (*.brevik)"}));
     fs::remove_all(dir);
 }
 
