@@ -57,6 +57,31 @@ bool askToContinue(const QString& holds, const QString& problem) {
     return go && box.clickedButton() == go;
 }
 
+Opening askReplayOrContinue(const QString& file, const QString& otherLogin) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Brevik"),
+                    QStringLiteral("Open %1").arg(QString::fromStdString(fs::path(file.toStdString()).filename().string())));
+    box.setObjectName(QStringLiteral("OpenRecording"));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(otherLogin.isEmpty()
+                               ? QStringLiteral("Replay the recording in the windows, or continue the session where it stopped?")
+                               : QStringLiteral("This session was recorded by %1: it can be replayed, not continued.").arg(otherLogin));
+    QPushButton* replay = box.addButton(QStringLiteral("&Replay"), QMessageBox::AcceptRole);
+    replay->setObjectName(QStringLiteral("replay"));
+    QPushButton* go = nullptr;
+    if (otherLogin.isEmpty()) {
+        go = box.addButton(QStringLiteral("C&ontinue"), QMessageBox::AcceptRole);
+        go->setObjectName(QStringLiteral("continue"));
+    }
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    box.setDefaultButton(go ? go : replay);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == replay) return Opening::Replay;
+    if (go && box.clickedButton() == go) return Opening::Continue;
+    return Opening::Cancel;
+}
+
 SessionKeeper::SessionKeeper(const Options& options)
     : options_(options), folder_(keptSessionsFolder(options.settings)), sim_(std::make_unique<Simulator>()) {}
 
@@ -178,10 +203,26 @@ void SessionKeeper::end() {
 void SessionKeeper::warn(const std::string& message) {
     const std::string text = "This session is not kept: " + message + ".";
     std::fprintf(stderr, "brevik: %s\n", text.c_str());
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brevik"), QString::fromStdString(text));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
+    warnings_.push_back(message);
+}
+
+void SessionKeeper::showWarnings(QWidget* window) {
+    for (const std::string& message : warnings_) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brevik"), QStringLiteral("This session is not kept."),
+                                    QMessageBox::Ok, window);
+        box->setObjectName(QStringLiteral("NotKept"));
+        box->setTextFormat(Qt::PlainText);
+        // The reason whole, wrapped: a long path does not cut it off.
+        box->setInformativeText(QString::fromStdString(message) +
+                                QStringLiteral(".\n\nWhat you do in this run is lost when the program ends."));
+        box->setStyleSheet(QStringLiteral("QLabel { min-width: 26em; }"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+        box->raise();
+        box->activateWindow();
+    }
+    warnings_.clear();
 }
 
 }  // namespace brevik::windows

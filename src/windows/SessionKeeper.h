@@ -9,6 +9,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -31,6 +32,11 @@ bool keepingWanted(const Settings& settings);
 // window then offers only Start afresh.
 bool askToContinue(const QString& holds, const QString& problem);
 
+// A recording opened from the desktop: replay it, or continue it (offered only when `otherLogin`
+// is empty, that is when it is the user's own session or a copy of it).
+enum class Opening { Replay, Continue, Cancel };
+Opening askReplayOrContinue(const QString& file, const QString& otherLogin);
+
 class SessionKeeper {
 public:
     explicit SessionKeeper(const Options& options);
@@ -47,6 +53,9 @@ public:
     void begin();
     // At the end: a new session in which nothing happened is not kept.
     void end();
+    // Shows what went wrong with keeping, in front of `window` (the main window, once shown),
+    // whole; before it is shown the warning waits, told on standard error at once.
+    void showWarnings(QWidget* window);
 
     Simulator& sim() { return *sim_; }
     RecordingFile* recording() { return recording_.get(); }
@@ -73,6 +82,7 @@ private:
     std::unique_ptr<RecordingFile> recording_;
     std::string path_;
     bool madeNew_ = false;
+    std::vector<std::string> warnings_;  // not yet shown
 };
 
 }  // namespace brevik::windows

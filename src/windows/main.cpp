@@ -106,9 +106,34 @@ int handInFromCommandLine(const brevik::windows::Options& options) {
 int main(int argc, char* argv[]) {
     // Options are read before any window system is opened, so --help and --version work on a
     // machine without a display, and a missing display is told in one line.
-    const brevik::windows::Options options = brevik::windows::parseOptions(argc, argv);
+    brevik::windows::Options options = brevik::windows::parseOptions(argc, argv);
     if (options.exitNow) return options.exitStatus;
     if (options.handIn) return handInFromCommandLine(options);
+
+    // A recording opened from the desktop (brevik FILE): Replay, or Continue where it is this
+    // login's own session (or a copy of it). A file that does not play is refused first.
+    std::optional<QApplication> early;
+    if (options.openedFile) {
+        const std::string file = options.continueFile;
+        brevik::windows::ReplayScript check;
+        if (std::string error; !brevik::windows::loadReplay(file, check, error))
+            return refuse("cannot open " + brevik::echoed(file, 400) + ": " + error);
+        const std::string owner = brevik::recordingLogin(file);
+        const bool own = owner.empty() || owner == brevik::echoed(brevik::currentIdentity().login, 200);
+        brevik::windows::watchStartUp();
+        early.emplace(argc, argv);
+        brevik::windows::endStartUpWatch();
+        brevik::windows::nameApplication();
+        switch (brevik::windows::askReplayOrContinue(QString::fromStdString(file), own ? QString() : QString::fromStdString(owner))) {
+        case brevik::windows::Opening::Replay:
+            options.replayFile = file;
+            options.continueFile.clear();
+            options.exam = false;
+            break;
+        case brevik::windows::Opening::Continue: options.continueSession = true; break;
+        case brevik::windows::Opening::Cancel: return 0;
+        }
+    }
 
     // A file-size limit reached while recording fails the write (the recorder tells it), instead
     // of ending the program and the student's session with it.
@@ -141,7 +166,8 @@ int main(int argc, char* argv[]) {
     brevik::windows::watchStartUp([&recording] {
         if (recording) recording->discard();
     });
-    QApplication app(argc, argv);
+    std::optional<QApplication> app;
+    if (!early) app.emplace(argc, argv);
     brevik::windows::endStartUpWatch();
     brevik::windows::nameApplication();
     // The main window's close box ends the program; hiding it (for the switch console) does not.
@@ -173,6 +199,8 @@ int main(int argc, char* argv[]) {
         host.examClock = examClock.get();
     }
     host.sync();
+    // What went wrong with keeping, in front of the main window now that it is shown.
+    keeper.showWarnings(host.window("Form1"));
     if (examClock) examClock->start();
     if (options.quiz) {
         const std::uint32_t seed = options.seed ? *options.seed : QRandomGenerator::global()->generate();

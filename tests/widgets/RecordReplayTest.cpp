@@ -183,6 +183,8 @@ void RecordReplayTest::work(const std::string& line) {
         QTest::keyClick(commandLine(), Qt::Key_V, Qt::ControlModifier);
         break;
     case Kind::Quiz: qFatal("%s: no lab walk-through plays a quiz (QuizWindowTest works the quiz window)", line.c_str());
+    case Kind::Exam:
+    case Kind::HandIn: qFatal("%s: no lab walk-through is an exam (HandInTest works the exam)", line.c_str());
     case Kind::Wait:
     case Kind::Dump: break;
     }
