@@ -2,7 +2,8 @@
 # brevik-script --report over a class folder of 1,000 recordings of whole labs: the model
 # answers, each copied 125 times (8 labs), graded in one command in every format. Then a class
 # folder of 500 files with one damaged file of each kind (empty, UTF-16, binary, cut mid-line,
-# a FIFO, a directory): every good file must be graded. Prints the seconds taken.
+# a FIFO, an empty folder): every good file must be graded; the files not graded are named on
+# standard error. Then the class folder given as a folder. Prints the seconds taken.
 #   bench/report_bench.sh BUILD-DIR      (a Release build with the model answers built)
 set -euo pipefail
 build=${1:-build-release}
@@ -23,11 +24,14 @@ echo "$n recordings, $lines lines"
 # Wall-clock seconds, and the processor seconds of the program itself (on a busy machine the
 # wall clock includes waiting for a processor).
 TIMEFORMAT='%R s (processor %U s user, %S s system)'
-for format in text json csv html; do
+for format in text json csv csv-files html; do
   echo -n "$format report: "
   { time "$build/brevik-script" --report="$format" "$folder"/class/*.brevik >"$folder/out/report.$format"; } 2>&1
   echo "  $(wc -c <"$folder/out/report.$format") bytes"
 done
+
+echo -n "the class folder given as a folder, csv: "
+{ time "$build/brevik-script" --report=csv "$folder/class" >"$folder/out/folder.csv"; } 2>&1
 
 # 500 files, the damaged ones among them.
 mkdir "$folder/damaged"
@@ -41,6 +45,6 @@ mkdir "$folder/damaged/folder.brevik"
 status=0
 echo -n "500 files with 6 damaged: "
 { time { "$build/brevik-script" --report=csv "$folder"/damaged/*.brevik >"$folder/out/damaged.csv" 2>"$folder/out/damaged.err" || status=$?; }; } 2>&1
-graded=$(grep -vc 'not graded' "$folder/out/damaged.csv")
-echo "  exit $status, $((graded - 1)) rows graded, refused:"
+refused=$(grep -c 'not graded' "$folder/out/damaged.err")
+echo "  exit $status, $((500 - refused)) files graded ($(($(wc -l <"$folder/out/damaged.csv") - 1)) rows), refused:"
 sed 's/^/  /' "$folder/out/damaged.err"

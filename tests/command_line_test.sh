@@ -172,19 +172,21 @@ if [ -n "$brevik" ]; then
   expect 2 "unexpected argument 'b'" "${nodisplay[@]}" "$brevik" a b
   expect 2 '--continue and --record cannot be used together' "${nodisplay[@]}" "$brevik" --continue a --record b
   expect 2 '--continue and --replay cannot be used together' "${nodisplay[@]}" "$brevik" --continue a --replay b
+  expect 2 '--continue and --no-keep cannot be used together' "${nodisplay[@]}" "$brevik" --continue a --no-keep
   expect 1 '^brevik: no display to open' "${nodisplay[@]}" "$brevik"
   [ ! -e "$tmp/data/brevik/sessions" ] || [ -z "$(ls -A "$tmp/data/brevik/sessions")" ] ||
     { echo "FAIL: a session was kept without a display" >&2; failures=$((failures + 1)); }
 
   # Offscreen: a session cut by a power cut goes on after its last whole event, with a note, in
-  # the same file; a second copy of the program cannot continue it meanwhile.
+  # the same file; a second copy of the program cannot continue it meanwhile (it waits 3 s for a
+  # copy that was just killed to let go, and is refused after that).
   printf '# brevik-recording 1\n# Recorded by test\nline\nline en\nclick Form1.Comm' >"$tmp/cut.brevik"
-  QT_QPA_PLATFORM=offscreen timeout 4 "$brevik" --continue "$tmp/cut.brevik" 2>"$tmp/cut.err" &
+  QT_QPA_PLATFORM=offscreen timeout 8 "$brevik" --continue "$tmp/cut.brevik" 2>"$tmp/cut.err" &
   running=$!
   sleep 2
   expect 2 'cannot continue .*cut.brevik: another copy of Brevik is recording into it' env QT_QPA_PLATFORM=offscreen "$brevik" --continue "$tmp/cut.brevik"
   wait "$running"
-  QT_QPA_PLATFORM=offscreen timeout 4 "$brevik" --record "$tmp/recorded.brevik" 2>/dev/null &
+  QT_QPA_PLATFORM=offscreen timeout 8 "$brevik" --record "$tmp/recorded.brevik" 2>/dev/null &
   running=$!
   sleep 2
   expect 2 'cannot continue .*recorded.brevik: another copy of Brevik is recording into it' env QT_QPA_PLATFORM=offscreen "$brevik" --continue "$tmp/recorded.brevik"

@@ -1,6 +1,8 @@
 #include "KeptSessions.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -219,15 +221,39 @@ std::string whenSaid(std::time_t when, std::time_t now) {
     return date;
 }
 
-std::unique_ptr<SessionLock> SessionLock::take(const std::string& path, std::string& error) {
+namespace {
+
+// Calls `attempt` until it is true or `waitMs` milliseconds have passed.
+template <class Attempt>
+bool retried(Attempt attempt, int waitMs) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (!attempt()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<SessionLock> SessionLock::take(const std::string& path, std::string& error, int waitMs) {
     errno = 0;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = reason("it cannot be opened");
         return nullptr;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        error = errno == EWOULDBLOCK ? "another copy of Brevik is recording into it" : reason("it cannot be locked");
+    // Only a lock held elsewhere is tried again; any other failure is told at once.
+    int failure = 0;
+    retried(
+        [&] {
+            failure = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+            return failure != EWOULDBLOCK && failure != EINTR;
+        },
+        waitMs);
+    if (failure != 0) {
+        error = failure == EWOULDBLOCK || failure == EINTR ? "another copy of Brevik is recording into it"
+                                                           : std::string("it cannot be locked: ") + std::strerror(failure);
         ::close(fd);
         return nullptr;
     }
@@ -236,12 +262,20 @@ std::unique_ptr<SessionLock> SessionLock::take(const std::string& path, std::str
 
 SessionLock::~SessionLock() { ::close(fd_); }
 
-bool SessionLock::heldElsewhere(const std::string& path) {
+bool SessionLock::heldElsewhere(const std::string& path, int waitMs) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    const bool free = retried(
+        [&] {
+            if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+                ::flock(fd, LOCK_UN);
+                return true;
+            }
+            return errno != EWOULDBLOCK;
+        },
+        waitMs);
     ::close(fd);
-    return held;
+    return !free;
 }
 
 std::string SessionFolder::create(std::time_t start, std::unique_ptr<SessionLock>& lock, std::string& error) const {

@@ -55,13 +55,15 @@ std::string whenSaid(std::time_t when, std::time_t now);
 // lock goes with the process, however it ends.
 class SessionLock {
 public:
-    // Null when another copy holds it (`error` says so) or the file cannot be opened.
-    static std::unique_ptr<SessionLock> take(const std::string& path, std::string& error);
+    // Null when another copy holds it (`error` says so) or the file cannot be opened. A copy
+    // that was just killed lets its lock go only as the system tears the process down: with
+    // `waitMs`, a lock held is tried again until then.
+    static std::unique_ptr<SessionLock> take(const std::string& path, std::string& error, int waitMs = 0);
     ~SessionLock();
     SessionLock(const SessionLock&) = delete;
     SessionLock& operator=(const SessionLock&) = delete;
-    // True when a running copy of the program holds `path`.
-    static bool heldElsewhere(const std::string& path);
+    // True when a running copy of the program holds `path` (tried again until `waitMs` passed).
+    static bool heldElsewhere(const std::string& path, int waitMs = 0);
 
 private:
     explicit SessionLock(int fd) : fd_(fd) {}

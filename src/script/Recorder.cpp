@@ -43,9 +43,11 @@ Recorder::Clock Recorder::steadyClock() {
     };
 }
 
-Recorder::Recorder(std::ostream& out, Clock clock, std::string_view description, bool header)
-    : out_(out), clock_(std::move(clock)) {
+Recorder::Recorder(std::ostream& out, Clock clock, std::string_view description, bool header, CutBack cut)
+    : cutBack(std::move(cut)), out_(out), clock_(std::move(clock)) {
     lastEvent_ = clock_();
+    // A header that does not fit whole goes again: the file is cut back to where it ended.
+    if (const std::streamoff at = out_.tellp(); at >= 0) safeEnd_ = at;
     if (header) put(std::string(kRecordingMark) + std::to_string(kRecordingFormat) + '\n');
     comment(description);
 }
@@ -237,12 +239,12 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const std::string& path, Reco
         return nullptr;
     }
     file->madeHere_ = !existed;
-    file->recorder_ = std::make_unique<Recorder>(file->file_, std::move(clock), description);
-    file->recorder_->cutBack = [path](std::streamoff size) {
-        std::error_code ec;
-        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(size), ec);
-        return !ec;
-    };
+    file->recorder_ = std::make_unique<Recorder>(file->file_, std::move(clock), description, true,
+                                                 [path](std::streamoff size) {
+                                                     std::error_code ec;
+                                                     std::filesystem::resize_file(path, static_cast<std::uintmax_t>(size), ec);
+                                                     return !ec;
+                                                 });
     if (!file->recorder_->good()) {
         error = "cannot record to " + echoed(path) + ": " + (errno ? std::strerror(errno) : "it cannot be written");
         file->discard();  // nothing starts half-recording
@@ -256,12 +258,18 @@ std::unique_ptr<RecordingFile> RecordingFile::append(const std::string& path, Re
     std::unique_ptr<RecordingFile> file(new RecordingFile);
     file->path_ = path;
     errno = 0;
+    file->file_.rdbuf()->pubsetbuf(nullptr, 0);
     file->file_.open(path, std::ios::binary | std::ios::app);
-    if (!file->file_) {
+    if (!file->file_ || !file->file_.seekp(0, std::ios::end)) {
         error = "cannot record to " + echoed(path) + ": " + (errno ? std::strerror(errno) : "it cannot be opened");
         return nullptr;
     }
-    file->recorder_ = std::make_unique<Recorder>(file->file_, std::move(clock), description, false);
+    file->recorder_ = std::make_unique<Recorder>(file->file_, std::move(clock), description, false,
+                                                 [path](std::streamoff size) {
+                                                     std::error_code ec;
+                                                     std::filesystem::resize_file(path, static_cast<std::uintmax_t>(size), ec);
+                                                     return !ec;
+                                                 });
     if (!file->recorder_->good()) {
         error = "cannot record to " + echoed(path) + ": " + (errno ? std::strerror(errno) : "it cannot be written");
         return nullptr;

@@ -30,7 +30,8 @@ public:
     // Writes the header at once: the format line, then `description` as a comment (the
     // program's version and the start time). The time before the first event counts from here.
     // A recorder that goes on with a recording (`header` false) writes only the comment.
-    Recorder(std::ostream& out, Clock clock, std::string_view description, bool header = true);
+    using CutBack = std::function<bool(std::streamoff size)>;
+    Recorder(std::ostream& out, Clock clock, std::string_view description, bool header = true, CutBack cut = {});
     ~Recorder() override;  // ends the line being typed
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -51,7 +52,7 @@ public:
 
     // Set by the file that holds the recording: cuts the file back to `size` bytes, so that a
     // write that failed half-way leaves no broken line behind; false when it cannot.
-    std::function<bool(std::streamoff size)> cutBack;
+    CutBack cutBack;
 
     void pressed(const KeyPress& key) override;
     void focused() override;

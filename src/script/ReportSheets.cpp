@@ -95,11 +95,12 @@ std::string html(const std::string& raw, std::size_t most = 400) {
     return out;
 }
 
-// A student's name (or, without one, the login or file) and login, on one line.
+// A student's login (or, without one, the file) and name, on one line.
 std::string whoCell(const StudentRow& row) {
     const std::string key = row.key();
     std::string out = "<th class=\"who\" title=\"" + html(row.name.empty() ? key : row.name + " (" + key + ")", 200) + "\">";
-    if (!row.name.empty()) out += html(row.name, 80) + " <span class=\"login\">" + html(key, 80) + "</span>";
+    // The login first: a long name is cut at the end of the cell, the login never.
+    if (!row.name.empty()) out += "<span class=\"login\">" + html(key, 80) + "</span> " + html(row.name, 80);
     else out += html(key, 80);
     return out + "</th>";
 }
@@ -149,20 +150,30 @@ td.done { background: #cfe8cf; } td.no { background: #f4dede; color: #933; } td.
 td.late { background: #fde6c8; } small.mark { color: #8a4b00; }
 td.num, table.grades td.num { text-align: right; }
 tfoot th, tfoot td { background: #f6f6f6; font-weight: bold; }
-ol.legend { font-size: 9pt; columns: 2; margin: 0.3em 0 0 1.5em; padding: 0; }
+div.labbody { display: flex; flex-wrap: wrap; align-items: flex-start; gap: 0 1.5em; }
+div.labbody > .scroll { min-width: 0; }
+ol.legend { font-size: 9pt; margin: 0.5em 0 0 1.5em; padding: 0; flex: 1 1 18em; }
 .flag { color: #8a4b00; } .muted { color: #555; } small { font-weight: normal; }
 section.student { border-top: 2px solid #333; margin-top: 2em; }
 table.summary td.num { text-align: right; }
-@page { size: landscape; margin: 10mm; }
+@media screen and (max-width: 900px) { th.who { max-width: 11em; } td.flags { max-width: 8em; } }
+@page { size: landscape; margin: 8mm; }
 @media print {
   body { margin: 0; font-size: 9pt; }
+  table.grades, table.matrix { font-size: 7.5pt; line-height: 1.05; }
   h1 { font-size: 13pt; margin: 0 0 0.3em; } h2 { font-size: 11pt; margin: 0 0 0.3em; }
   .scroll { overflow: visible; }
-  th, td { padding: 1px 3px; }
+  th, td { padding: 0 3px; }
   th.who { position: static; }
   section.lab, section.student, section.averages { break-before: page; }
   section.student { border-top: none; margin-top: 0; } h2.students { display: none; }
-  tr { break-inside: avoid; }
+  tr, div.file h3, div.file p { break-inside: avoid; break-after: avoid; }
+  tr { break-after: auto; }
+  div.files { columns: 2; column-gap: 1.5em; }
+  div.file table { break-inside: avoid; font-size: 8pt; }
+  div.labbody { flex-wrap: nowrap; }
+  ol.legend { font-size: 7.5pt; flex: 1 1 0; min-width: 14em; }
+  td.flags { max-width: 12em; }
   thead { display: table-header-group; } tfoot { display: table-row-group; }
   td.done, td.no, td.bg, td.late, thead th, tfoot td, tfoot th { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
 }
@@ -248,7 +259,8 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
     if (options.due)
         out << " Due " << html(options.dueText) << ": tasks first done after it are marked late"
             << (options.countLate ? " and counted." : " and not counted.");
-    out << "</p>\n";
+    out << " In a lab's matrix a cell gives the time a task was first ticked, from the start of the recording "
+           "(minutes:seconds); &#10007; not done.</p>\n";
 
     // The grades: a row per student, the total and flags first, then each lab and quiz.
     out << "<h2>Grades</h2>\n<div class=\"scroll\">\n<table class=\"grades\">\n<thead>\n<tr><th class=\"who\">Student</th>"
@@ -289,7 +301,7 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         const GradedLab& lab = *a.lab;
         const std::size_t tasks = lab.window->tasks.size();
         out << "<section class=\"lab\">\n<h2>" << html(lab.id) << " &ndash; " << html(lab.entry) << "</h2>\n"
-            << "<div class=\"scroll\">\n<table class=\"matrix\">\n<thead>\n<tr><th class=\"who\">Student</th><th>Total</th>"
+            << "<div class=\"labbody\">\n<div class=\"scroll\">\n<table class=\"matrix\">\n<thead>\n<tr><th class=\"who\">Student</th><th>Total</th>"
                "<th>Flags</th>";
         for (std::size_t t = 0; t < tasks; ++t)
             out << "<th title=\"" << html(lab.window->tasks[t].text) << "\">" << t + 1 << "</th>";
@@ -307,8 +319,7 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         for (int done : a.doneByTask) out << "<td>" << percentText(done, a.students) << "</td>";
         out << "</tr>\n</tfoot>\n</table>\n</div>\n<ol class=\"legend\">";
         for (std::size_t t = 0; t < tasks; ++t) out << "<li>" << html(lab.window->tasks[t].text) << "</li>";
-        out << "</ol>\n<p class=\"muted\">A cell: when the task was first ticked, from the start of the recording "
-               "(minutes:seconds); &#10007; not done.</p>\n</section>\n";
+        out << "</ol>\n</div>\n</section>\n";
     }
 
     // One page per student: a summary of the best grades, times and flags, then each file.
@@ -318,24 +329,26 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
         if (!row.name.empty()) out << " <small>(" << html(row.key(), 80) << ")</small>";
         out << "</h2>\n";
         if (row.graded && (!s.labs.empty() || !row.quizzes.empty())) {
-            out << "<table class=\"summary\">\n<tr><th>Lab or quiz</th><th>Best</th><th>Late</th><th>From</th></tr>\n";
+            // The late column where there is a due time.
+            const std::string lateHead = options.due ? "<th>Done late only</th>" : "";
+            const auto lateCell = [&](const std::string& text) { return options.due ? "<td class=\"num\">" + text + "</td>" : ""; };
+            out << "<table class=\"summary\">\n<tr><th>Lab or quiz</th><th>Best</th>" << lateHead << "<th>From</th></tr>\n";
             for (const GradedLab* lab : s.labs) {
                 const ChecklistGrade* c = row.chosenLab(lab->id);
                 const int total = static_cast<int>(lab->window->tasks.size());
                 out << "<tr><td>" << html(lab->id) << "</td>";
                 if (!c && options.lab.empty()) {
-                    out << "<td class=\"bg\">never chosen</td><td></td><td></td></tr>\n";
+                    out << "<td class=\"bg\">never chosen</td>" << lateCell("") << "<td></td></tr>\n";
                     continue;
                 }
-                out << scoreCell(c ? c->best() : 0, total) << "<td class=\"num\">" << lateOf(row, lab->id) << "</td><td>"
+                out << scoreCell(c ? c->best() : 0, total) << lateCell(std::to_string(lateOf(row, lab->id))) << "<td>"
                     << (c ? html(row.labFiles.at(lab->id)->file) : "") << "</td></tr>\n";
             }
             for (const auto& [id, best] : row.quizzes)
                 out << "<tr><td>" << html(best.round->title) << "</td>"
-                    << scoreCell(best.round->correct, best.round->questions) << "<td></td><td>" << html(best.file->file)
-                    << "</td></tr>\n";
-            out << "<tr><th>Total</th>" << (row.graded ? scoreCell(row.done, row.total) : "<td></td>")
-                << "<td></td><td></td></tr>\n</table>\n";
+                    << scoreCell(best.round->correct, best.round->questions) << lateCell("") << "<td>"
+                    << html(best.file->file) << "</td></tr>\n";
+            out << "<tr><th>Total</th>" << scoreCell(row.done, row.total) << lateCell("") << "<td></td></tr>\n</table>\n";
         }
         // Times and flags of every file, before the details.
         out << "<table class=\"times\">\n<tr><th>File</th><th>Runs (start &ndash; end)</th><th>Active</th><th>Flags</th></tr>\n";
@@ -355,9 +368,10 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
             for (std::size_t i = 0; i < g->flags.size(); ++i) out << (i ? "<br>" : "") << html(g->flags[i].text);
             out << "</td></tr>\n";
         }
-        out << "</table>\n";
+        out << "</table>\n<div class=\"files\">\n";
         for (const FileGrade* g : row.files) {
             if (!g->played) continue;
+            out << "<div class=\"file\">\n";
             const auto lists = reportedChecklists(*g, options);
             if (row.files.size() > 1 || !g->host.empty() || !g->description.empty()) {
                 out << "<h3>" << html(g->file) << "</h3>\n<p class=\"muted\">";
@@ -393,8 +407,9 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
                         << (q.answered < q.questions ? "; " + std::to_string(q.answered) + " answered" : std::string()) << ")<br>";
                 out << "</p>\n";
             }
+            out << "</div>\n";
         }
-        out << "</section>\n";
+        out << "</div>\n</section>\n";
     }
     out << "</body>\n</html>\n";
 }

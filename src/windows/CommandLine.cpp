@@ -240,6 +240,8 @@ Options parseOptions(int argc, char* argv[]) {
     for (const QCommandLineOption* other : {&record, &replay})
         if (parser.isSet(continueOption) && parser.isSet(*other))
             return refuse(QStringLiteral("--continue and --%1 cannot be used together").arg(other->names().first()));
+    if (parser.isSet(continueOption) && parser.isSet(noKeep))
+        return refuse(QStringLiteral("--continue and --no-keep cannot be used together (--continue records on into the session)"));
     options.noKeep = parser.isSet(noKeep);
     options.continueSession = parser.isSet(continueOption);
     if (options.handIn) {

@@ -9,13 +9,21 @@
 
 namespace brevik::windows {
 
-QuitQuestion quitQuestion(const QString& keptIn) {
+QuitQuestion quitQuestion(const QString& keptIn, const QString& notKept) {
     if (!keptIn.isEmpty())
         return {QStringLiteral("Quit Brevik"),
                 QStringLiteral("Quit Brevik? This lab is kept."),
                 QStringLiteral("The lines typed at the consoles, the ticks of the checklists and the texts entered in "
                                "this run are kept in %1. The next start offers to continue where you stopped.")
                     .arg(keptIn),
+                QStringLiteral("&Quit"),
+                QStringLiteral("&Keep Working")};
+    if (!notKept.isEmpty())
+        return {QStringLiteral("Quit Brevik"),
+                QStringLiteral("Quit Brevik and lose this run?"),
+                QStringLiteral("This run is not recorded: %1. The lines typed at the consoles, the ticks of the checklists "
+                               "and the texts entered in this run are lost when Brevik ends.")
+                    .arg(notKept),
                 QStringLiteral("&Quit"),
                 QStringLiteral("&Keep Working")};
     return {QStringLiteral("Quit Brevik"),
@@ -43,7 +51,7 @@ void requestQuit(WindowHost& host, QWidget* parent) {
             parent = console;
             break;
         }
-    const QuitQuestion q = quitQuestion(host.keptIn());
+    const QuitQuestion q = quitQuestion(host.keptIn(), host.notKept());
     auto* box = new QMessageBox(QMessageBox::Question, q.title, q.text, QMessageBox::NoButton, parent);
     box->setObjectName(QStringLiteral("quitQuestion"));
     box->setInformativeText(q.details);

@@ -12,7 +12,9 @@ namespace brevik::windows {
 class WindowHost;
 
 // The question's caption, text and details: the one place that says what quitting does with the
-// run. `keptIn` is the file that keeps the session (empty when nothing keeps it).
+// run. `keptIn` is the file that keeps the session (empty when nothing keeps it); `notKept`, when
+// not empty, says why this run is not recorded although it was meant to be (a continued session
+// whose file cannot be written).
 struct QuitQuestion {
     QString title;
     QString text;
@@ -20,7 +22,7 @@ struct QuitQuestion {
     QString quitButton;
     QString stayButton;
 };
-QuitQuestion quitQuestion(const QString& keptIn);
+QuitQuestion quitQuestion(const QString& keptIn, const QString& notKept = {});
 
 // Ends the program at once when nothing was done in this run; otherwise asks first (a
 // question already open is brought to the front instead of a second one).

@@ -82,6 +82,18 @@ Opening askReplayOrContinue(const QString& file, const QString& otherLogin) {
     return Opening::Cancel;
 }
 
+void showRecordingWarning(const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brevik"), text);
+    box->setObjectName(QStringLiteral("recordingWarning"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->show();
+}
+
 SessionKeeper::SessionKeeper(const Options& options)
     : options_(options), folder_(keptSessionsFolder(options.settings)), sim_(std::make_unique<Simulator>()) {}
 
@@ -107,21 +119,29 @@ bool SessionKeeper::prepare(std::string& error) {
         error = "cannot continue " + echoed(path, 400) + ": " + why;
         return false;
     };
-    // Two copies of the program never write into one file.
-    if (SessionLock::heldElsewhere(path)) return refuse("another copy of Brevik is recording into it");
+    // Two copies of the program never write into one file. The lock is taken before the file
+    // is read, so that nothing can be written into it between the reading and the recording;
+    // a copy that was just killed lets it go as the system ends it, which is waited for.
     std::string why;
+    if (keeping() && ::access(path.c_str(), W_OK) == 0) {
+        lock_ = SessionLock::take(path, why, kLockWaitMs);
+        if (!lock_) return refuse(why);
+    } else if (SessionLock::heldElsewhere(path, kLockWaitMs)) {
+        return refuse("another copy of Brevik is recording into it");
+    }
     if (!playToContinue(path, *sim_, continued_, why)) return refuse(why);
     continuing_ = true;
-    if (keeping() && ::access(path.c_str(), W_OK) == 0) {
-        lock_ = SessionLock::take(path, why);
-        if (!lock_) return refuse(why);
-    }
     if (const std::string note = continued_.note(); !note.empty()) std::fprintf(stderr, "brevik: %s\n", note.c_str());
     return true;
 }
 
 void SessionKeeper::begin() {
-    if (!keeping()) return;
+    if (!keeping()) {
+        // A session continued from the command line is played, and the student told at once
+        // that this run is not recorded.
+        if (continuing_) warn("keeping sessions is turned off (keepSessions=false in the settings)");
+        return;
+    }
     if (!continuing_) offerNewest();
     startRecording();
 }
@@ -155,7 +175,7 @@ void SessionKeeper::offerNewest() {
     }
     if (::access(path.c_str(), W_OK) == 0) {
         lock_ = SessionLock::take(path, why);
-        if (!lock_) return warn("cannot continue " + echoed(path, 400) + ": " + why + "; a new session begins");
+        if (!lock_) return tell("Cannot continue " + echoed(path, 400) + ": " + why + "; a new session begins.");
     }
     sim_ = std::move(candidate);
     continued_ = std::move(recording);
@@ -173,6 +193,7 @@ void SessionKeeper::startRecording() {
             std::error_code ec;
             fs::copy_file(continued_.path, copy, fs::copy_options::overwrite_existing, ec);
             if (ec) return warn("cannot copy " + echoed(continued_.path, 400) + " to " + echoed(copy, 400) + ": " + ec.message());
+            tell(echoed(continued_.path, 400) + " cannot be written: this run is recorded into a copy, " + echoed(copy, 400) + ".");
             continued_.path = copy;
         }
         if (!endWithWholeEvent(continued_, error)) return warn("cannot record on into " + echoed(continued_.path, 400) + ": " + error);
@@ -200,29 +221,15 @@ void SessionKeeper::end() {
     lock_.reset();
 }
 
-void SessionKeeper::warn(const std::string& message) {
-    const std::string text = "This session is not kept: " + message + ".";
-    std::fprintf(stderr, "brevik: %s\n", text.c_str());
-    warnings_.push_back(message);
+void SessionKeeper::tell(const std::string& message) {
+    notice_ = message;
+    std::fprintf(stderr, "brevik: %s\n", message.c_str());
 }
 
-void SessionKeeper::showWarnings(QWidget* window) {
-    for (const std::string& message : warnings_) {
-        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brevik"), QStringLiteral("This session is not kept."),
-                                    QMessageBox::Ok, window);
-        box->setObjectName(QStringLiteral("NotKept"));
-        box->setTextFormat(Qt::PlainText);
-        // The reason whole, wrapped: a long path does not cut it off.
-        box->setInformativeText(QString::fromStdString(message) +
-                                QStringLiteral(".\n\nWhat you do in this run is lost when the program ends."));
-        box->setStyleSheet(QStringLiteral("QLabel { min-width: 26em; }"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setModal(false);
-        box->show();
-        box->raise();
-        box->activateWindow();
-    }
-    warnings_.clear();
+void SessionKeeper::warn(const std::string& message) {
+    // Told on standard error now, and in the windows once they show (see notKept()).
+    notKept_ = message;
+    std::fprintf(stderr, "brevik: This session is not kept: %s.\n", message.c_str());
 }
 
 }  // namespace brevik::windows

@@ -5,7 +5,8 @@
 // [FILE] continues without asking. A continued session is played headless to its state and
 // recorded on into the same file (a copy in the folder when the file cannot be written), so
 // that the file stays one session from start to end. --no-keep, or keepSessions=false in the
-// settings file, turns keeping off.
+// settings file, turns keeping off; a session continued by --continue then plays, and the
+// student is told at once that the run is not recorded.
 #include <ctime>
 #include <memory>
 #include <string>
@@ -37,6 +38,10 @@ bool askToContinue(const QString& holds, const QString& problem);
 enum class Opening { Replay, Continue, Cancel };
 Opening askReplayOrContinue(const QString& file, const QString& otherLogin);
 
+// A warning that takes no keyboard and blocks nothing (the console keeps the keyboard, and
+// what the student types goes on reaching it): a recording that cannot be written.
+void showRecordingWarning(const QString& text);
+
 class SessionKeeper {
 public:
     explicit SessionKeeper(const Options& options);
@@ -53,14 +58,21 @@ public:
     void begin();
     // At the end: a new session in which nothing happened is not kept.
     void end();
-    // Shows what went wrong with keeping, in front of `window` (the main window, once shown),
-    // whole; before it is shown the warning waits, told on standard error at once.
-    void showWarnings(QWidget* window);
+
 
     Simulator& sim() { return *sim_; }
     RecordingFile* recording() { return recording_.get(); }
     // The file this run records into (empty when none).
     const std::string& path() const { return path_; }
+    // Why this run is not recorded although it was meant to be (empty when it is, or when
+    // keeping is off): the windows say it at once and in the quit question.
+    const std::string& notKept() const { return notKept_; }
+    // What else the student should know about where this run is kept ("FILE cannot be written:
+    // this run is recorded into a copy, COPY"); empty when nothing.
+    const std::string& notice() const { return notice_; }
+
+    // How long a lock held by a copy of the program that was just killed is waited for.
+    static constexpr int kLockWaitMs = 3000;
 
     // For tests: the question at start (askToContinue by default), the clock, the budget.
     std::function<bool(const QString& holds, const QString& problem)> ask = askToContinue;
@@ -72,6 +84,7 @@ private:
     void offerNewest();
     void startRecording();
     void warn(const std::string& message);
+    void tell(const std::string& message);
 
     Options options_;
     SessionFolder folder_;
@@ -81,8 +94,9 @@ private:
     std::unique_ptr<SessionLock> lock_;
     std::unique_ptr<RecordingFile> recording_;
     std::string path_;
+    std::string notKept_;
+    std::string notice_;
     bool madeNew_ = false;
-    std::vector<std::string> warnings_;  // not yet shown
 };
 
 }  // namespace brevik::windows

@@ -132,6 +132,9 @@ public:
     // The file that keeps this run's session (empty when none does, or its writing failed).
     void setKeptIn(const QString& file) { keptIn_ = file; }
     const QString& keptIn() const { return keptIn_; }
+    // Why this run is not recorded although it was meant to be (empty: it is, or was not meant to be).
+    void setNotKept(const QString& reason) { notKept_ = reason; }
+    const QString& notKept() const { return notKept_; }
 
     // The hand-in and the exam's clock of this run (null when it has none); set before the main
     // window is made, which then shows the Hand In button and the time left.
@@ -196,6 +199,7 @@ private:
     QPointer<QWidget> clickedBox_;  // the lab text box last clicked into
     bool worked_ = false;
     QString keptIn_;
+    QString notKept_;
 };
 
 // Registers the factories of every window built so far.

@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QRandomGenerator>
 
 #include "CommandLine.h"
@@ -43,11 +42,7 @@ void recordingFailed(const std::string& path) {
                              " stopped: the file cannot be written any more (is the disk full?). What happens from "
                              "now on is not recorded.";
     std::fprintf(stderr, "brevik: %s\n", text.c_str());
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brevik"), QString::fromStdString(text));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->setAttribute(Qt::WA_ShowWithoutActivating);
-    box->show();
+    brevik::windows::showRecordingWarning(QString::fromStdString(text));
 }
 
 // brevik --hand-in [FILE]: the session (the newest kept one of this login without FILE) gets
@@ -199,8 +194,15 @@ int main(int argc, char* argv[]) {
         host.examClock = examClock.get();
     }
     host.sync();
-    // What went wrong with keeping, in front of the main window now that it is shown.
-    keeper.showWarnings(host.window("Form1"));
+    // A session that was to be recorded and is not says so at once, and again when quitting.
+    if (!keeper.notKept().empty()) {
+        host.setNotKept(QString::fromStdString(keeper.notKept()));
+        brevik::windows::showRecordingWarning(QStringLiteral("This run is not recorded: %1. What you do now is lost when "
+                                                             "Brevik ends.")
+                                                  .arg(QString::fromStdString(keeper.notKept())));
+    } else if (!keeper.notice().empty()) {
+        brevik::windows::showRecordingWarning(QString::fromStdString(keeper.notice()));
+    }
     if (examClock) examClock->start();
     if (options.quiz) {
         const std::uint32_t seed = options.seed ? *options.seed : QRandomGenerator::global()->generate();

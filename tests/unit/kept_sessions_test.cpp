@@ -9,7 +9,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <csignal>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "KeptSessions.h"
@@ -193,6 +196,45 @@ TEST_F(KeptSessionsTest, SessionFilesAreNamedByTheirStartAndNeverShared) {
     first.reset();
     EXPECT_FALSE(SessionLock::heldElsewhere(a));
     EXPECT_TRUE(SessionLock::take(a, error));
+}
+
+// A copy of the program killed with SIGKILL lets its lock go only as the system ends it: the
+// next copy started at once waits a moment for that, and still refuses a copy that goes on
+// holding it.
+TEST_F(KeptSessionsTest, ALockThatIsAboutToGoIsWaitedFor) {
+    const std::string path = (dir / "killed.brevik").string();
+    writeAll(path, "# brevik-recording 1\n# Recorded by the test\nenter\n");
+    for (const int holdMs : {300, 60000}) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string why;
+            auto held = SessionLock::take(path, why);
+            const char byte = held ? 1 : 0;
+            (void)!::write(ready[1], &byte, 1);
+            ::usleep(static_cast<useconds_t>(holdMs) * 1000);
+            ::_exit(0);
+        }
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ASSERT_EQ(byte, 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        std::string error;
+        EXPECT_FALSE(SessionLock::take(path, error));  // held now
+        EXPECT_EQ(error, "another copy of Brevik is recording into it");
+        if (holdMs < 1000) {
+            EXPECT_TRUE(SessionLock::take(path, error, 3000)) << error;
+        } else {
+            EXPECT_TRUE(SessionLock::heldElsewhere(path, 200));
+            EXPECT_FALSE(SessionLock::take(path, error, 200));
+            EXPECT_EQ(error, "another copy of Brevik is recording into it");
+            ::kill(child, SIGKILL);
+        }
+        ::waitpid(child, nullptr, 0);
+    }
 }
 
 TEST_F(KeptSessionsTest, TheNewestSessionWithEventsIsOfferedAndPruningSparesTheNewestAndTheHeld) {

@@ -203,6 +203,24 @@ TEST(Report, HeaderFieldsAndTimes) {
     // A plain script has no header: nothing is made up.
     const FileGrade plain = grade("click Form1.Command10\n");
     EXPECT_EQ(plain.login + plain.started + plain.ended(), "");
+
+    // Only a time stamp is a start: what follows it in the description is not taken, and a
+    // field that holds none gives way to the description.
+    struct Case {
+        const char* header;
+        const char* started;
+    } cases[] = {
+        {"# Recorded by brevik 2.9, started 2026-03-01T10:00:00+0100 on lab-3 (kept)\n", "2026-03-01T10:00:00+0100"},
+        {"# Recorded by brevik 2.9, started 2026-03-01T10:00:00Z\n", "2026-03-01T10:00:00Z"},
+        {"# Recorded by brevik 2.9, started yesterday\n", ""},
+        {"# Recorded by brevik 2.9, started 2026-03-01T10:00:00+0100\n# started: soon\n", "2026-03-01T10:00:00+0100"},
+        {"# Recorded by brevik 2.9, started 2026-13-01T10:00:00+0100\n", ""},
+    };
+    for (const Case& c : cases) {
+        const FileGrade g = grade(std::string("# brevik-recording 1\n") + c.header + "wait 1000\nclick Form1.Command10\n");
+        EXPECT_EQ(g.started, c.started) << c.header;
+        expectParts(text({g}), {*c.started ? "Started " + std::string(c.started) + ", ended " : std::string("Active 1 s of 1 s")});
+    }
 }
 
 // A recording of `login` started at `started`.
@@ -354,7 +372,7 @@ TEST(Report, HtmlPageIsSelfContainedEscapedAndPrintable) {
                     "<tr><td>static-routes</td><td class=\"num\">12/12 <small>100%</small></td>",
                     // printing: landscape, a lab or student to a page, rows whole, headers repeated
                     "@page { size: landscape;", "section.lab, section.student, section.averages { break-before: page; }",
-                    "tr { break-inside: avoid; }", "thead { display: table-header-group; }"});
+                    "tr, div.file h3, div.file p { break-inside: avoid;", "thead { display: table-header-group; }"});
     std::size_t sections = 0;
     for (std::size_t at = 0; (at = p.find("<section class=\"student\">", at)) != std::string::npos; ++at) ++sections;
     EXPECT_EQ(sections, 5u);

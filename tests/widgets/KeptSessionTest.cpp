@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -27,6 +28,7 @@
 #include "Events.h"
 #include "Report.h"
 #include "Script.h"
+#include "Quit.h"
 #include "SessionKeeper.h"
 #include "Simulator.h"
 #include "WindowHost.h"
@@ -164,6 +166,7 @@ private slots:
     void aSessionThatDoesNotPlayIsNamedWithWhatIsWrong();
     void theQuestionIsOneSmallWindowWithContinueAndStartAfresh();
     void aDiskThatFillsStopsKeepingAndDamagesNothing();
+    void aContinuedRunRecordsOrSaysAtOnceThatItDoesNot();
 
 private:
     fs::path sessions() const { return fs::path(dataHome.path().toStdString()) / "brevik" / "sessions"; }
@@ -371,6 +374,68 @@ void KeptSessionTest::aDiskThatFillsStopsKeepingAndDamagesNothing() {
     QVERIFY2(brevik::playToContinue(file.string(), sim, recording, error), error.c_str());
     QCOMPARE(brevik::dumpJson(sim), headlessState(written.substr(0, recording.wholeBytes)));
     QVERIFY(brevik::dumpJson(sim) != out[1].toStdString());
+}
+
+// A continued run that does not record says so at once, in a warning that takes no keyboard,
+// and again in the quit question: with keeping turned off, and when the file cannot be
+// recorded on.
+void KeptSessionTest::aContinuedRunRecordsOrSaysAtOnceThatItDoesNot() {
+    QTemporaryDir dir;
+    const fs::path file = fs::path(dir.path().toStdString()) / "session.brevik";
+    std::ofstream(file) << "# brevik-recording 1\n# Recorded by the test\nclick Form1.Command10\nenter\n";
+    {
+        brevik::windows::Options off = continueOptions(file.string());
+        off.settings.keepSessions.value = false;
+        SessionKeeper keeper(off);
+        std::string error;
+        QVERIFY2(keeper.prepare(error), error.c_str());
+        keeper.begin();
+        QVERIFY(!keeper.recording());
+        QVERIFY2(keeper.notKept().find("keepSessions=false") != std::string::npos, keeper.notKept().c_str());
+        keeper.end();
+    }
+    QVERIFY(readFile(file).find("\n# Continued by brevik ") == std::string::npos);
+    {
+        SessionKeeper keeper(continueOptions(file.string()));
+        std::string error;
+        QVERIFY2(keeper.prepare(error), error.c_str());
+        keeper.begin();
+        QVERIFY(keeper.recording());
+        QVERIFY(keeper.notKept().empty());
+        keeper.end();
+    }
+    QVERIFY(readFile(file).find("\n# Continued by brevik ") != std::string::npos);
+
+    // The file ends in a line being typed, and changes between the reading and the recording:
+    // the run does not record, and tells why.
+    std::ofstream(file, std::ios::app) << "type ping 10";
+    SessionKeeper keeper(continueOptions(file.string()));
+    std::string error;
+    QVERIFY2(keeper.prepare(error), error.c_str());
+    std::ofstream(file, std::ios::app) << ".1";
+    const std::string before = readFile(file);
+    keeper.begin();
+    QVERIFY(!keeper.recording());
+    QVERIFY2(keeper.notKept().find("it changed while it was read") != std::string::npos, keeper.notKept().c_str());
+    QCOMPARE(readFile(file), before);  // nothing written into it
+    const brevik::windows::QuitQuestion q =
+        brevik::windows::quitQuestion(QString(), QString::fromStdString(keeper.notKept()));
+    QVERIFY(q.text.contains(QStringLiteral("lose this run")));
+    QVERIFY(q.details.contains(QString::fromStdString(keeper.notKept())));
+
+    brevik::windows::showRecordingWarning(QStringLiteral("This run is not recorded"));
+    auto shownWarning = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("recordingWarning") && w->isVisible()) return qobject_cast<QMessageBox*>(w);
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    QTRY_VERIFY(shownWarning());
+    QMessageBox* warning = shownWarning();
+    QVERIFY(warning->isVisible());
+    QVERIFY(!warning->isModal());
+    QVERIFY(warning->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    QVERIFY(warning->testAttribute(Qt::WA_ShowWithoutActivating));  // the keyboard stays at the console
+    delete warning;
 }
 
 int main(int argc, char* argv[]) {

@@ -1,0 +1,331 @@
+#!/usr/bin/python3
+"""Kill -9 and continue, over and over, in the real windows.
+
+A session file is continued by `brevik --continue FILE` under an X server with a window manager;
+xdotool types numbered `ping 10.C.M.K` lines with Return into the console; after a random 0.5 to
+6 s the program is killed with SIGKILL, and the next cycle continues the same file. Checked in
+every cycle:
+
+- the run records: once its window shows, the file holds one more "# Continued by" line than
+  before, the process holds the file open for appending (the same file, by inode, as the path
+  names) and holds its lock;
+- every line whose Return was typed reaches the file while the program runs (within a few
+  seconds), and is still there after the kill and after every later run; a line typed but cut
+  by the kill may be half there: the next run restores it into the command line, and what is
+  typed next is appended to it;
+- no window of a killed run is left on the screen, and no lock of a killed run is left held.
+
+At the end the file is graded by brevik-script --report (exit status 0: it plays whole).
+
+Usage: kill_continue_loop.py BREVIK BREVIK_SCRIPT [--cycles N] [--seed N] [--work DIR]
+Exit status 0 when every cycle passed, 1 on a fault (each told with its evidence: the process's
+open files, the locks, its standard error), 77 when the machine cannot run it (no Xvfb,
+openbox or xdotool).
+"""
+import argparse
+import os
+import random
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SKIP = 77
+
+
+def skip(why):
+    print(f"SKIPPED: {why}")
+    sys.exit(SKIP)
+
+
+parser = argparse.ArgumentParser()
+parser.add_argument("brevik")
+parser.add_argument("brevik_script")
+parser.add_argument("--cycles", type=int, default=10)
+parser.add_argument("--seed", type=int, default=None)
+parser.add_argument("--work", default=None, help="scratch folder (kept); a new temporary one otherwise (removed)")
+parser.add_argument("--longest-kill", type=float, default=6.0, help="the latest kill, in seconds after the window shows")
+args = parser.parse_args()
+
+for tool in ("Xvfb", "openbox", "xdotool"):
+    if not shutil.which(tool):
+        skip(f"{tool} is not installed (./setup.sh installs it)")
+
+seed = args.seed if args.seed is not None else random.randrange(1 << 30)
+rng = random.Random(seed)
+scratch = args.work or tempfile.mkdtemp(prefix="brevik-kill-")
+os.makedirs(scratch, exist_ok=True)
+children = []
+failures = []
+
+
+def say(text):
+    print(text, flush=True)
+
+
+def fail(cycle, what, evidence=""):
+    failures.append((cycle, what))
+    say(f"FAIL cycle {cycle}: {what}")
+    if evidence:
+        say("  " + evidence.strip().replace("\n", "\n  "))
+
+
+def start(argv, **kw):
+    p = subprocess.Popen(argv, stdin=subprocess.DEVNULL, **kw)
+    children.append(p)
+    return p
+
+
+def stop_all():
+    for p in reversed(children):
+        if p.poll() is None:
+            p.kill()
+            p.wait()
+
+
+# ---------------------------------------------------------------- the desktop
+
+read_fd, write_fd = os.pipe()
+start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+      pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+os.close(write_fd)
+with os.fdopen(read_fd) as f:
+    display = f.readline().strip()
+if not display:
+    stop_all()
+    skip("Xvfb could not start")
+runtime = os.path.join(scratch, "runtime")
+os.makedirs(runtime, mode=0o700, exist_ok=True)
+env = dict(os.environ, DISPLAY=":" + display, HOME=scratch, XDG_DATA_HOME=os.path.join(scratch, "data"),
+           XDG_CONFIG_HOME=os.path.join(scratch, "config"), XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+env.pop("QT_QPA_PLATFORMTHEME", None)
+start(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+for _ in range(100):
+    out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+                         text=True).stdout if shutil.which("xprop") else "window id"
+    if "window id" in out:
+        break
+    time.sleep(0.05)
+
+
+def xdo(*argv, timeout=20):
+    try:
+        r = subprocess.run(["xdotool", *argv], env=env, capture_output=True, text=True, timeout=timeout)
+        return r.returncode, r.stdout
+    except subprocess.TimeoutExpired:
+        return 1, ""
+
+
+def windows_named(name="^Brevik$", pid=None):
+    argv = ["search", "--onlyvisible"]
+    if pid:
+        argv += ["--pid", str(pid)]
+    code, out = xdo(*argv, "--name", name)
+    return [w for w in out.split()] if code == 0 else []
+
+
+# ---------------------------------------------------------------- the file and the processes
+
+session = os.path.join(scratch, "session.brevik")
+with open(session, "w") as f:
+    f.write("# brevik-recording 1\n# Recorded by hand as the start of the kill loop\nclick Form1.Command10\nenter\n")
+
+
+def file_text():
+    with open(session, "rb") as f:
+        return f.read().decode("utf-8", "replace")
+
+
+def entered_lines(text):
+    """The lines entered with Return, as the file's events give them (a restored half-typed line
+    and what was typed after it make one line)."""
+    lines, typed = [], ""
+    for raw in text.split("\n"):
+        if raw.startswith("type "):
+            typed += raw[5:]
+        elif raw == "enter":
+            lines.append(typed)
+            typed = ""
+        elif raw.startswith("line "):
+            lines.append(raw[5:])
+    return lines
+
+
+def lock_holders():
+    """Pids holding a lock on the session file (by inode), from /proc/locks."""
+    try:
+        st = os.stat(session)
+    except OSError:
+        return []
+    holders = []
+    with open("/proc/locks") as f:
+        for row in f:
+            parts = row.split()
+            # "1: FLOCK  ADVISORY  WRITE 26321 fe:00:10954159 0 EOF" ("->" rows are waiters)
+            if "->" in parts:
+                continue
+            dev_ino = parts[5].split(":")
+            if len(dev_ino) == 3 and int(dev_ino[2]) == st.st_ino:
+                holders.append((int(parts[4]), parts[1], parts[3]))
+    return holders
+
+
+def open_files(pid):
+    """The process's open descriptors of the session file: (fd, flags, same inode as the path)."""
+    out = []
+    try:
+        st = os.stat(session)
+        for fd in os.listdir(f"/proc/{pid}/fd"):
+            try:
+                target = os.readlink(f"/proc/{pid}/fd/{fd}")
+                fst = os.stat(f"/proc/{pid}/fd/{fd}")
+            except OSError:
+                continue
+            if not target.startswith(scratch) and fst.st_ino != st.st_ino:
+                continue
+            with open(f"/proc/{pid}/fdinfo/{fd}") as info:
+                flags = int(re.search(r"flags:\s+(\d+)", info.read()).group(1), 8)
+            out.append((int(fd), target, flags, fst.st_ino == st.st_ino and fst.st_dev == st.st_dev))
+    except OSError:
+        pass
+    return out
+
+
+def evidence(pid, err_path):
+    parts = [f"pid {pid}"]
+    parts.append("open files of the session: " + repr(open_files(pid)))
+    parts.append("locks on the session: " + repr(lock_holders()))
+    parts.append("windows named Brevik: " + repr([(w, xdo("getwindowpid", w)[1].strip()) for w in windows_named()]))
+    try:
+        with open(err_path) as f:
+            parts.append("standard error: " + f.read().strip())
+    except OSError:
+        pass
+    parts.append("the file's last lines: " + repr(file_text().splitlines()[-6:]))
+    return "\n".join(parts)
+
+
+# ---------------------------------------------------------------- the cycles
+
+confirmed = []  # lines seen entered in the file, in order
+in_flight = 0   # lines whose Return was typed just before a kill and that had not reached the file
+in_flight_kept = 0
+startups = []
+say(f"kill loop: {args.cycles} cycles, seed {seed}, display :{display}, scratch {scratch}")
+try:
+    for cycle in range(1, args.cycles + 1):
+        before = file_text()
+        continued_before = before.count("\n# Continued by ")
+        if lock_holders():
+            fail(cycle, "a lock on the session is held before the run starts", repr(lock_holders()))
+        if windows_named():
+            fail(cycle, "a window of a killed run is still on the screen",
+                 repr([(w, xdo("getwindowpid", w)[1].strip()) for w in windows_named()]))
+        err_path = os.path.join(scratch, f"cycle-{cycle}.err")
+        t0 = time.monotonic()
+        with open(err_path, "w") as err:
+            proc = subprocess.Popen([args.brevik, "--continue", session], stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.DEVNULL, stderr=err, env=env)
+        children.append(proc)
+        window = None
+        while time.monotonic() - t0 < 90 and proc.poll() is None:
+            found = windows_named(pid=proc.pid)
+            if found:
+                window = found[0]
+                break
+            time.sleep(0.05)
+        startup = time.monotonic() - t0
+        if window is None:
+            fail(cycle, f"no window after {startup:.1f} s (exit status {proc.poll()})", evidence(proc.pid, err_path))
+            proc.kill()
+            proc.wait()
+            continue
+        startups.append(startup)
+        # The run records from before its windows show: its "Continued by" line, the file open
+        # for appending, and the lock.
+        files = open_files(proc.pid)
+        writers = [f for f in files if f[2] & (os.O_WRONLY | os.O_RDWR) and f[3]]
+        holders = [h for h in lock_holders() if h[0] == proc.pid]
+        now_text = file_text()
+        if now_text.count("\n# Continued by ") != continued_before + 1:
+            fail(cycle, "the run shows its window but wrote no 'Continued by' line", evidence(proc.pid, err_path))
+        if not writers or not all(f[2] & os.O_APPEND for f in writers):
+            fail(cycle, "the run does not hold the session file open for appending", evidence(proc.pid, err_path))
+        if not holders:
+            fail(cycle, "the run does not hold the session's lock", evidence(proc.pid, err_path))
+        if not now_text.startswith(before.rstrip("\n")):
+            fail(cycle, "the file's earlier content changed", evidence(proc.pid, err_path))
+
+        delay = rng.uniform(0.5, args.longest_kill)
+        killed = threading.Event()
+
+        def kill_later(p=proc, at=time.monotonic() + delay):
+            while time.monotonic() < at and p.poll() is None:
+                time.sleep(0.01)
+            if p.poll() is None:
+                os.kill(p.pid, signal.SIGKILL)
+            killed.set()
+
+        killer = threading.Thread(target=kill_later)
+        killer.start()
+        xdo("windowactivate", "--sync", window, timeout=5)
+        typed = 0
+        pending = None
+        while not killed.is_set():
+            line = f"ping 10.{cycle % 250}.{typed + 1}.{rng.randrange(1, 255)}"
+            if xdo("type", "--delay", str(rng.choice((4, 12, 30))), line)[0] != 0 or killed.is_set():
+                break
+            xdo("key", "Return")
+            typed += 1
+            pending = line
+            # The line reaches the file while the program runs.
+            deadline = time.monotonic() + 8
+            while time.monotonic() < deadline and not killed.is_set():
+                got = entered_lines(file_text())
+                if got and got[-1].endswith(line):
+                    confirmed.append(line)
+                    pending = None
+                    break
+                time.sleep(0.02)
+            if pending and not killed.is_set():
+                fail(cycle, f"the line {line!r} was entered but did not reach the file in 8 s", evidence(proc.pid, err_path))
+                break
+        killer.join()
+        proc.wait()
+        # Every line seen in the file is still there, in order.
+        got = entered_lines(file_text())
+        k = 0
+        for line in confirmed:
+            while k < len(got) and not got[k].endswith(line):
+                k += 1
+            if k == len(got):
+                fail(cycle, f"the line {line!r}, in the file before the kill, is gone", evidence(proc.pid, err_path))
+                break
+            k += 1
+        if pending:
+            in_flight += 1
+            if any(g.endswith(pending) for g in got):
+                in_flight_kept += 1
+        say(f"cycle {cycle}: window after {startup:.1f} s, {typed} lines typed, killed after {delay:.1f} s"
+            + (", the last line's Return typed as it was killed" if pending else ""))
+        # The X server lets the killed run's windows go once its connection is closed.
+        for _ in range(100):
+            if not windows_named():
+                break
+            time.sleep(0.05)
+finally:
+    stop_all()
+
+report = subprocess.run([args.brevik_script, "--report", session], capture_output=True, text=True)
+if report.returncode != 0:
+    fail(0, f"the session does not grade whole (exit status {report.returncode})", report.stderr)
+say(f"{args.cycles} cycles, {len(confirmed)} lines confirmed in the file, {in_flight} typed as the kill came "
+    f"({in_flight_kept} of them recorded); start-up {min(startups, default=0):.1f} to {max(startups, default=0):.1f} s; "
+    f"{len(failures)} faults")
+if not args.work and not failures:
+    shutil.rmtree(scratch, ignore_errors=True)
+sys.exit(1 if failures else 0)
