@@ -20,6 +20,7 @@
 #include "Twips.h"
 #include "Zoom.h"
 #include "MainWindow.h"
+#include "SwitchWindow.h"
 #include "TopologyWindow.h"
 
 // The pictures live in a static library: their resource file has to be pulled in by name.
@@ -560,6 +561,8 @@ void WindowHost::placeBeforeShowing(FormWindow* w) {
                 w->setDeskScale(scale);
             } else if (form == "Form1" && w->minimumSize().width() <= kept->second.width()) {
                 w->resize(fitted(kept->second.expandedTo(w->minimumSize()), roomOnScreen(w)));
+            } else if (auto* sw = qobject_cast<SwitchWindow*>(w)) {
+                sw->resizeToKept(kept->second);
             }
             keptSizes_.erase(kept);
         }
@@ -595,12 +598,16 @@ void WindowHost::placeBeforeShowing(FormWindow* w) {
                 list = p->size();
             }
         if (!listShown) request.reserve = list.grownBy(request.frame);
-    } else if (checklist && !topologyShown) {
-        // The topology, not open now, keeps its place: the checklist keeps out of it.
+    } else if ((checklist || form == "Form16") && !topologyShown) {
+        // The topology, not open now, keeps its place: the checklist and the diagram beside it
+        // keep out of it.
+        QSize list = outer;
+        if (!checklist)
+            if (const FormWindow* l = window(tasks::bgp::kForm); l && l->isVisible()) list = outerRect(l).size();
         auto kept = places_.find("Form33");
         request.others.push_back(kept != places_.end() && topology
                                      ? QRect(kept->second, outerRect(topology).size())
-                                     : plannedTopology(available, outer));
+                                     : plannedTopology(available, list));
     }
     const DeskPlace place = placeWindow(request);
     if (place.scale != w->deskScale()) w->setDeskScale(place.scale);
