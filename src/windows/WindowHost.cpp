@@ -290,8 +290,12 @@ void WindowHost::sync() {
             w = nullptr;
         }
         if (!loaded) continue;
-        if (!w) w = factory(*this);
         const bool visible = sim_.windows.isVisible(form);
+        // A window is built when it is first shown: one the engine loaded hidden (a checklist
+        // ticked before it was opened, the windows of a continued session that were closed)
+        // costs nothing until then, and is drawn from the engine's state when it comes.
+        if (!w && !visible) continue;
+        if (!w) w = factory(*this);
         // A hidden window is redrawn when it is shown again: meanwhile it tells assistive
         // technology nothing.
         if (visible) w->refresh();
