@@ -230,7 +230,7 @@ int main(int argc, char* argv[]) {
     if (!replay) host.restoreStacking();
     // What the first paint does without: every window's icon (drawn at several sizes for the
     // window system) and the pruning of the kept sessions, just after it.
-    QTimer::singleShot(0, &app, [&keeper] {
+    QTimer::singleShot(0, qApp, [&keeper] {
         QApplication::setWindowIcon(brevik::windows::pictureIcon(QStringLiteral(":/router.svg")));
         keeper.prune();
     });
