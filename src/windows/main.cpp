@@ -169,8 +169,9 @@ int main(int argc, char* argv[]) {
     // Without a display the recording just begun goes again.
     brevik::windows::watchStartUp([&recording, &keeper] {
         if (recording) recording->discard();
-        std::string error;
-        keeper.finishPreparing(error);  // the play ends before the program does
+        // The play ends before the program does; a session that does not play is refused with
+        // its reason, as it is where a display opens.
+        if (std::string error; !keeper.finishPreparing(error)) std::exit(refuse(error));
     });
     std::optional<QApplication> app;
     if (!early) app.emplace(argc, argv);
