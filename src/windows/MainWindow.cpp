@@ -91,11 +91,13 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
     frame_ = new ClickArea(this);
     frame_->setObjectName(QStringLiteral("Commandframe"));
     connect(static_cast<ClickArea*>(frame_), &ClickArea::clicked, this, [this] { click("Commandframe"); });
+    leaveOutOfTree(frame_);  // a mouse's target only: nothing for assistive technology
 
     // ---- The console: frame picture, 25 screen lines, command line, scroll bar.
     console_ = new PictureBox(QStringLiteral(":/console.svg"), this);
     console_->setObjectName(QStringLiteral("Picture2"));
     console_->setGeometry(kConsolePicture);
+    passThroughInTree(console_);  // the console itself is what assistive technology sees
 
     ConsoleLayout layout;
     constexpr int kLineWidth = 7800 + kPictureX - 480 - 60;  // up to the scroll bar
@@ -178,6 +180,7 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
 
     auto* image1 = new PictureBox(QStringLiteral(":/image1.svg"), this);
     image1->setObjectName(QStringLiteral("Image1"));
+    leaveOutOfTree(image1);  // the lab's picture says nothing the router buttons do not
     addToPanel(image1, twipsRect(8640, 6000, 3015, 1995));
 
     for (int d = 0; d < 3; ++d) {
