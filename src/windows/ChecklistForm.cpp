@@ -138,7 +138,8 @@ void ChecklistForm::refresh() {
     // A hidden list says nothing to assistive technology: its boxes catch up when it is shown.
     if (!isVisible()) return;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        const bool ticked = sim().checklists.value(list_.form, list_.tasks[i].control) == 1;
+        // During an exam the boxes stay empty, and nothing is told, until the hand-in.
+        const bool ticked = sim().checklists.value(list_.form, list_.tasks[i].control) == 1 && !sim().answersHidden();
         if (ticked == boxes_[i]->isChecked()) continue;
         boxes_[i]->setChecked(ticked);
         // A tick is told once, while the list is shown.
@@ -149,7 +150,7 @@ void ChecklistForm::refresh() {
 void ChecklistForm::showEvent(QShowEvent* event) {
     FormWindow::showEvent(event);
     for (std::size_t i = 0; i < boxes_.size(); ++i)  // silently: what was ticked meanwhile is no news
-        boxes_[i]->setChecked(sim().checklists.value(list_.form, list_.tasks[i].control) == 1);
+        boxes_[i]->setChecked(sim().checklists.value(list_.form, list_.tasks[i].control) == 1 && !sim().answersHidden());
 }
 
 bool ChecklistForm::eventFilter(QObject* watched, QEvent* event) {
