@@ -172,7 +172,10 @@ bool KeyboardCycle::keyPress(QKeyEvent* key) {
         if (key->key() == Qt::Key_S) {
             if (auto* list = main->findChild<QListWidget*>(QStringLiteral("Challenge")); list && list->isVisible()) {
                 main->activateWindow();
-                if (list->currentRow() < 0) list->setCurrentRow(0);
+                if (list->currentRow() < 0) {  // on the chosen entry, else the first
+                    const QList<QListWidgetItem*> chosen = list->selectedItems();
+                    list->setCurrentRow(chosen.isEmpty() ? 0 : list->row(chosen.front()));
+                }
                 list->setFocus(Qt::ShortcutFocusReason);
             }
         } else {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -74,6 +75,10 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, doub
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d8e6fc); }"
         "QPushButton:pressed { background: #adc6ef; }"));
     return b;
+}
+
+void forgetCurrentEntry(QListWidget* list) {
+    if (list->currentIndex().isValid()) list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 QRect scaled(const QRectF& r) {
@@ -366,6 +371,12 @@ QListWidget* MainWindow::challengeList() {
         this->host().returnKeyboard();
     });
     addToPanel(challenge_, twipsRect(8760, 4080, 3015, 1425));
+    // Without the keyboard the list has no current entry (the chosen one stays selected): the
+    // toolkit tells assistive technology that the current entry is focused, which would make
+    // two focused objects beside the control that has the keyboard.
+    connect(qApp, &QApplication::focusChanged, challenge_, [list = challenge_](QWidget* old, QWidget*) {
+        if (old == list) forgetCurrentEntry(list);
+    });
     layOut();
     return challenge_;
 }
@@ -386,6 +397,7 @@ void MainWindow::refresh() {
         list->setCurrentRow(sim().panel.challengeSelected);
         list->setVisible(sim().panel.challengeListVisible);
         if (list->isVisible()) list->raise();
+        if (!list->hasFocus()) forgetCurrentEntry(list);
     }
     closeAbout_->setEnabled(sim().windows.isVisible("Form7"));
     if (sim().quiz.open() && !quiz_) quiz_ = new QuizWindow(host(), scale());

@@ -481,11 +481,11 @@ def lab():
         fail(f"Tab never reached Router A in the topology (spoken: {said_since(mark)!r})")
     mark = len(transcript())
     keys("Return")
-    fields = [n for role, n in window_controls("RouterA") if role == "text"]
+    fields = [n for role, n in window_controls("Router A") if role == "text"]
     if len(fields) < 2:
         fail(f"Router A's card has the fields {fields!r}")
     else:
-        wait_for("Router A's card", mark, ["RouterA", fields[0]])
+        wait_for("Router A's card", mark, ["Router A frame", fields[0]])
         mark = len(transcript())
         keys("Tab")
         wait_for("the card's second field", mark, [fields[1]])
