@@ -394,10 +394,18 @@ void MainWindow::refresh() {
     if (sim().panel.challengeListVisible || challenge_) {
         QListWidget* list = challengeList();
         const QSignalBlocker block(list);
-        list->setCurrentRow(sim().panel.challengeSelected);
+        const int chosen = sim().panel.challengeSelected;
+        if (list->hasFocus()) {
+            if (list->currentRow() != chosen) list->setCurrentRow(chosen);
+        } else {
+            // Selected, not current: a current entry is told to assistive technology as
+            // focused, each time it is set.
+            forgetCurrentEntry(list);
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->isSelected() != (i == chosen)) list->item(i)->setSelected(i == chosen);
+        }
         list->setVisible(sim().panel.challengeListVisible);
         if (list->isVisible()) list->raise();
-        if (!list->hasFocus()) forgetCurrentEntry(list);
     }
     closeAbout_->setEnabled(sim().windows.isVisible("Form7"));
     if (sim().quiz.open() && !quiz_) quiz_ = new QuizWindow(host(), scale());
