@@ -5,7 +5,7 @@
 # process, as on a network mount). Whole processes, from start to exit: the session read and
 # played for the receipt, the `handin` line noted, the copy written, flushed and renamed.
 # Prints the median, the fastest and the slowest of RUNS runs for each folder.
-#   bench/hand_in_bench.sh BUILD-DIR [RUNS]      (a Release build)
+#   bench/hand_in_bench.sh BUILD-DIR [RUNS]      (a Release build; with -DBREVIK_BENCH=ON for the copy alone)
 set -euo pipefail
 build=${1:-build-release}
 runs=${2:-21}
@@ -76,4 +76,15 @@ if [ "$(id -u)" = 0 ] && command -v bindfs >/dev/null && bindfs --no-allow-other
   measure "$scratch/share" "hand-in to a share (bindfs)"
 else
   echo "hand-in to a share: skipped (needs root and bindfs)"
+fi
+
+# The copy alone, as the Hand In button makes it (the windows know the tasks done), and the
+# play of the session that the command line adds for its receipt: where the build has them.
+if [ -x "$build/bench/brevik_bench" ]; then
+  "$build/bench/brevik_bench" --benchmark_filter='HandIn' --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+  if [ -n "$share_mounted" ]; then
+    echo "The copy alone into the share:"
+    BREVIK_HAND_IN_FOLDER="$scratch/share" "$build/bench/brevik_bench" --benchmark_filter='HandInCopy' \
+      --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+  fi
 fi
