@@ -4,6 +4,7 @@
 // must stay equal to a second simulator fed the same events through the engine's entry points
 // (the path the scripted driver takes); and the session recorder's recording of it, played
 // headless, must end in exactly the windows' state, caret included.
+#include <deque>
 #include <memory>
 #include <random>
 #include <set>
@@ -55,6 +56,12 @@ private:
         return std::regex_replace(dump, caret, "\"caret\":_");
     }
     void compare(int event);
+    // What the walk did lately, told when the states differ.
+    void did(int event, std::string what) {
+        recent.push_back(std::to_string(event) + ": " + std::move(what) + (host->pausing() ? " (pausing)" : ""));
+        if (recent.size() > 30) recent.pop_front();
+    }
+    std::deque<std::string> recent;
 
     std::unique_ptr<Simulator> sim;
     std::unique_ptr<WindowHost> host;
@@ -80,6 +87,7 @@ void RandomWindowsTest::cleanup() {
     host.reset();
     sim.reset();
     twin.reset();
+    recent.clear();
 }
 
 QWidget* RandomWindowsTest::commandLine() const {
@@ -114,10 +122,13 @@ void RandomWindowsTest::compare(int event) {
         std::size_t at = 0;
         while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
         const auto from = at > 120 ? at - 120 : 0;
-        QFAIL(qPrintable(QStringLiteral("after event %1 the windows and the twin differ:\n  windows: ...%2\n  twin:    ...%3")
+        std::string lately;
+        for (const std::string& r : recent) lately += "\n    " + r;
+        QFAIL(qPrintable(QStringLiteral("after event %1 the windows and the twin differ:\n  windows: ...%2\n  twin:    ...%3\n  the last events:%4")
                              .arg(event)
                              .arg(QString::fromStdString(a.substr(from, 240)))
-                             .arg(QString::fromStdString(b.substr(from, 240)))));
+                             .arg(QString::fromStdString(b.substr(from, 240)))
+                             .arg(QString::fromStdString(lately))));
     }
     const auto& c = sim->router.commandLine;
     QVERIFY(c.caret() >= 0 && c.caret() <= c.length());
@@ -147,6 +158,11 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
     const int events = qEnvironmentVariableIsSet("BREVIK_RANDOM_EVENTS")
                            ? std::max(1, qEnvironmentVariableIntValue("BREVIK_RANDOM_EVENTS"))
                            : 3000;
+    // BREVIK_RANDOM_COMPARE_FROM=N compares after every event from event N on (to find the
+    // event where the states part).
+    const int compareFrom = qEnvironmentVariableIsSet("BREVIK_RANDOM_COMPARE_FROM")
+                                ? qEnvironmentVariableIntValue("BREVIK_RANDOM_COMPARE_FROM")
+                                : events;
     qInfo("seed %u, %d events", seed, events);
     std::mt19937 random(seed);
     std::set<std::string> seen;  // the windows the walk has shown
@@ -162,22 +178,27 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
             const char ch = kPrintable[random() % (sizeof kPrintable - 1)];
             QTest::keyClick(line, ch);
             twin->type(std::string(1, ch));
+            did(event, std::string("key ") + ch);
         } else if (kind < 55) {  // a lab line and Return
             const char* text = kLines[random() % std::size(kLines)];
             QTest::keyClicks(line, QString::fromLatin1(text));
             QTest::keyClick(line, Qt::Key_Return);
             twin->type(text);
             twin->press(KeyPress::returnKey());
+            did(event, std::string("line ") + text);
         } else if (kind < 62) {
             QTest::keyClick(line, Qt::Key_Return);
             twin->press(KeyPress::returnKey());
+            did(event, "Return");
         } else if (kind < 72) {
             const auto& [key, press] = kNamedKeys[random() % std::size(kNamedKeys)];
             QTest::keyClick(line, key);
             twin->press(press());
+            did(event, "key code " + std::to_string(press().code));
         } else if (kind < 74) {
             QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
             twin->press(KeyPress::ctrlZ());
+            did(event, "Ctrl+Z");
         } else if (kind < 77) {  // a wheel turn over the router console's screen
             FormWindow* w = host->window("Form1");
             auto* view = w && w->isVisible() ? w->findChild<brevik::windows::ConsoleView*>() : nullptr;
@@ -190,6 +211,7 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
             QApplication::sendEvent(view, &wheel);
             const auto& bar = twin->router.scrollBar;
             twin->scroll(std::clamp(bar.value() - notches * QApplication::wheelScrollLines(), bar.minimum(), bar.maximum()));
+            did(event, "wheel " + std::to_string(notches));
         } else if (kind < 80) {  // a paste of whole lines and a partial one
             static const char* const kPastes[] = {"sh ip int brief\nen\npart", "en\r\nTacos\r\n", "conf t\nhostname"};
             const char* text = kPastes[random() % std::size(kPastes)];
@@ -199,6 +221,7 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
             twin->focusCommandLine();
             QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
             QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+            did(event, std::string("paste ") + text);
             // Each line arrives as pasted text (no key-down), then Return; the rest stays. A line
             // that the console offers again or rejects ends the paste.
             std::string_view rest = text;
@@ -220,6 +243,10 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
             if (targets.empty()) continue;
             const Target& t = targets[random() % targets.size()];
             QTest::mouseClick(t.widget, Qt::LeftButton, {}, t.widget->rect().center());
+            did(event, "click " + t.name);
+            // The window system does its part before the student's next move: a window the
+            // click opened to be typed into is activated, and the keys go where it leaves them.
+            QCoreApplication::processEvents();
             // During a pause the click is held and comes after the keys held before it, which
             // the twin has had already: the window may be gone by then, for both alike (the
             // states are compared below).
@@ -234,6 +261,7 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
                 const int entry = static_cast<int>(random() % list->count());
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(entry)).center());
                 QVERIFY(twin->choose(entry));
+                did(event, "choose " + std::to_string(entry));
             }
         } else if (kind < 97) {  // the gateway typed into a host dialog that is showing
             const char* form = kHostForms[random() % std::size(kHostForms)];
@@ -247,6 +275,7 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box, text);
             QVERIFY(twin->setText(std::string(form) + ".Text3", text.toStdString()));
+            did(event, std::string("set ") + form + ".Text3 " + text.toStdString());
         } else {  // the title-bar close of a window other than the main window
             std::vector<std::string> forms;
             for (const auto& [form, entry] : sim->windows.entries())
@@ -255,8 +284,9 @@ void RandomWindowsTest::randomEventsKeepTheWindowsAndASecondSimulatorAlike() {
             const std::string form = forms[random() % forms.size()];
             host->window(form)->close();
             QVERIFY(twin->close(form));
+            did(event, "close " + form);
         }
-        if (event % 20 == 0 || event == events - 1) compare(event);
+        if (event % 20 == 0 || event == events - 1 || event >= compareFrom) compare(event);
         if (QTest::currentTestFailed()) return;
     }
     // The walk went where the faults would be: the switch, the lab windows, the deeper modes
