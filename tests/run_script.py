@@ -31,7 +31,8 @@ def bar(text):
 
 def render_history(h):
     out = [f"history: count {h['count']}, cursor {h['cursor']}, suffix {bar(h['recallSuffix'])}"]
-    out.extend(f"  {i}: {bar(e)}" for i, e in enumerate(h["entries"]) if e not in ("", " "))
+    # A dump prints the last 100 entries of a longer history, from index h["from"].
+    out.extend(f"  {i}: {bar(e)}" for i, e in enumerate(h["entries"], h.get("from", 0)) if e not in ("", " "))
     return out
 
 
@@ -87,9 +88,13 @@ def render_switch(sw):
     # The entries written since the previous dump (all of them at the first).
     h = sw["history"]
     out.append(f"switch history: count {h['count']}, cursor {h['cursor']}, suffix {bar(h['recallSuffix'])}")
-    before = previous_switch_history + [""] * max(0, len(h["entries"]) - len(previous_switch_history))
-    out.extend(f"  {i}: {bar(e)}" for i, e in enumerate(h["entries"]) if e != before[i])
-    previous_switch_history[:] = h["entries"]
+    first = h.get("from", 0)
+    entries = [""] * first + h["entries"]  # those before `from` are not printed: taken as unchanged
+    before = previous_switch_history + [""] * max(0, len(entries) - len(previous_switch_history))
+    if first:
+        entries[:first] = before[:first]
+    out.extend(f"  {i}: {bar(e)}" for i, e in enumerate(entries) if e != before[i])
+    previous_switch_history[:] = entries
     return out
 
 

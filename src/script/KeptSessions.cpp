@@ -15,6 +15,7 @@
 
 #include "Echo.h"
 #include "LineReader.h"
+#include "Report.h"
 #include "Events.h"
 #include "Script.h"
 #include "Simulator.h"
@@ -337,8 +338,106 @@ bool holdsEvents(const fs::path& path) {
     return false;
 }
 
+namespace {
+
+// The time stamp after ", started " in a line ("# Recorded by brevik 3.0, started 2026-...",
+// "# Continued by brevik 3.0, started ..."), or after "# started: ", in seconds (UTC).
+std::optional<std::int64_t> stampIn(std::string_view line) {
+    std::string_view stamp;
+    if (line.starts_with("# started: ")) {
+        stamp = line.substr(11);
+    } else {
+        const auto at = line.rfind(", started ");
+        if (at == std::string_view::npos) return std::nullopt;
+        stamp = line.substr(at + 10);
+    }
+    stamp = stamp.substr(0, stamp.find_first_of(" \t\r,;"));
+    std::int64_t seconds = 0;
+    int offset = 0;
+    if (!parseTimeStamp(stamp, seconds, offset)) return std::nullopt;
+    return seconds;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> recordedStart(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    auto readAt = [fd](std::string& block, off_t at, std::size_t size) {
+        block.resize(size);
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::pread(fd, block.data() + got, size - got, at + static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        block.resize(got);
+    };
+    constexpr std::size_t kBlock = 64 * 1024;
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    // The recording's own start: in its header (`# started:`, or the description line).
+    std::optional<std::int64_t> start;
+    std::string block;
+    readAt(block, 0, static_cast<std::size_t>(std::min<std::uint64_t>(size, kBlock)));
+    std::string_view head = block;
+    for (int n = 0; n < 16 && !start && !head.empty() && head.front() == '#'; ++n) {
+        const auto end = head.find('\n');
+        start = stampIn(head.substr(0, end));
+        head = end == std::string_view::npos ? std::string_view() : head.substr(end + 1);
+    }
+    // The start of its last continued run: the last such line, looked for from the end.
+    constexpr std::string_view kContinued = "\n# Continued by brevik ";
+    std::uint64_t end = size;
+    std::string carry;  // the start of the block after this one, for a line across blocks
+    while (end > 0) {
+        const std::uint64_t from = end > kBlock ? end - kBlock : 0;
+        readAt(block, static_cast<off_t>(from), static_cast<std::size_t>(end - from));
+        if (block.size() != end - from) break;
+        block += carry;
+        const auto at = block.rfind(kContinued);
+        if (at != std::string::npos) {
+            // The whole line: read on past the block when it goes on.
+            std::string line = block.substr(at + 1);
+            if (line.find('\n') == std::string::npos && end < size) {
+                std::string more;
+                readAt(more, static_cast<off_t>(end + carry.size()), 512);
+                line += more;
+            }
+            line = line.substr(0, line.find('\n'));
+            if (const auto continued = stampIn(line); continued && (!start || *continued > *start)) start = continued;
+            break;
+        }
+        carry = block.substr(0, std::min<std::size_t>(block.size(), kContinued.size() + 64));
+        end = from;
+    }
+    ::close(fd);
+    return start;
+}
+
 std::string SessionFolder::newestWithEvents(const std::string& login) const {
-    for (const Entry& e : sessions()) {
+    // The newest by the start the files record (the start of a session's last run), never by
+    // their times of change, which a copy, a restore or a wrong clock can set to anything; a
+    // file that records no start comes after those that do, by its time of change.
+    struct Candidate {
+        const Entry* entry;
+        std::optional<std::int64_t> start;
+    };
+    const std::vector<Entry> all = sessions();
+    std::vector<Candidate> order;
+    for (const Entry& e : all)
+        if (e.regular) order.push_back({&e, recordedStart(e.path)});
+    std::stable_sort(order.begin(), order.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.start.has_value() != b.start.has_value()) return a.start.has_value();
+        return a.start && *a.start > *b.start;
+    });
+    for (const Candidate& c : order) {
+        const Entry& e = *c.entry;
         if (!e.regular || SessionLock::heldElsewhere(e.path.string()) || !holdsEvents(e.path)) continue;
         if (!login.empty()) {
             const std::string owner = recordingLogin(e.path);

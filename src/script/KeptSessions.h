@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,8 +92,8 @@ public:
     // Every `.brevik` entry, the newest written first.
     std::vector<Entry> sessions() const;
 
-    // The newest session that holds an event and that no other running copy holds; empty
-    // when there is none. With `login`, only a session of that login (its header's `login`
+    // The newest session (by the start it records, see recordedStart) that holds an event and
+    // that no other running copy holds; empty when there is none. With `login`, only a session of that login (its header's `login`
     // field; a recording from before the field existed counts as the user's own).
     std::string newestWithEvents(const std::string& login = {}) const;
 
@@ -111,6 +112,11 @@ private:
 
 // True when the file holds at least one event line (it reads only until the first one).
 bool holdsEvents(const std::filesystem::path& path);
+
+// When a session file says it was last started: the start of its last continued run ("#
+// Continued by brevik 3.0, started ..."), or else the recording's own (its header's `started`
+// field or description); nullopt when it says none. The start, in seconds since the epoch.
+std::optional<std::int64_t> recordedStart(const std::filesystem::path& path);
 
 // The `login` header field of a recording (it reads only its header); empty when it has none.
 std::string recordingLogin(const std::filesystem::path& path);

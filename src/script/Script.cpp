@@ -43,13 +43,24 @@ void tableColumns(JsonWriter& j, const Table& table) {
     j.endArray();
 }
 
+// The history as a dump prints it: every entry while it holds at most kDumpedHistory; beyond,
+// the last kDumpedHistory (by index), with "size" (how many it holds) and "from" (the index of
+// the first one printed), so that a long session's dumps stay small.
+constexpr std::size_t kDumpedHistory = 100;
+
 void history(JsonWriter& j, const Console& c) {
     j.beginObject();
     j.key("count").value(c.historyCount);
     j.key("cursor").value(c.historyCursor);
     j.key("recallSuffix").value(c.recallSuffix);
+    std::size_t from = 0;
+    if (c.history.size() > kDumpedHistory) {
+        from = c.history.size() - kDumpedHistory;
+        j.key("size").value(static_cast<std::int64_t>(c.history.size()));
+        j.key("from").value(static_cast<std::int64_t>(from));
+    }
     j.key("entries").beginArray();
-    for (const auto& e : c.history) j.value(e);
+    for (std::size_t i = from; i < c.history.size(); ++i) j.value(c.history[i]);
     j.endArray();
     j.endObject();
 }

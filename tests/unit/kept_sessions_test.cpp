@@ -294,6 +294,44 @@ TEST_F(KeptSessionsTest, OnlyASessionOfTheSameLoginIsOfferedToContinue) {
     EXPECT_EQ(fs::path(folder.newestWithEvents()).filename(), "bob.brevik");
 }
 
+// The newest session is the one started last by what the files record (a continued run's
+// start counts), whatever their times of change say: a file copied back with a time in the
+// future is not taken for the newest.
+TEST_F(KeptSessionsTest, TheNewestSessionIsTheOneStartedLastNotTheOneWithTheLatestFileTime) {
+    const auto now = fs::file_time_type::clock::now();
+    const auto session = [&](const char* name, const std::string& text, std::chrono::hours mtime) {
+        writeAll(dir / name, text);
+        fs::last_write_time(dir / name, now + mtime);
+    };
+    const std::string work = "click Form1.Command10\nwait 500\nline en\n";
+    session("future.brevik", "# brevik-recording 1\n# Recorded by brevik 3.0, started 2026-12-01T09:00:00+0100\n" + work,
+            std::chrono::hours(24 * 400));
+    session("monday.brevik", "# brevik-recording 1\n# Recorded by brevik 3.0\n# login: alice\n# started: 2026-12-07T09:00:00+0100\n" + work,
+            -std::chrono::hours(48));
+    session("nostart.brevik", "line en\n", std::chrono::hours(24 * 500));
+    const SessionFolder folder(dir);
+    EXPECT_EQ(recordedStart(dir / "monday.brevik"), std::optional<std::int64_t>(1796634000 - 3600));
+    EXPECT_EQ(recordedStart(dir / "nostart.brevik"), std::nullopt);
+    EXPECT_EQ(fs::path(folder.newestWithEvents()).filename(), "monday.brevik");
+
+    // Continued later (its last run started after Monday's): it is the newest, even when the
+    // line of its last run lies far from the file's end and across blocks.
+    std::string continued = "# brevik-recording 1\n# Recorded by brevik 3.0, started 2026-11-20T09:00:00+0100\n" + work +
+                            "# Continued by brevik 3.0, started 2026-11-30T10:00:00+0100\n" + work;
+    continued += std::string(65536 - continued.size() % 65536 - 20, '#') + "\n";
+    continued += "# Continued by brevik 3.0, started 2026-12-08T10:00:00+0100\n" + work;
+    for (int i = 0; i < 3000; ++i) continued += "wait 100\nline x\n";
+    session("continued.brevik", continued, -std::chrono::hours(24 * 30));
+    EXPECT_EQ(recordedStart(dir / "continued.brevik"), std::optional<std::int64_t>(1796724000 - 3600));
+    EXPECT_EQ(fs::path(folder.newestWithEvents()).filename(), "continued.brevik");
+
+    // A session file that records no start is taken only when none does.
+    fs::remove(dir / "continued.brevik");
+    fs::remove(dir / "monday.brevik");
+    fs::remove(dir / "future.brevik");
+    EXPECT_EQ(fs::path(folder.newestWithEvents()).filename(), "nostart.brevik");
+}
+
 TEST(SessionWork, WhatASessionHoldsIsNamedForTheQuestionAtStart) {
     Simulator fresh;
     EXPECT_FALSE(sessionWork(fresh).any);

@@ -54,6 +54,29 @@ TEST(ScriptDriver, DumpIsOneLineOfJsonWithTheListedKeys) {
     EXPECT_EQ(r.out.find("\"switch\""), std::string::npos);
 }
 
+// A dump prints the history whole up to 100 entries; of a longer one the last 100, with how
+// many it holds and the index of the first printed (a long session's dumps stay small).
+TEST(ScriptDriver, DumpPrintsTheLastHundredHistoryEntriesWithTheCount) {
+    for (const int lines : {100, 150}) {
+        std::string script = "click Form1.Command10\nline\nline en\nline Tacos\n";
+        for (int i = 0; i < lines; ++i) script += "line sh ip int brief\n";
+        const ScriptRun r = run(script + "dump\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto at = r.out.find("\"history\":{");
+        ASSERT_NE(at, std::string::npos);
+        const std::string history = r.out.substr(at, r.out.find(']', at) - at);
+        std::size_t shown = 0;
+        for (auto p = history.find("\" sh ip int brief \""); p != std::string::npos; p = history.find("\" sh ip", p + 1)) ++shown;
+        EXPECT_EQ(shown, 100u) << lines;
+        if (lines == 100)
+            EXPECT_EQ(history.find("\"size\""), std::string::npos) << history.substr(0, 120);
+        else
+            EXPECT_NE(history.find("\"count\":150,\"cursor\":149,\"recallSuffix\":\"# \",\"size\":150,\"from\":50,\"entries\":["),
+                      std::string::npos)
+                << history.substr(0, 120);
+    }
+}
+
 TEST(ScriptDriver, TypeKeepsTrailingBlanks) {
     std::istringstream in("line\ntype show  \ndump\n");
     std::ostringstream out, err;
