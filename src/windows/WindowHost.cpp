@@ -188,8 +188,12 @@ void WindowHost::endPause() {
                    h.clipboard && box && !qobject_cast<CommandLineEdit*>(box)) {
             if (!box->isReadOnly()) box->insert(*h.clipboard);  // a lab text box pastes for itself
         } else {
+            // A held key goes where it was typed, even when a click held before it opened a
+            // dialog that takes the keyboard: the keys were typed before that dialog was there.
             heldClipboard_ = std::move(h.clipboard);
+            deliveringHeld_ = true;
             QCoreApplication::sendEvent(h.receiver, h.event.get());
+            deliveringHeld_ = false;
             heldClipboard_.reset();
         }
     }
@@ -253,7 +257,7 @@ bool WindowHost::redirectKey(QObject* watched, QEvent* event) {
 }
 
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
-    if (keyboardTo_ && redirectKey(watched, event)) return true;
+    if (keyboardTo_ && !deliveringHeld_ && redirectKey(watched, event)) return true;
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
         if (auto* w = qobject_cast<FormWindow*>(watched); w && w->isWindow() && w->isVisible() && !w->parentWidget())
             noteMoved(w->formName());

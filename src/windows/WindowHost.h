@@ -262,6 +262,7 @@ private:
     bool pausing_ = false;
     std::deque<HeldEvent> held_;
     std::optional<QString> heldClipboard_;  // while a held paste is delivered
+    bool deliveringHeld_ = false;           // while a held event is delivered
     QPointer<QWidget> clickedBox_;  // the lab text box last clicked into
     // Where the keyboard was sent while its window is not active yet: keys that reach the
     // program's other windows meanwhile go there.
