@@ -15,6 +15,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
+class QVBoxLayout;
 
 namespace brevik::windows {
 
@@ -59,9 +61,12 @@ private:
     QLabel* progress_ = nullptr;
     QLabel* seed_ = nullptr;
     QLabel* question_ = nullptr;
-    std::array<QRadioButton*, 4> choices_{};
+    std::array<QRadioButton*, 4> choices_{};       // each with its number only ("&1")
+    std::array<QLabel*, 4> choiceTexts_{};         // and its text beside it, wrapped to the window
     QButtonGroup* group_ = nullptr;
     QLabel* result_ = nullptr;
+    QVBoxLayout* body_ = nullptr;  // what scrolls: the question, the choices, the result
+    QScrollArea* scroll_ = nullptr;
     QPlainTextEdit* summary_ = nullptr;
     QPushButton* check_ = nullptr;
     QPushButton* next_ = nullptr;
