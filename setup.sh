@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
   orca speech-dispatcher
+  bindfs
 )
 
 missing=()

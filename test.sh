@@ -30,14 +30,14 @@ done
 "$prefix/bin/brevik-script" --report "$prefix"/share/brevik/model-answers/*.brevik | tail -n 12
 
 # The Debian packages, built as the README tells an administrator: an optimised build without
-# the tests, then cpack. lintian finds no error and no warning in either (each remark that is
+# the tests, then cpack. lintian, pedantic, finds no remark of any level in either (each one that is
 # left is overridden with its reason in packaging/debian/); the headless package needs no
 # toolkit library.
 cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBREVIK_WERROR=ON >/dev/null
 cmake --build build-package -j"$jobs"
 rm -f build-package/*.deb
 (cd build-package && cpack -G DEB >/dev/null)
-lintian --fail-on error,warning --tag-display-limit 0 build-package/brevik_3.0-1_*.deb build-package/brevik-script_3.0-1_*.deb
+lintian -I --pedantic --fail-on error,warning,info,pedantic --tag-display-limit 0 build-package/brevik_3.0-1_*.deb build-package/brevik-script_3.0-1_*.deb
 if dpkg-deb -f build-package/brevik-script_3.0-1_*.deb Depends | grep -qi qt; then
   echo "brevik-script depends on a toolkit library" >&2
   exit 1

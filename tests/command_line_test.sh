@@ -110,7 +110,7 @@ if [ -n "$brevik" ]; then
   expect 0 '^License GPLv3\+: GNU GPL version 3 or later' "${nodisplay[@]}" "$brevik" --version
   expect 0 'Options of the window system' "${nodisplay[@]}" "$brevik" --help-all
   expect 2 "Unknown option 'bogus'" "${nodisplay[@]}" "$brevik" --bogus
-  expect 2 "unexpected argument 'x'" "${nodisplay[@]}" "$brevik" x
+  expect 2 "cannot open x: cannot read x: No such file" "${nodisplay[@]}" "$brevik" x  # a recording opened alone
   expect 1 '^brevik: no display to open' "${nodisplay[@]}" "$brevik"
   # The message is one line, not the toolkit's abort.
   lines=$("${nodisplay[@]}" "$brevik" 2>&1 | wc -l)
@@ -145,8 +145,8 @@ if [ -n "$brevik" ]; then
   expect 2 '--speed is given more than once' "${nodisplay[@]}" "$brevik" --replay "$tmp/bad.brevik" --speed 2 --speed 3
   expect 2 '--replay is given more than once' "${nodisplay[@]}" "$brevik" --replay "$tmp/bad.brevik" --replay "$tmp/bad.brevik"
   expect 2 '--record is given more than once' "${nodisplay[@]}" "$brevik" --record "$tmp/a.brevik" --record "$tmp/b.brevik"
-  expect 2 "unexpected argument '--record'" "${nodisplay[@]}" "$brevik" -- --record "$tmp/a.brevik"
-  expect 2 "unexpected argument '-platform'" "${nodisplay[@]}" "$brevik" -- -platform offscreen
+  expect 2 "unexpected argument '$tmp/a.brevik'" "${nodisplay[@]}" "$brevik" -- --record "$tmp/a.brevik"
+  expect 2 "unexpected argument 'offscreen'" "${nodisplay[@]}" "$brevik" -- -platform offscreen
   expect 2 '--record and --replay cannot be used together' "${nodisplay[@]}" "$brevik" --record "$tmp/r.brevik" --replay "$tmp/bad.brevik"
   expect 2 'Missing value after .--record' "${nodisplay[@]}" "$brevik" --record
   expect 0 '--record <FILE>' "${nodisplay[@]}" "$brevik" --help
@@ -176,7 +176,7 @@ if [ -n "$brevik" ]; then
   cmp -s "$tmp/bad.brevik" "$tmp/bad.before" || { echo "FAIL: a session that cannot be continued was changed" >&2; failures=$((failures + 1)); }
   expect 2 'there is no kept session to continue in .*/data/brevik/sessions' "${nodisplay[@]}" "$brevik" --continue
   expect 2 "unexpected argument 'b'" "${nodisplay[@]}" "$brevik" --continue a b
-  expect 2 "unexpected argument 'a'" "${nodisplay[@]}" "$brevik" a
+  expect 2 "unexpected argument 'b'" "${nodisplay[@]}" "$brevik" a b
   expect 2 '--continue and --record cannot be used together' "${nodisplay[@]}" "$brevik" --continue a --record b
   expect 2 '--continue and --replay cannot be used together' "${nodisplay[@]}" "$brevik" --continue a --replay b
   expect 2 '--continue and --no-keep cannot be used together' "${nodisplay[@]}" "$brevik" --continue a --no-keep

@@ -28,6 +28,10 @@ public:
     virtual void quizClosed() {}
     // A hint was asked for: the task's id ("static-routes.11") and the level, 1 or 2.
     virtual void hinted(std::string_view /*taskId*/, int /*level*/) {}
+    // The exam started with its limit, its time ran out; the session was handed in.
+    virtual void examStarted(int /*minutes*/) {}
+    virtual void examEnded() {}
+    virtual void handedIn() {}
 };
 
 }  // namespace brevik

@@ -180,6 +180,7 @@ bool Simulator::switchHasKeyboard() const {
 }
 
 void Simulator::press(const KeyPress& key) {
+    if (exam.over) return;  // the exam's time is up: the consoles take nothing more
     EntryScope scope(*this);
     const bool atSwitch = switchHasKeyboard();
     const bool line = key.code == kKeyReturn && !enteringLine_;
@@ -281,6 +282,31 @@ bool Simulator::closeQuiz(std::string* error) {
 void Simulator::askHint(std::string_view taskId, int level) {
     EntryScope scope(*this);
     if (EntryObserver* o = scope.observer()) o->hinted(taskId, level);
+}
+
+bool Simulator::startExam(int minutes, std::string* error) {
+    EntryScope scope(*this);
+    if (exam.active) return fail(error, "the exam has started already");
+    if (minutes < 1 || minutes > 24 * 60) return fail(error, "an exam lasts 1 to 1440 minutes");
+    exam.active = true;
+    exam.minutes = minutes;
+    if (EntryObserver* o = scope.observer()) o->examStarted(minutes);
+    return true;
+}
+
+bool Simulator::endExam(std::string* error) {
+    EntryScope scope(*this);
+    if (!exam.active) return fail(error, "no exam has started");
+    if (exam.over) return fail(error, "the exam has ended already");
+    exam.over = true;
+    if (EntryObserver* o = scope.observer()) o->examEnded();
+    return true;
+}
+
+void Simulator::handIn() {
+    EntryScope scope(*this);
+    ++exam.handIns;
+    if (EntryObserver* o = scope.observer()) o->handedIn();
 }
 
 bool Simulator::gatewayConfigured() { return hosts.texts("Form3")[2] == scenario::kHostGateway; }

@@ -83,6 +83,15 @@ struct EnteredLine {
     std::uint64_t count = 0;          // the lines entered so far, this one included
 };
 
+// An exam: started with its time limit; its end (the time is up) stops the consoles taking
+// lines; a hand-in shows the checklists' ticks again.
+struct ExamState {
+    bool active = false;  // the session is an exam
+    int minutes = 0;      // its time limit
+    bool over = false;    // the time is up: the consoles take no more key presses
+    int handIns = 0;      // hand-ins of the session (exam or not)
+};
+
 class Simulator {
     // The consoles' narrow view of the simulator.
     class Host final : public ConsoleHost {
@@ -115,6 +124,7 @@ public:
     SwitchConsole switchConsole{host_};  // Form31, powered on when the window is first loaded
 
     QuizPlay quiz;  // the quiz window and its round
+    ExamState exam;
 
     // Pause units that the consoles asked for since the last look (Simulator::takePauseUnits).
     int pauseUnits = 0;
@@ -145,6 +155,15 @@ public:
     // the observer is told (the recording keeps it; the report marks the task). Which tasks
     // exist is the labs' business: any id is taken.
     void askHint(std::string_view taskId, int level);
+    // The exam: it starts with its limit in minutes (1 to 1440; refused once started or when the
+    // limit is out of range), ends when the time is up (refused when no exam runs or it has
+    // ended), and the session is handed in (at any time, exam or not).
+    bool startExam(int minutes, std::string* error = nullptr);
+    bool endExam(std::string* error = nullptr);
+    void handIn();
+    // During an exam, before it is handed in, the checklists show no ticks and the quizzes no
+    // explanations.
+    bool answersHidden() const { return exam.active && exam.handIns == 0; }
 
     // The observer told of every accepted entry-point call (none by default). It must stay
     // alive while it is set.

@@ -334,6 +334,16 @@ bool parseEvent(std::string_view line, ScriptEvent& e, std::string& error) {
             return error = "hint needs a task id (brevik-script --list-labs) and a level, 1 or 2", false;
         e.kind = Kind::Hint;
         e.target = task.word;
+    } else if (w.word == "exam") {
+        const Words action = split(w.rest);
+        e.kind = Kind::Exam;
+        e.quizAction = action.word;
+        if (action.word == "start" && action.hasRest && parseInt(action.rest, e.number) && e.number >= 1 && e.number <= 1440)
+            return true;
+        if (action.word == "end" && !action.hasRest) return true;
+        return error = "exam needs start MINUTES (1 to 1440) or end", false;
+    } else if (w.word == "handin") {
+        return nothingAfter(Kind::HandIn, "handin");
     } else {
         return error = "unknown event '" + echoed(w.word) + "'", false;
     }
@@ -367,6 +377,8 @@ bool playEvent(Simulator& sim, const ScriptEvent& e, std::ostream* out, std::str
         if (e.quizAction == "answer") return sim.answerQuiz(e.number - 1, &error);
         if (e.quizAction == "next") return sim.nextQuizQuestion(&error);
         return sim.closeQuiz(&error);
+    case Kind::Exam: return e.quizAction == "start" ? sim.startExam(e.number, &error) : sim.endExam(&error);
+    case Kind::HandIn: sim.handIn(); return true;
     case Kind::Dump:
         if (out) {
             *out << dumpJson(sim) << '\n';

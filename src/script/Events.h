@@ -15,14 +15,15 @@ namespace brevik {
 class Simulator;
 
 struct ScriptEvent {
-    enum class Kind { Type, Enter, Line, Key, Paste, Click, Choose, Set, Close, Focus, Scroll, Wait, Dump, Quiz, Hint };
+    enum class Kind { Type, Enter, Line, Key, Paste, Click, Choose, Set, Close, Focus, Scroll, Wait, Dump, Quiz, Hint, Exam, HandIn };
     Kind kind = Kind::Dump;
     std::string target;  // click, set, close: FORM.CONTROL or FORM; hint: the task's id
     std::string text;    // type, line, paste, set
     KeyPress key;        // key
-    int number = 0;      // choose (entry), scroll (value), wait (milliseconds), quiz answer (1 to 4), hint (level 1 or 2)
+    int number = 0;      // choose (entry), scroll (value), wait (milliseconds), quiz answer (1 to 4),
+                         // hint (level 1 or 2), exam start (minutes)
     // quiz: "subnet" or "acl" (a new round from `seed` in `edition`), "answer", "next", "close"
-    std::string quizAction;
+    std::string quizAction;  // also exam: "start" or "end"
     std::uint32_t seed = 0;
     int edition = 1;
 };

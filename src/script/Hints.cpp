@@ -556,7 +556,8 @@ std::string wayThereInWords(const Simulator& sim, const TaskHint& hint) {
 
 std::string lineNote(const Simulator& sim, const TaskHint& hint, int level) {
     const EnteredLine& entered = sim.lastLine();
-    if (entered.device < 0 || !hint.atConsole) return {};
+    // During an exam whether a line ticked is not told.
+    if (entered.device < 0 || !hint.atConsole || sim.answersHidden()) return {};
     const auto dot = hint.taskId.rfind('.');
     const GradedLab* lab = findLab(std::string_view(hint.taskId).substr(0, dot == std::string::npos ? 0 : dot));
     if (!lab) return {};

@@ -73,8 +73,8 @@ std::string wayThereInWords(const Simulator& sim, const TaskHint& hint);
 // of the same family as one that ticks it answered it). At level 1 it names the part that
 // differs by its kind, quoting only what the student typed ("its interface ("fa0/0") is not
 // the one this task expects"); at level 2 it says what the task's line has there. Empty when
-// the last line was no try at this task, ticked something of its lab, or the task is done.
-// It reads the simulator only.
+// the last line was no try at this task, ticked something of its lab, or the task is done, and
+// during an exam (its ticks are not told). It reads the simulator only.
 std::string lineNote(const Simulator& sim, const TaskHint& hint, int level);
 
 // The hint sheet of a lab for an instructor: every task with its two levels.

@@ -124,6 +124,11 @@ void Recorder::quizNext() { event("quiz next"); }
 void Recorder::quizClosed() { event("quiz close"); }
 
 void Recorder::hinted(std::string_view taskId, int level) { event("hint " + std::string(taskId) + " " + std::to_string(level)); }
+void Recorder::examStarted(int minutes) { event("exam start " + std::to_string(minutes)); }
+
+void Recorder::examEnded() { event("exam end"); }
+
+void Recorder::handedIn() { event("handin"); }
 
 void Recorder::typed(std::string_view character) {
     const std::int64_t now = clock_();

@@ -68,6 +68,9 @@ public:
     void quizNext() override;
     void quizClosed() override;
     void hinted(std::string_view taskId, int level) override;
+    void examStarted(int minutes) override;
+    void examEnded() override;
+    void handedIn() override;
 
 private:
     void typed(std::string_view character);

@@ -382,6 +382,8 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
     unsigned long long ticksSeen = 0;
     int unknownHints = 0;
     constexpr int kUnknownHintsNamed = 3;  // named one by one; the rest counted
+    std::int64_t examStart = 0;  // when the exam started
+    int afterLimit = 0;          // events after its limit
     grade.eventsHash = kHashStart;
     using Kind = ScriptEvent::Kind;
     // The recorder ends every line it writes; a recording whose last line has no line end was
@@ -442,6 +444,10 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
                 if (watched.first[t] < 0) watched.hint[t] = std::max(watched.hint[t], event.number);
             }
         }
+        if (event.kind == Kind::Exam && event.quizAction == "start") examStart = now;
+        else if (sim.exam.active && event.kind != Kind::Wait && event.kind != Kind::Exam && event.kind != Kind::HandIn &&
+                 event.kind != Kind::Dump && now > examStart + std::int64_t{sim.exam.minutes} * 60000)
+            ++afterLimit;
         if (event.kind == Kind::Choose && event.number >= 0 && static_cast<std::size_t>(event.number) < chosen.size())
             chosen[event.number] = true;
         // Boxes become ticked only by a tick; a choice may credit boxes that stay ticked.
@@ -488,6 +494,12 @@ FileGrade gradeText(std::string_view data, const std::string& file) {
         grade.flags.push_back({"no-pace", "no human pace: no wait lines", ""});
     else if (grade.evenPace)
         grade.flags.push_back({"no-pace", "no human pace: every wait is " + std::to_string(firstWait) + " ms", ""});
+    if (afterLimit > 0)
+        grade.flags.push_back({"after-limit", std::to_string(afterLimit) + (afterLimit == 1 ? " event" : " events") +
+                                                  " after the exam's limit of " + std::to_string(sim.exam.minutes) +
+                                                  " minutes", ""});
+    if (sim.exam.handIns > 1)
+        grade.flags.push_back({"handed-in-again", "handed in " + std::to_string(sim.exam.handIns) + " times", ""});
     grade.quizzes = gradeQuizzes(sim);
     return grade;
 }

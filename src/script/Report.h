@@ -50,7 +50,7 @@ struct ChecklistGrade {
 // A signal worth a look, never a verdict.
 struct Flag {
     std::string code;   // "cut", "model-answer", "same-events", "no-pace", "header-edited", "no-start",
-                        // "hint-unknown"
+                        // "hint-unknown", "after-limit", "handed-in-again"
     std::string text;   // for people
     std::string other;  // the file or model answer it names, for a short display ("" for none)
 };

@@ -257,6 +257,15 @@ std::string dumpJson(const Simulator& sim) {
         j.endObject();
     }
 
+    if (sim.exam.active || sim.exam.handIns > 0) {  // once an exam started or the session was handed in
+        j.key("exam").beginObject();
+        j.key("active").value(sim.exam.active);
+        j.key("minutes").value(sim.exam.minutes);
+        j.key("over").value(sim.exam.over);
+        j.key("handIns").value(sim.exam.handIns);
+        j.endObject();
+    }
+
     j.endObject();
     return j.str();
 }

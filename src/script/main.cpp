@@ -13,6 +13,7 @@
 
 #include "Echo.h"
 #include "Hints.h"
+#include "HandIn.h"
 #include "Labs.h"
 #include "Licence.h"
 #include "ModelAnswer.h"
@@ -25,7 +26,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: brevik-script [options] FILE\n"
     "       brevik-script --report[=FORMAT] [--lab ID] [--due TIME [--count-late]] [--] FILE|DIR...\n"
-    "       brevik-script --list-labs\n       brevik-script --trace FILE\n       brevik-script --hints LAB\n";
+    "       brevik-script --list-labs\n       brevik-script --trace FILE\n       brevik-script --hints LAB\n"
+    "       brevik-script --verify FILE...\n";
 constexpr const char* kHelp =
     "Plays a scripted session or a recording (typing, keys, clicks, text edits) on a fresh\n"
     "simulator without drawing any window, and prints the whole state as one line of JSON at\n"
@@ -52,6 +54,8 @@ constexpr const char* kHelp =
     "                 not count.\n"
     "  --count-late   With --due: late tasks count all the same (they stay marked).\n"
     "  --list-labs    Lists the labs and their tasks with their ids.\n"
+    "  --verify       Prints, for each FILE handed in, the checksum of its events, the tasks\n"
+    "                 done and the login, to compare with the student's receipt.\n"
     "  --trace        Prints, instead of the dumps, after each typed line: the console and\n"
     "                 mode it was typed in, the rule that answered it ('rejected' when the\n"
     "                 rejection message replaced it, 'offered again' when nothing answered)\n"
@@ -141,6 +145,7 @@ int main(int argc, char** argv) {
     bool listLabs = false;
     bool trace = false;
     std::string hintsLab;
+    bool verify = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (!optionsEnd && (arg == "-h" || arg == "--help")) {
@@ -209,6 +214,10 @@ int main(int argc, char** argv) {
             hintsLab = id;
             continue;
         }
+        if (!optionsEnd && arg == "--verify") {
+            verify = true;
+            continue;
+        }
         if (!optionsEnd && arg == "--list-labs") {
             listLabs = true;
             continue;
@@ -235,6 +244,23 @@ int main(int argc, char** argv) {
         return hints->available && std::cout ? 0 : 2;
     }
     if (paths.empty()) return refuse("Missing argument: FILE.");
+    if (verify) {
+        if (reportAs != Report::None || trace) return refuse("--verify goes alone.");
+        int status = 0;
+        for (const std::string& path : paths) {
+            brevik::HandedIn handedIn;
+            std::string error;
+            if (!brevik::verifyHandedIn(path, handedIn, error)) {
+                std::cerr << "brevik-script: " << brevik::echoed(path, 400) << ": " << brevik::echoed(error, 400) << "\n";
+                status = 2;
+                continue;
+            }
+            std::cout << brevik::echoed(path, 400) << ": checksum " << handedIn.checksum << "; " << handedIn.tasks
+                      << "; login " << (handedIn.login.empty() ? "unknown" : handedIn.login) << "; handed in "
+                      << handedIn.handIns << (handedIn.handIns == 1 ? " time" : " times") << "\n";
+        }
+        return status;
+    }
     if (!options.lab.empty() && reportAs == Report::None) return refuse("--lab needs --report.");
     if (options.due && reportAs == Report::None) return refuse("--due needs --report.");
     if (options.countLate && !options.due) return refuse("--count-late needs --due.");

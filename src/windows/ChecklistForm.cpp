@@ -137,7 +137,8 @@ void ChecklistForm::refresh() {
     // A hidden list says nothing to assistive technology: its boxes catch up when it is shown.
     if (!isVisible()) return;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        const bool ticked = sim().checklists.value(list_.form, list_.tasks[i].control) == 1;
+        // During an exam the boxes stay empty, and nothing is told, until the hand-in.
+        const bool ticked = sim().checklists.value(list_.form, list_.tasks[i].control) == 1 && !sim().answersHidden();
         if (ticked == boxes_[i]->isChecked()) continue;
         boxes_[i]->setChecked(ticked);
         // A tick is told once, while the list is shown.
@@ -166,7 +167,7 @@ QString ChecklistForm::withNote() const {
 void ChecklistForm::showEvent(QShowEvent* event) {
     FormWindow::showEvent(event);
     for (std::size_t i = 0; i < boxes_.size(); ++i)  // silently: what was ticked meanwhile is no news
-        boxes_[i]->setChecked(sim().checklists.value(list_.form, list_.tasks[i].control) == 1);
+        boxes_[i]->setChecked(sim().checklists.value(list_.form, list_.tasks[i].control) == 1 && !sim().answersHidden());
 }
 
 bool ChecklistForm::eventFilter(QObject* watched, QEvent* event) {
@@ -203,7 +204,8 @@ void ChecklistForm::askHint(int task, bool firstOpen) {
     if (task < 0 || task >= count) {
         task = -1;
         for (int i = 0; i < count && task < 0; ++i)
-            if (sim().checklists.value(list_.form, list_.tasks[static_cast<std::size_t>(i)].control) != 1) task = i;
+            if (sim().checklists.value(list_.form, list_.tasks[static_cast<std::size_t>(i)].control) != 1 || sim().answersHidden())
+                task = i;  // during an exam every task looks open: the ticks are not told
         if (task < 0) task = 0;  // every task done: the first one's hint
     }
     const int level = task == shownTask_ && shownLevel_ >= 1 ? 2 : 1;

@@ -102,6 +102,17 @@ Options parseOptions(int argc, char* argv[]) {
             continue;
         }
         if (toolkitOptionAlone(args[i])) continue;
+        // --exam takes its minutes when a number follows it (`--exam 45`), and none otherwise.
+        if (args[i] == QLatin1String("--exam") && i + 1 < args.size() && !args[i + 1].isEmpty() &&
+            std::all_of(args[i + 1].begin(), args[i + 1].end(), [](QChar c) { return c.isDigit(); })) {
+            ours << QStringLiteral("--exam=") + args[i + 1];
+            ++i;
+            continue;
+        }
+        if (args[i] == QLatin1String("--exam")) {
+            ours << QStringLiteral("--exam=");
+            continue;
+        }
         ours << args[i];
     }
 
@@ -155,8 +166,19 @@ Options parseOptions(int argc, char* argv[]) {
         QStringLiteral("settings"),
         QStringLiteral("Prints each setting's value and the file it comes from (the administrator's files under "
                        "$XDG_CONFIG_DIRS win over the user's own), then ends."));
-    parser.addOptions({record, replay, speed, noKeep, noHints, continueOption, quiz, seed, settingsOption});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("With --continue: the session to continue."),
+    const QCommandLineOption exam(QStringLiteral("exam"),
+                                  QStringLiteral("Runs this session as an exam of MINUTES (examMinutes of the settings "
+                                                 "without it): no ticks shown, no hints, quiz answers without their "
+                                                 "explanation, handed in by itself when the time is up."),
+                                  QStringLiteral("MINUTES"));
+    const QCommandLineOption handIn(
+        QStringLiteral("hand-in"),
+        QStringLiteral("Hands the session FILE (without FILE, the newest kept session) in to the handInFolder of the "
+                       "settings, prints the receipt, and ends."));
+    parser.addOptions({record, replay, speed, noKeep, noHints, continueOption, quiz, seed, exam, handIn, settingsOption});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("With --continue: the session to continue; with --hand-in: the session to "
+                                                "hand in; alone: a recording to replay or continue (it asks which)."),
                                  QStringLiteral("[FILE]"));
 
     Options options;
@@ -166,8 +188,9 @@ Options parseOptions(int argc, char* argv[]) {
     };
     if (!parser.parse(ours)) return refuse(parser.errorText());
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() > (parser.isSet(continueOption) ? 1 : 0))
-        return refuse(QStringLiteral("unexpected argument '%1'").arg(positional.at(parser.isSet(continueOption) ? 1 : 0)));
+    // One FILE: of --continue, of --hand-in, or a recording opened alone.
+    if (positional.size() > 1)
+        return refuse(QStringLiteral("unexpected argument '%1'").arg(positional.at(1)));
     // An option given twice is refused rather than one of its values taken silently.
     const QStringList given = parser.optionNames();
     for (const QString& name : given)
@@ -199,6 +222,24 @@ Options parseOptions(int argc, char* argv[]) {
         print(stdout, QString::fromStdString(describeSettings(options.settings)));
         return Options::exitWith(0);
     }
+    options.handIn = parser.isSet(handIn);
+    // A replay is never an exam: exam=true of the settings does not hold for it.
+    if (parser.isSet(exam) || (options.settings.exam.value && !parser.isSet(replay))) {
+        options.exam = true;
+        options.examMinutes = options.settings.examMinutes.value;
+        const QString minutes = parser.isSet(exam) ? parser.value(exam) : QString();
+        if (!minutes.isEmpty()) {
+            bool ok = false;
+            const int n = minutes.toInt(&ok);
+            if (!ok || n < 1 || n > Settings::kLongestExam)
+                return refuse(QStringLiteral("--exam takes whole minutes from 1 to %1, not '%2'").arg(Settings::kLongestExam).arg(minutes.left(20)));
+            if (options.settings.examMinutes.locked)
+                return refuse(QStringLiteral("the exam's time is fixed at %1 minutes by %2")
+                                  .arg(options.settings.examMinutes.value)
+                                  .arg(QString::fromStdString(options.settings.examMinutes.source)));
+            options.examMinutes = n;
+        }
+    }
     if (parser.isSet(record) && parser.isSet(replay)) return refuse(QStringLiteral("--record and --replay cannot be used together"));
     for (const QCommandLineOption* other : {&record, &replay})
         if (parser.isSet(continueOption) && parser.isSet(*other))
@@ -208,9 +249,24 @@ Options parseOptions(int argc, char* argv[]) {
     options.noKeep = parser.isSet(noKeep);
     options.noHints = parser.isSet(noHints);
     options.continueSession = parser.isSet(continueOption);
+    if (options.handIn) {
+        for (const QCommandLineOption* other : {&record, &replay, &continueOption, &quiz, &exam})
+            if (parser.isSet(*other))
+                return refuse(QStringLiteral("--hand-in and --%1 cannot be used together").arg(other->names().first()));
+        if (!positional.isEmpty()) {
+            options.handInFile = positional.first().toLocal8Bit().toStdString();
+            if (options.handInFile.empty()) return refuse(QStringLiteral("the FILE of --hand-in is empty"));
+        }
+        return options;
+    }
+    if (!positional.isEmpty() && !options.continueSession)
+        for (const QCommandLineOption* other : {&record, &replay, &quiz})
+            if (parser.isSet(*other)) return refuse(QStringLiteral("unexpected argument '%1'").arg(positional.first()));
+    if (options.exam && parser.isSet(replay)) return refuse(QStringLiteral("--exam and --replay cannot be used together"));
     if (!positional.isEmpty()) {
         options.continueFile = positional.first().toLocal8Bit().toStdString();
         if (options.continueFile.empty()) return refuse(QStringLiteral("the FILE of --continue is empty"));
+        options.openedFile = !options.continueSession;
     }
     if (parser.isSet(speed)) {
         if (!parser.isSet(replay)) return refuse(QStringLiteral("--speed goes with --replay"));

@@ -22,9 +22,14 @@ struct Options {
     bool noHints = false;    // --no-hints: the checklists give no hints
     bool continueSession = false;  // --continue [FILE]: a kept session (the newest) goes on
     std::string continueFile;      // its FILE, empty for the newest
+    bool openedFile = false;       // FILE alone (a recording opened from the desktop): Replay or Continue is asked
     std::optional<QuizKind> quiz;        // --quiz subnet|acl: a quiz round opens at start
     std::optional<std::uint32_t> seed;   // --seed N: the round's seed (otherwise a random one)
     Settings settings;                   // the settings files' values (their problems told already)
+    bool exam = false;                   // --exam [MINUTES] or exam=true: this run is an exam
+    int examMinutes = 0;                 // its time
+    bool handIn = false;                 // --hand-in [FILE]: hands the session in and ends
+    std::string handInFile;              // its FILE, empty for the newest kept session
 
     // The command line was answered or refused: the program ends with `status`.
     static Options exitWith(int status) {

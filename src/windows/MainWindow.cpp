@@ -19,6 +19,8 @@
 #include "CommandLineEdit.h"
 #include "Accessible.h"
 #include "ConsoleView.h"
+#include "ExamClock.h"
+#include "HandInDesk.h"
 #include "Palette.h"
 #include "Pictures.h"
 #include "Quit.h"
@@ -175,6 +177,37 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
     }
     quizzes->setMenu(quizMenu);
     addToPanel(quizzes, twipsRect(8640, 5610, 3015, 330));
+
+    // Beneath the lab picture: Hand In (where the settings name a hand-in folder) and the exam's
+    // time left.
+    if (HandInDesk* desk = host.handInDesk) {
+        QPushButton* handIn = button(this, "HandIn", "Hand In", 9.75);
+        handIn->setAccessibleName(QStringLiteral("Hand In"));
+        handIn->setAccessibleDescription(QStringLiteral("Hands the session in to the class folder (Alt+H)"));
+        handIn->setToolTip(QStringLiteral("Hands the session in to the class folder (Alt+H)"));
+        connect(handIn, &QPushButton::clicked, desk, [desk] { desk->handIn(); });
+        addToPanel(handIn, twipsRect(8640, 8055, 1380, 390));
+        auto* key = new QAction(this);
+        key->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
+        connect(key, &QAction::triggered, handIn, &QPushButton::click);
+        addAction(key);
+    }
+    if (ExamClock* clock = host.examClock) {
+        QLabel* left = label(this, "TimeLeft", clock->text(), sansFont(9.75, true));
+        left->setAlignment(Qt::AlignCenter);
+        left->setAutoFillBackground(true);
+        setPaletteColor(left, QPalette::Window, QColor(28, 78, 178));
+        setPaletteColor(left, QPalette::WindowText, kPanelText);
+        left->setAccessibleName(QStringLiteral("Exam time"));
+        left->setFocusPolicy(Qt::TabFocus);
+        connect(clock, &ExamClock::changed, left, [left, clock](const QString& text) {
+            left->setText(text);
+            left->setAccessibleDescription(text);
+            // The last minutes in a colour that warns.
+            setPaletteColor(left, QPalette::Window, clock->secondsLeft() < 300 ? QColor(160, 30, 30) : QColor(28, 78, 178));
+        });
+        addToPanel(left, twipsRect(10140, 8055, 1515, 390));
+    }
 
     auto* image1 = new PictureBox(QStringLiteral(":/image1.svg"), this);
     image1->setObjectName(QStringLiteral("Image1"));

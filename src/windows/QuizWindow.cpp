@@ -224,8 +224,14 @@ void QuizWindow::refresh() {
             const int given = quiz.answers()[quiz.current()];
             if (given >= 0) choices_[given]->setChecked(true);
             const bool right = given == q.answer;
-            result_->setText(text(quizVerdict(q, given)));
-            setPaletteColor(result_, QPalette::WindowText, right ? kRight : kWrong);
+            if (host_.sim().answersHidden()) {
+                // An exam: the answer is scored, and said right or wrong only when the round ends.
+                result_->setText(QStringLiteral("Answer taken. The score and the explanations come at the end of the round."));
+                setPaletteColor(result_, QPalette::WindowText, kPanelText);
+            } else {
+                result_->setText(text(quizVerdict(q, given)));
+                setPaletteColor(result_, QPalette::WindowText, right ? kRight : kWrong);
+            }
         }
         result_->setVisible(quiz.checked());
         // The result in view once the layout has made room for it.

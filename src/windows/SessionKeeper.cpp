@@ -57,6 +57,31 @@ bool askToContinue(const QString& holds, const QString& problem) {
     return go && box.clickedButton() == go;
 }
 
+Opening askReplayOrContinue(const QString& file, const QString& otherLogin) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Brevik"),
+                    QStringLiteral("Open %1").arg(QString::fromStdString(fs::path(file.toStdString()).filename().string())));
+    box.setObjectName(QStringLiteral("OpenRecording"));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(otherLogin.isEmpty()
+                               ? QStringLiteral("Replay the recording in the windows, or continue the session where it stopped?")
+                               : QStringLiteral("This session was recorded by %1: it can be replayed, not continued.").arg(otherLogin));
+    QPushButton* replay = box.addButton(QStringLiteral("&Replay"), QMessageBox::AcceptRole);
+    replay->setObjectName(QStringLiteral("replay"));
+    QPushButton* go = nullptr;
+    if (otherLogin.isEmpty()) {
+        go = box.addButton(QStringLiteral("C&ontinue"), QMessageBox::AcceptRole);
+        go->setObjectName(QStringLiteral("continue"));
+    }
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    box.setDefaultButton(go ? go : replay);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == replay) return Opening::Replay;
+    if (go && box.clickedButton() == go) return Opening::Continue;
+    return Opening::Cancel;
+}
+
 void showRecordingWarning(const QString& text) {
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brevik"), text);
     box->setObjectName(QStringLiteral("recordingWarning"));
@@ -76,7 +101,8 @@ SessionKeeper::~SessionKeeper() = default;
 
 bool SessionKeeper::keeping() const {
     if (!options_.recordFile.empty() || !options_.replayFile.empty()) return false;
-    return !options_.noKeep && keepingWanted(options_.settings);
+    // An exam is always kept: its hand-in copies the kept file.
+    return options_.exam || (!options_.noKeep && keepingWanted(options_.settings));
 }
 
 bool SessionKeeper::prepare(std::string& error) {

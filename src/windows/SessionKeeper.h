@@ -33,6 +33,11 @@ bool keepingWanted(const Settings& settings);
 // window then offers only Start afresh.
 bool askToContinue(const QString& holds, const QString& problem);
 
+// A recording opened from the desktop: replay it, or continue it (offered only when `otherLogin`
+// is empty, that is when it is the user's own session or a copy of it).
+enum class Opening { Replay, Continue, Cancel };
+Opening askReplayOrContinue(const QString& file, const QString& otherLogin);
+
 // A warning that takes no keyboard and blocks nothing (the console keeps the keyboard, and
 // what the student types goes on reaching it): a recording that cannot be written.
 void showRecordingWarning(const QString& text);
@@ -53,6 +58,7 @@ public:
     void begin();
     // At the end: a new session in which nothing happened is not kept.
     void end();
+
 
     Simulator& sim() { return *sim_; }
     // True when this run continues a kept session; its place lines (where its windows stood).

@@ -167,6 +167,11 @@ public:
 
     // The student clicked elsewhere than into a lab text box.
     void forgetTypedBox() { clickedBox_ = nullptr; }
+    // The hand-in and the exam's clock of this run (null when it has none); set before the main
+    // window is made, which then shows the Hand In button and the time left.
+    class HandInDesk* handInDesk = nullptr;
+    class ExamClock* examClock = nullptr;
+
     // True while one of `window`'s text boxes, clicked into by the student, has the keyboard.
     bool typingInto(const QWidget* window) const;
 

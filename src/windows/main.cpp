@@ -1,13 +1,25 @@
 // brevik: the simulator's windows.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QRandomGenerator>
 
 #include "CommandLine.h"
+#include "Echo.h"
+#include "ExamClock.h"
+#include "HandIn.h"
+#include "HandInDesk.h"
+#include "KeptSessions.h"
 #include "Pictures.h"
 #include "Recorder.h"
 #include "Replay.h"
@@ -34,13 +46,90 @@ void recordingFailed(const std::string& path) {
     brevik::windows::showRecordingWarning(QString::fromStdString(text));
 }
 
+// brevik --hand-in [FILE]: the session (the newest kept one of this login without FILE) gets
+// its `handin` event where it can be written and no running copy holds it, and is copied into
+// the hand-in folder; the receipt goes to standard output. A folder that does not answer within
+// five seconds is told, and the program ends (the session stays where it is).
+int handInFromCommandLine(const brevik::windows::Options& options) {
+    std::string session = options.handInFile;
+    if (session.empty()) {
+        const brevik::SessionFolder folder(brevik::keptSessionsFolder(options.settings));
+        session = folder.newestWithEvents(brevik::currentIdentity().login);
+        if (session.empty()) return refuse("there is no kept session to hand in in " + brevik::echoed(folder.dir().string(), 400));
+    }
+    const std::string& handInFolder = options.settings.handInFolder.value;
+    if (handInFolder.empty()) return refuse("no hand-in folder is set: handInFolder in the settings (brevik --settings)");
+    brevik::HandedIn before;
+    std::string error;
+    if (!brevik::verifyHandedIn(session, before, error))
+        return refuse("cannot hand in " + brevik::echoed(session, 400) + ": " + error);
+    if (!brevik::SessionLock::heldElsewhere(session)) {
+        const int fd = ::open(session.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        char last = 0;
+        const int rd = ::open(session.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool endsWhole = rd >= 0 && ::lseek(rd, -1, SEEK_END) >= 0 && ::read(rd, &last, 1) == 1 && last == '\n';
+        if (rd >= 0) ::close(rd);
+        if (fd >= 0 && endsWhole) {
+            const bool written = ::write(fd, "handin\n", 7) == 7;
+            if (!written) std::fprintf(stderr, "brevik: the hand-in could not be noted in %s\n", brevik::echoed(session, 400).c_str());
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    auto outcome = std::make_shared<std::promise<std::pair<bool, std::pair<brevik::HandInReceipt, std::string>>>>();
+    auto result = outcome->get_future();
+    const std::string base = brevik::sessionHandInName(session, before.label, std::time(nullptr));
+    std::thread([outcome, session, handInFolder, base] {
+        brevik::HandInReceipt receipt;
+        std::string why;
+        const bool ok = brevik::handInCopy(session, handInFolder, base, receipt, why);
+        outcome->set_value({ok, {receipt, why}});
+    }).detach();
+    if (result.wait_for(std::chrono::milliseconds(brevik::windows::HandInDesk::kAnswerWithinMs)) != std::future_status::ready) {
+        std::fprintf(stderr, "brevik: the hand-in folder %s does not answer (a network share that hangs?); the session "
+                             "stays in %s\n", brevik::echoed(handInFolder, 400).c_str(), brevik::echoed(session, 400).c_str());
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    const auto [ok, detail] = result.get();
+    if (!ok) return refuse("not handed in: " + detail.second + "; the session stays in " + brevik::echoed(session, 400));
+    std::printf("Handed in as %s/%s\nTasks done: %s\nChecksum: %s\n", detail.first.folder.c_str(), detail.first.file.c_str(),
+                before.tasks.c_str(), detail.first.checksum.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     // Options are read before any window system is opened, so --help and --version work on a
     // machine without a display, and a missing display is told in one line.
-    const brevik::windows::Options options = brevik::windows::parseOptions(argc, argv);
+    brevik::windows::Options options = brevik::windows::parseOptions(argc, argv);
     if (options.exitNow) return options.exitStatus;
+    if (options.handIn) return handInFromCommandLine(options);
+
+    // A recording opened from the desktop (brevik FILE): Replay, or Continue where it is this
+    // login's own session (or a copy of it). A file that does not play is refused first.
+    std::optional<QApplication> early;
+    if (options.openedFile) {
+        const std::string file = options.continueFile;
+        brevik::windows::ReplayScript check;
+        if (std::string error; !brevik::windows::loadReplay(file, check, error))
+            return refuse("cannot open " + brevik::echoed(file, 400) + ": " + error);
+        const std::string owner = brevik::recordingLogin(file);
+        const bool own = owner.empty() || owner == brevik::echoed(brevik::currentIdentity().login, 200);
+        brevik::windows::watchStartUp();
+        early.emplace(argc, argv);
+        brevik::windows::endStartUpWatch();
+        brevik::windows::nameApplication();
+        switch (brevik::windows::askReplayOrContinue(QString::fromStdString(file), own ? QString() : QString::fromStdString(owner))) {
+        case brevik::windows::Opening::Replay:
+            options.replayFile = file;
+            options.continueFile.clear();
+            options.exam = false;
+            break;
+        case brevik::windows::Opening::Continue: options.continueSession = true; break;
+        case brevik::windows::Opening::Cancel: return 0;
+        }
+    }
 
     // A file-size limit reached while recording fails the write (the recorder tells it), instead
     // of ending the program and the student's session with it.
@@ -73,7 +162,8 @@ int main(int argc, char* argv[]) {
     brevik::windows::watchStartUp([&recording] {
         if (recording) recording->discard();
     });
-    QApplication app(argc, argv);
+    std::optional<QApplication> app;
+    if (!early) app.emplace(argc, argv);
     brevik::windows::endStartUpWatch();
     brevik::windows::nameApplication();
     // The main window's close box ends the program; hiding it (for the switch console) does not.
@@ -104,6 +194,18 @@ int main(int argc, char* argv[]) {
         if (placesFile) placesFile->recorder().mark(line);
         brevik::windows::rememberPlaces(host.placeLines());
     };
+    // Hand In, where the settings name a folder and this run's session is in a file.
+    std::unique_ptr<brevik::windows::HandInDesk> desk;
+    const brevik::RecordingFile* kept = placesFile;
+    if (!options.settings.handInFolder.value.empty() && kept) {
+        desk = std::make_unique<brevik::windows::HandInDesk>(host, options.settings.handInFolder.value, kept->path());
+        host.handInDesk = desk.get();
+    }
+    std::unique_ptr<brevik::windows::ExamClock> examClock;
+    if (options.exam) {
+        examClock = std::make_unique<brevik::windows::ExamClock>(host, options.examMinutes, desk.get());
+        host.examClock = examClock.get();
+    }
     host.sync();
     if (!replay) host.restoreStacking();
     // A session that was to be recorded and is not says so at once, and again when quitting.
@@ -115,6 +217,7 @@ int main(int argc, char* argv[]) {
     } else if (!keeper.notice().empty()) {
         brevik::windows::showRecordingWarning(QString::fromStdString(keeper.notice()));
     }
+    if (examClock) examClock->start();
     if (options.quiz) {
         const std::uint32_t seed = options.seed ? *options.seed : QRandomGenerator::global()->generate();
         host.act([&] { sim.startQuiz(*options.quiz, seed); });

@@ -252,6 +252,7 @@ TEST(HintNote, SaysWhatDiffersFromTheTasksLine) {
         {"help", {"line ip route 10.10.10.0 255.255.255.0 ?"}, "static-routes.11", 2, ""},
         {"a rejected line", {"line ip rout 10.10.10.0 255.255.255.0 fa0/0"}, "static-routes.11", 2, ""},
         {"a try, then another line", {"line ip route 10.10.10.0 255.255.255.0 fa0/0", "line hostname Lab"}, "static-routes.11", 2, ""},
+        {"during an exam", {"exam start 45", "line ip route 10.10.10.0 255.255.255.0 fa0/0"}, "static-routes.11", 2, ""},
         {"a task of the windows only", {"line ip route 10.10.10.0 255.255.255.0 fa0/0"}, "static-routes.1", 2, ""},
     };
     for (const auto& c : cases) {

@@ -184,6 +184,8 @@ void RecordReplayTest::work(const std::string& line) {
         break;
     case Kind::Quiz: qFatal("%s: no lab walk-through plays a quiz (QuizWindowTest works the quiz window)", line.c_str());
     case Kind::Hint: qFatal("%s: no lab walk-through asks for a hint (HintTest works the Hint button)", line.c_str());
+    case Kind::Exam:
+    case Kind::HandIn: qFatal("%s: no lab walk-through is an exam (HandInTest works the exam)", line.c_str());
     case Kind::Wait:
     case Kind::Dump: break;
     }
