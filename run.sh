@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target brevik -j"$(nproc)"
-exec ./build/brevik "$@"
+# Its own build folder (build-release), so that it and test.sh (build) never rebuild each other.
+cmake --preset release >/dev/null
+cmake --build build-release --target brevik -j"$(nproc)"
+exec ./build-release/brevik "$@"

@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DBREVIK_BENCH=ON -DBREVIK_WERROR=ON >/dev/null
+cmake --preset dev >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
@@ -33,7 +33,7 @@ done
 # the tests, then cpack. lintian, pedantic, finds no remark of any level in either (each one that is
 # left is overridden with its reason in packaging/debian/); the headless package needs no
 # toolkit library.
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBREVIK_WERROR=ON >/dev/null
+cmake --preset package >/dev/null
 cmake --build build-package -j"$jobs"
 rm -f build-package/*.deb
 (cd build-package && cpack -G DEB >/dev/null)
@@ -48,9 +48,7 @@ dpkg-deb -f build-package/brevik_3.0-1_*.deb Depends | grep -q fonts-liberation
 # checked after each event, under both sanitizers.
 ./fuzz/run.sh 60
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBREVIK_ENGINE_ONLY=ON -DBREVIK_WERROR=ON \
-  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --preset sanitize >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

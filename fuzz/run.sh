@@ -5,9 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g -O1"
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DBREVIK_ENGINE_ONLY=ON -DBREVIK_FUZZ=ON -DBREVIK_WERROR=ON \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build build-fuzz --target brevik_fuzz -j"$(nproc)"
 mkdir -p build-fuzz/corpus
 cd build-fuzz

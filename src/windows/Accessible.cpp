@@ -7,11 +7,14 @@
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 
 #include "CommandLineEdit.h"
 #include "ConsoleView.h"
 #include "HostDialogWindow.h"
 #include "Pictures.h"
+#include "QuizWindow.h"
 #include "ScreenLine.h"
 #include "WindowHost.h"
 
@@ -22,6 +25,33 @@ namespace {
 const char* const kChoice = "brevikChoice";
 const char* const kReadOnly = "brevikReadOnly";
 const char* const kAnnouncement = "brevikAnnouncement";
+const char* const kNotInTree = "brevikNotInTree";
+const char* const kPassedThrough = "brevikPassedThrough";
+
+bool notInTree(const QObject* o) { return o->property(kNotInTree).toBool(); }
+bool passedThrough(const QObject* o) { return o->property(kPassedThrough).toBool(); }
+
+// The children of `w` that assistive technology sees: its child widgets (not windows), less
+// those left out of the tree, with the children of a picture that is passed through in its
+// place.
+QList<QWidget*> childrenInTree(const QWidget* w) {
+    QList<QWidget*> out;
+    for (QObject* o : w->children()) {
+        if (!o->isWidgetType() || notInTree(o)) continue;
+        auto* c = static_cast<QWidget*>(o);
+        if (c->isWindow() || qobject_cast<QMenu*>(c)) continue;
+        if (passedThrough(c)) out.append(childrenInTree(c));
+        else out.append(c);
+    }
+    return out;
+}
+
+// The parent that assistive technology sees: the closest one not passed through.
+QAccessibleInterface* parentInTree(const QWidget* w) {
+    QWidget* p = w->parentWidget();
+    while (p && passedThrough(p) && p->parentWidget()) p = p->parentWidget();
+    return p ? QAccessible::queryAccessibleInterface(p) : nullptr;
+}
 
 // ---------------------------------------------------------------- the console
 
@@ -30,6 +60,8 @@ const char* const kAnnouncement = "brevikAnnouncement";
 class ConsoleAccessible : public QAccessibleWidget {
 public:
     explicit ConsoleAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+
+    QAccessibleInterface* parent() const override { return parentInTree(widget()); }
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -105,7 +137,9 @@ public:
     void setSelection(int, int, int) override {}
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
+        (void)offset;
+        *startOffset = 0;  // one run: a screen reader that joins runs of no length loses a character
+        *endOffset = characterCount();
         return {};
     }
 
@@ -235,7 +269,42 @@ void passOn(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(mine);
 }
 
+// The text box that was last told to have the keyboard.
+QObject* toldFocus = nullptr;
+
+// What changes in a window that is not shown (the lab windows are built hidden while the
+// student works, and each names its controls as it is built) is nobody's news: the window is
+// read as it is when it is shown.
+bool inHiddenWindow(const QObject* o) {
+    if (!o || !o->isWidgetType()) return false;
+    const QWidget* window = static_cast<const QWidget*>(o)->window();
+    return window && !window->isVisible();
+}
+
 void filterUpdate(QAccessibleEvent* event) {
+    switch (event->type()) {
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::StateChanged:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        if (inHiddenWindow(event->object())) return;
+        break;
+    default: break;
+    }
+    if (event->type() == QAccessible::Focus) toldFocus = event->object();
+    // A text box's selection and caret as the keyboard moves between boxes (Tab selects the
+    // next box's text, the box left behind loses its selection) are not news: the box that
+    // takes the keyboard is read with its selection once it is told to have it, and a box
+    // without the keyboard has no caret to follow.
+    if (auto* box = qobject_cast<QLineEdit*>(event->object()); box && !qobject_cast<CommandLineEdit*>(box) &&
+        (event->type() == QAccessible::TextSelectionChanged || event->type() == QAccessible::TextCaretMoved) &&
+        (box != QApplication::focusWidget() || toldFocus != box))
+        return;
     if (!telling && qobject_cast<CommandLineEdit*>(event->object())) {
         switch (event->type()) {
         case QAccessible::TextInserted:
@@ -298,6 +367,89 @@ public:
     QStringList actionNames() const override { return {}; }
 };
 
+// A text box (the topology's, a card's, a host dialog's): its text as one run of attributes.
+// (The toolkit's own description gives every character a run of no length, and a screen
+// reader that joins the runs reads the box without its last character: "10.10.200." for
+// 10.10.200.0.)
+class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TextBoxAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !box()->isReadOnly();
+        s.readOnly = box()->isReadOnly();
+        s.selectableText = true;
+        if (box()->echoMode() != QLineEdit::Normal) s.passwordEdit = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return shown();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return box()->placeholderText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = shown();
+        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+        endOffset = std::clamp(endOffset < 0 ? static_cast<int>(all.size()) : endOffset, startOffset,
+                               static_cast<int>(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !box()->hasSelectedText()) return;
+        *startOffset = box()->selectionStart();
+        *endOffset = box()->selectionEnd();
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0) box()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0) box()->setSelection(startOffset, endOffset - startOffset);
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        (void)offset;
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    QRect characterRect(int offset) const override {
+        const QFontMetricsF metrics(box()->font());
+        const QString all = shown();
+        const double x = metrics.horizontalAdvance(all.left(offset));
+        const double w = offset < all.size() ? metrics.horizontalAdvance(all.at(offset)) : 1.0;
+        return QRect(box()->mapToGlobal(QPoint(static_cast<int>(x) + box()->textMargins().left() + 2, 0)),
+                     QSize(std::max(1, static_cast<int>(w)), box()->height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return const_cast<QLineEdit*>(box())->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    // Lines: the box is one line.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset, int* endOffset) const override {
+        if (type != QAccessible::LineBoundary && type != QAccessible::ParagraphBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return shown();
+    }
+
+private:
+    const QLineEdit* box() const { return static_cast<const QLineEdit*>(widget()); }
+    QLineEdit* box() { return static_cast<QLineEdit*>(widget()); }
+    QString shown() const { return box()->echoMode() == QLineEdit::Normal ? box()->text() : box()->displayText(); }
+};
+
 class AnnouncementAccessible : public QAccessibleWidget {
 public:
     explicit AnnouncementAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
@@ -307,10 +459,21 @@ public:
     }
 };
 
-// A window is a window (a dialog where it is one), named by its title.
+// A window is a window (a dialog where it is one), named by its title. Its children are its
+// controls: the click area beneath them and the pictures that only decorate are left out, and
+// a picture that holds controls (the console's frame) gives them in its place.
 class WindowAccessible : public QAccessibleWidget {
 public:
     WindowAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    int childCount() const override { return static_cast<int>(childrenInTree(widget()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> c = childrenInTree(widget());
+        return index >= 0 && index < c.size() ? QAccessible::queryAccessibleInterface(c[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || !child->object() || !child->object()->isWidgetType()) return -1;
+        return static_cast<int>(childrenInTree(widget()).indexOf(static_cast<QWidget*>(child->object())));
+    }
     // Focused only while it has the keyboard itself: the control that has it is the focused
     // object (a window whose focus proxy is its command line would look focused beside it,
     // and a screen reader that starts late would take the window for what has the keyboard).
@@ -329,7 +492,9 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     if (className == QLatin1String(ConsoleView::staticMetaObject.className())) return new ConsoleAccessible(w);
     if (className == QLatin1String(CommandLineEdit::staticMetaObject.className())) return new TerminalAccessible(w);
     if (w->property(kReadOnly).toBool() && qobject_cast<QAbstractButton*>(w)) return new ReadOnlyBoxAccessible(w);
+    if (className == QLatin1String(QLineEdit::staticMetaObject.className())) return new TextBoxAccessible(w);
     if (w->property(kAnnouncement).toBool() && qobject_cast<QLabel*>(w)) return new AnnouncementAccessible(w);
+    if (w->isWindow() && qobject_cast<QuizWindow*>(w)) return new WindowAccessible(w, QAccessible::Dialog);
     if (w->isWindow() && qobject_cast<FormWindow*>(w)) {
         const bool dialog = qobject_cast<HostDialogWindow*>(w) || (w->windowFlags() & Qt::WindowType_Mask) == Qt::Dialog;
         return new WindowAccessible(w, dialog ? QAccessible::Dialog : QAccessible::Window);
@@ -436,6 +601,16 @@ void tellTerminalChange(QObject* terminal, const QStringList& before, const QStr
         QAccessible::updateAccessibility(&event);
     }
     telling = false;
+}
+
+void leaveOutOfTree(QWidget* w) {
+    installAccessibleFactory();
+    w->setProperty(kNotInTree, true);
+}
+
+void passThroughInTree(QWidget* picture) {
+    installAccessibleFactory();
+    picture->setProperty(kPassedThrough, true);
 }
 
 void markAsChoice(QWidget* clickArea) { clickArea->setProperty(kChoice, true); }

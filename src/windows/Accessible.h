@@ -46,6 +46,12 @@ std::vector<TextChange> terminalChanges(const QStringList& before, const QString
 void tellTerminalChange(QObject* terminal, const QStringList& before, const QStringList& after, int caretBefore,
                         int caretAfter);
 
+// Leaves a widget out of what assistive technology sees of its window (a click area beneath
+// the controls, a picture that only decorates, a label that repeats its control's name).
+void leaveOutOfTree(QWidget* w);
+// A picture that holds controls is not an object of its own: its controls are its window's.
+void passThroughInTree(QWidget* picture);
+
 // Marks a click area as one of a group of choices: it is told as checkable, checked while
 // bordered.
 void markAsChoice(QWidget* clickArea);

@@ -82,6 +82,7 @@ ChecklistForm::ChecklistForm(WindowHost& host, const ChecklistWindow& list) : Fo
         label->setFont(font);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFocusPolicy(Qt::NoFocus);
+        leaveOutOfTree(label);  // its task is the box's name: read once, with the box
         setColors(label, kDesktop, text);
         auto* row = new QHBoxLayout;
         row->setSpacing(6);

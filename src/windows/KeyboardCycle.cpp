@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #include "Accessible.h"
@@ -44,6 +46,17 @@ QWidget* firstControl(QWidget* window) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled() && w->window() == window)
             return w;
     return window;
+}
+
+// A button's menu opened by a key: its first entry is selected as it opens, so that the arrows
+// start from it and a screen reader reads it (the menu runs its own loop until it closes).
+void showMenuFromKeyboard(QPushButton* button) {
+    QMenu* menu = button->menu();
+    QTimer::singleShot(0, menu, [menu] {
+        if (menu->isVisible() && !menu->activeAction() && !menu->actions().isEmpty())
+            menu->setActiveAction(menu->actions().front());
+    });
+    button->showMenu();
 }
 
 }  // namespace
@@ -148,7 +161,7 @@ bool KeyboardCycle::keyPress(QKeyEvent* key) {
             main->activateWindow();
             quizzes->setFocus(Qt::ShortcutFocusReason);
             lastInPanel_ = quizzes;
-            quizzes->showMenu();
+            showMenuFromKeyboard(quizzes);
         }
         return true;
     }
@@ -159,7 +172,10 @@ bool KeyboardCycle::keyPress(QKeyEvent* key) {
         if (key->key() == Qt::Key_S) {
             if (auto* list = main->findChild<QListWidget*>(QStringLiteral("Challenge")); list && list->isVisible()) {
                 main->activateWindow();
-                if (list->currentRow() < 0) list->setCurrentRow(0);
+                if (list->currentRow() < 0) {  // on the chosen entry, else the first
+                    const QList<QListWidgetItem*> chosen = list->selectedItems();
+                    list->setCurrentRow(chosen.isEmpty() ? 0 : list->row(chosen.front()));
+                }
                 list->setFocus(Qt::ShortcutFocusReason);
             }
         } else {
@@ -212,7 +228,7 @@ bool KeyboardCycle::keyPress(QKeyEvent* key) {
             return true;
         }
         if (auto* button = qobject_cast<QPushButton*>(focus); button && button->menu()) {
-            button->showMenu();
+            showMenuFromKeyboard(button);
             return true;
         }
         if (auto* button = qobject_cast<QAbstractButton*>(focus); button && !button->property("brevikReadOnly").toBool()) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -76,6 +77,10 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, doub
     return b;
 }
 
+void forgetCurrentEntry(QListWidget* list) {
+    if (list->currentIndex().isValid()) list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 QRect scaled(const QRectF& r) {
     return QRect(QPoint(static_cast<int>(std::lround(r.left())), static_cast<int>(std::lround(r.top()))),
                  QPoint(static_cast<int>(std::lround(r.right())) - 1, static_cast<int>(std::lround(r.bottom())) - 1));
@@ -93,11 +98,13 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
     frame_ = new ClickArea(this);
     frame_->setObjectName(QStringLiteral("Commandframe"));
     connect(static_cast<ClickArea*>(frame_), &ClickArea::clicked, this, [this] { click("Commandframe"); });
+    leaveOutOfTree(frame_);  // a mouse's target only: nothing for assistive technology
 
     // ---- The console: frame picture, 25 screen lines, command line, scroll bar.
     console_ = new PictureBox(QStringLiteral(":/console.svg"), this);
     console_->setObjectName(QStringLiteral("Picture2"));
     console_->setGeometry(kConsolePicture);
+    passThroughInTree(console_);  // the console itself is what assistive technology sees
 
     ConsoleLayout layout;
     constexpr int kLineWidth = 7800 + kPictureX - 480 - 60;  // up to the scroll bar
@@ -211,6 +218,7 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
 
     auto* image1 = new PictureBox(QStringLiteral(":/image1.svg"), this);
     image1->setObjectName(QStringLiteral("Image1"));
+    leaveOutOfTree(image1);  // the lab's picture says nothing the router buttons do not
     addToPanel(image1, twipsRect(8640, 6000, 3015, 1995));
 
     for (int d = 0; d < 3; ++d) {
@@ -363,6 +371,12 @@ QListWidget* MainWindow::challengeList() {
         this->host().returnKeyboard();
     });
     addToPanel(challenge_, twipsRect(8760, 4080, 3015, 1425));
+    // Without the keyboard the list has no current entry (the chosen one stays selected): the
+    // toolkit tells assistive technology that the current entry is focused, which would make
+    // two focused objects beside the control that has the keyboard.
+    connect(qApp, &QApplication::focusChanged, challenge_, [list = challenge_](QWidget* old, QWidget*) {
+        if (old == list) forgetCurrentEntry(list);
+    });
     layOut();
     return challenge_;
 }
@@ -380,7 +394,16 @@ void MainWindow::refresh() {
     if (sim().panel.challengeListVisible || challenge_) {
         QListWidget* list = challengeList();
         const QSignalBlocker block(list);
-        list->setCurrentRow(sim().panel.challengeSelected);
+        const int chosen = sim().panel.challengeSelected;
+        if (list->hasFocus()) {
+            if (list->currentRow() != chosen) list->setCurrentRow(chosen);
+        } else {
+            // Selected, not current: a current entry is told to assistive technology as
+            // focused, each time it is set.
+            forgetCurrentEntry(list);
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->isSelected() != (i == chosen)) list->item(i)->setSelected(i == chosen);
+        }
         list->setVisible(sim().panel.challengeListVisible);
         if (list->isVisible()) list->raise();
     }

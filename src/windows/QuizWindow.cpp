@@ -191,6 +191,16 @@ void QuizWindow::refresh() {
         for (QRadioButton* c : choices_) c->setChecked(false);
         group_->setExclusive(true);
     }
+    // The keyboard goes first to what comes next: a choice, Next once checked, New round at the
+    // end; before the controls it leaves are disabled or hidden, so that it never falls on
+    // the window or a control between (a screen reader would read each of them).
+    QWidget* keyboardAt = finished ? static_cast<QWidget*>(newRound_)
+                          : quiz.checked() ? static_cast<QWidget*>(next_)
+                                           : choices_[static_cast<std::size_t>(std::max(0, selected()))];
+    keyboardAt->setVisible(true);
+    keyboardAt->setEnabled(true);
+    const bool opening = !isVisible();
+    if ((opening || isActiveWindow()) && !keyboardAt->hasFocus()) keyboardAt->setFocus(Qt::OtherFocusReason);
     for (QRadioButton* c : choices_) c->setVisible(!finished);
     for (QLabel* t : choiceTexts_) t->setVisible(!finished);
     question_->setVisible(true);
@@ -207,7 +217,6 @@ void QuizWindow::refresh() {
         result_->setText({});
         result_->setVisible(false);
         newRound_->setDefault(true);
-        if (isActiveWindow()) newRound_->setFocus();
     } else {
         const QuizQuestion& q = round.questions[quiz.current()];
         progress_->setText(QStringLiteral("Question %1 of %2").arg(quiz.current() + 1).arg(total));
@@ -241,25 +250,31 @@ void QuizWindow::refresh() {
         next_->setText(quiz.current() + 1 == total ? QStringLiteral("Score") : QStringLiteral("Next"));
         next_->setAccessibleName(next_->text());
     }
-    if (!isVisible()) {
+    if (opening) {
         if (!placed_) move(host_.placeBesideConsole(this));
         placed_ = true;
         show();
         raise();
         activateWindow();
     }
-    tell(finished ? question_->text() + QStringLiteral(".\n") + summary_->toPlainText()
+    tell(opening, finished ? question_->text() + QStringLiteral(".\n") + summary_->toPlainText()
                   : progress_->text() + QStringLiteral(".\n") + question_->text() +
                         (result_->isVisibleTo(this) ? QStringLiteral("\n") + result_->text() : QString()));
 }
 
-// The labels are named by what they say, and what changed is told once, as a screen reader
+// The labels are named by what they say, and what changed while the window is open is told once, as a screen reader
 // reads a notification: a new question with its number, the result and explanation of the one
 // checked, the score and the questions missed at the end.
-void QuizWindow::tell(const QString& now) {
-    for (QLabel* l : {progress_, question_, result_})
+void QuizWindow::tell(bool opening, const QString& now) {
+    for (QLabel* l : {progress_, seed_, question_, result_})
         if (l->accessibleName() != l->text() && !l->text().isEmpty()) l->setAccessibleName(l->text());
     if (now == told_) return;
+    if (opening) {
+        // A window that opens is read by the screen reader with its title, its labels (the
+        // question's number and text) and the control that has the keyboard: not told twice.
+        told_ = now;
+        return;
+    }
     QString news = now;
     if (!told_.isEmpty() && now.startsWith(told_)) news = now.mid(told_.size()).trimmed();  // the result below the question
     told_ = now;

@@ -50,7 +50,7 @@ private:
     void next();
     void newRound();
     void applyScale();
-    void tell(const QString& now);
+    void tell(bool opening, const QString& now);
 
     WindowHost& host_;
     bool placed_ = false;

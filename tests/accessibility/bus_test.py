@@ -104,9 +104,9 @@ def on_event(event):
         role = source.get_role_name()
         name = source.get_name() or ""
         kind = event.type
-        # (A window built hidden names its controls once: not counted.)
+        # (A window built hidden names its controls once, before the list is cleared.)
         if kind.split(":")[1] == "text-changed" or kind.startswith("object:state-changed:checked") or \
-                (kind.startswith("object:property-change") and not kind.endswith("accessible-name")):
+                kind.startswith("object:property-change"):
             if not source.get_state_set().contains(Atspi.StateType.SHOWING):
                 hidden.append((kind, role, name))
         if kind.startswith("object:text-changed:"):
@@ -192,6 +192,24 @@ def last_focus():
     return focused[-1] if focused else (None, None)
 
 
+def focused_objects():
+    """Every object of the program, shown or not, that says it has the keyboard."""
+    out = []
+    for node in walk(app()):
+        try:
+            if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+                out.append((node.get_role_name(), node.get_name()))
+        except Exception:
+            pass
+    return out
+
+
+def expect_one_focused(what):
+    now = focused_objects()
+    if len(now) != 1:
+        fail(f"{what}: {len(now)} objects are focused: {now!r}")
+
+
 def tab_to(name, key="Tab", tries=30):
     for _ in range(tries):
         if last_focus()[1] == name:
@@ -273,6 +291,9 @@ try:
     keys("Escape", wait=0.6)
     if last_focus()[0] != "terminal":
         fail(f"Escape on the checklist: the focus is on {last_focus()!r}")
+    # The challenge list (hidden again) and the windows keep no focused state beside the
+    # command line.
+    expect_one_focused("back at the console after the checklist")
 
     # A router chosen by keyboard: the tick is announced once.
     announced.clear()
@@ -340,6 +361,19 @@ try:
                 unnamed.append(f"{role} in {node.get_parent().get_name()!r}")
         except Exception:
             pass
+    # No nameless button or picture stands among a window's controls (a click area beneath them,
+    # a picture that only decorates are not in the tree).
+    for window in walk(app()):
+        try:
+            if window.get_role_name() not in ("frame", "window", "dialog"):
+                continue
+            for i in range(window.get_child_count()):
+                c = window.get_child_at_index(i)
+                if c.get_role_name() in ("push button", "filler") and not c.get_name() and \
+                        c.get_state_set().contains(Atspi.StateType.SHOWING):
+                    unnamed.append(f"{c.get_role_name()} in the window {window.get_name()!r}")
+        except Exception:
+            pass
     if unnamed:
         fail(f"unnamed: {unnamed!r}")
     if windows < 3:
@@ -362,6 +396,7 @@ try:
     keys("Escape", wait=0.5)
     if last_focus()[0] != "terminal":
         fail(f"Escape on the topology left the focus on {last_focus()!r}")
+    expect_one_focused("back at the console after the topology")
 
     # The focus was always on a named object.
     nameless = [f for f in focused if not f[1]]

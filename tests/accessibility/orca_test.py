@@ -271,6 +271,32 @@ def console_lines():
     return []
 
 
+def window_controls(title, timeout=5.0):
+    """(role, name) of the shown controls of the program's window `title`, once it is there."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            a = desktop.get_child_at_index(i)
+            if not a or a.get_name() != "brevik":
+                continue
+            for j in range(a.get_child_count()):
+                w = a.get_child_at_index(j)
+                try:
+                    if w.get_name() != title or not w.get_state_set().contains(Atspi.StateType.SHOWING):
+                        continue
+                    out = []
+                    for k in range(w.get_child_count()):
+                        c = w.get_child_at_index(k)
+                        if c.get_state_set().contains(Atspi.StateType.SHOWING):
+                            out.append((c.get_role_name(), c.get_name()))
+                    return out
+                except Exception:
+                    pass
+        time.sleep(0.2)
+    return []
+
+
 def new_lines(before, after):
     """The lines of `after` that scrolled in since `before` (the command line included)."""
     n = len(before) - 1  # the screen lines; the command line follows them
@@ -332,6 +358,13 @@ def lab():
         times = []
         for i in range(bench):
             type_text("shw clock")
+            # The typed line is on the console and its echo spoken: the program and the screen
+            # reader are idle when Return is pressed.
+            for _ in range(50):
+                if console_lines() and console_lines()[-1].rstrip().endswith("shw clock"):
+                    break
+                time.sleep(0.05)
+            settle(quiet=0.5, limit=3)
             mark = len(transcript())
             t0 = time.monotonic()
             subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
@@ -432,7 +465,59 @@ def lab():
         fail(f"the host dialog was told more than once: {said_since(mark)!r}")
     keys("Escape")
     settle(quiet=0.5, limit=4)
+
+    # Router A's address card from the topology: its title and its fields, each with its value
+    # whole, as Tab reaches them.
+    mark = len(transcript())
+    keys("alt+t")
+    wait_for("the topology again", mark, ["Topolgy"])
+    for _ in range(12):
+        mark = len(transcript())
+        keys("Tab")
+        settle(quiet=0.4, limit=4)
+        if "Router A push button" in said_since(mark):
+            break
+    else:
+        fail(f"Tab never reached Router A in the topology (spoken: {said_since(mark)!r})")
+    mark = len(transcript())
+    keys("Return")
+    fields = [n for role, n in window_controls("Router A") if role == "text"]
+    if len(fields) < 2:
+        fail(f"Router A's card has the fields {fields!r}")
+    else:
+        wait_for("Router A's card", mark, ["Router A frame", fields[0]])
+        mark = len(transcript())
+        keys("Tab")
+        wait_for("the card's second field", mark, [fields[1]])
+    keys("Escape")
+    settle(quiet=0.5, limit=4)
     keys("Escape")  # the topology closes too
+    settle(quiet=0.5, limit=4)
+
+    # A quiz from the keyboard: Alt+Q opens the menu on its first entry, Return starts the
+    # round; the window's title, the question's number and text, then the first choice. A
+    # choice checked: the result and its explanation.
+    mark = len(transcript())
+    keys("alt+q")
+    wait_for("Alt+Q", mark, ["Subnet Masking Challenge"])
+    mark = len(transcript())
+    keys("Return")
+    controls = window_controls("Subnet Masking Challenge")
+    labels = [n for role, n in controls if role == "label"]
+    if len(labels) < 3:
+        fail(f"the quiz window shows {controls!r}")
+        return
+    wait_for("the quiz window", mark, ["Subnet Masking Challenge", labels[0], labels[2], "Choice 1"])
+    mark = len(transcript())
+    keys("2", "Return")
+    time.sleep(0.5)
+    result = [n for role, n in window_controls("Subnet Masking Challenge")
+              if role == "label" and (n.startswith("Right.") or n.startswith("Wrong."))]
+    if not result:
+        fail("no result was shown after Check")
+    else:
+        wait_for("the quiz's result", mark, result[0].split("\n"))
+    keys("Escape")
     settle(quiet=0.5, limit=4)
 
 

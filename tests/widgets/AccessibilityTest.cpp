@@ -9,6 +9,7 @@
 #include <QAccessibleTextInterface>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -44,6 +45,7 @@ private slots:
     void checklistIsReadByKeyboardAndATickIsToldOnce();
     void topologyAndCardWorkFromTheKeyboard();
     void everyControlThatTakesTheKeyboardIsNamed();
+    void treeHoldsControlsOnlyAndTextBoxesReadWhole();
 
 private:
     FormWindow* window(const char* form) const { return host->window(form); }
@@ -366,6 +368,50 @@ void AccessibilityTest::everyControlThatTakesTheKeyboardIsNamed() {
         }
     }
     QVERIFY(checked > 20);
+}
+
+void AccessibilityTest::treeHoldsControlsOnlyAndTextBoxesReadWhole() {
+    // The main window's children are its controls: no nameless button (the click area beneath
+    // them) or picture (the lab's), and the console group stands right under the window (its
+    // frame picture is passed through), each child giving the window as its parent.
+    QAccessibleInterface* main = QAccessible::queryAccessibleInterface(form1());
+    bool console = false;
+    for (int i = 0; i < main->childCount(); ++i) {
+        QAccessibleInterface* c = main->child(i);
+        QVERIFY(c);
+        QVERIFY2(!c->text(QAccessible::Name).isEmpty(), qPrintable(c->object()->objectName()));
+        QCOMPARE(main->indexOfChild(c), i);
+        QCOMPARE(c->parent()->object(), static_cast<QObject*>(form1()));
+        console = console || c->object() == form1()->console();
+    }
+    QVERIFY(console);
+
+    // A checklist task is one object, its box: the label beside it is not read again.
+    key(Qt::Key_S, Qt::AltModifier);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);  // Static Routes
+    FormWindow* list = shownChecklist();
+    QVERIFY(list);
+    QAccessibleInterface* la = QAccessible::queryAccessibleInterface(list);
+    QStringList names;
+    for (int i = 0; i < la->childCount(); ++i) names << la->child(i)->text(QAccessible::Name);
+    QCOMPARE(names.count(QStringLiteral("Router A Selected")), 1);
+
+    // A text box of the topology is read whole: one run of attributes over all of its text,
+    // and its line is all of it.
+    key(Qt::Key_T, Qt::AltModifier);
+    FormWindow* topology = window("Form33");
+    QVERIFY(topology);
+    auto* box = topology->findChild<QLineEdit*>();
+    QVERIFY(box && !box->text().isEmpty());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), box->text().size());
+    int from = -1, to = -1;
+    text->attributes(1, &from, &to);
+    QCOMPARE(from, 0);
+    QCOMPARE(to, static_cast<int>(box->text().size()));
+    QCOMPARE(text->textAtOffset(static_cast<int>(box->text().size()), QAccessible::LineBoundary, &from, &to), box->text());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include "ChecklistForm.h"
+#include "CommandLine.h"
 #include "ExamClock.h"
 #include "HandInDesk.h"
 #include "MainWindow.h"
@@ -26,6 +28,8 @@
 
 using brevik::Simulator;
 using brevik::windows::ExamClock;
+using brevik::windows::Options;
+using brevik::windows::parseOptions;
 using brevik::windows::HandInDesk;
 using brevik::windows::MainWindow;
 using brevik::windows::WindowHost;
@@ -41,6 +45,7 @@ private slots:
     void theButtonAndTheKeyHandInAndTheReceiptSaysWhat();
     void aFolderThatHangsFreezesNothingAndIsToldWithinFiveSeconds();
     void anExamHidesTheTicksAndEndsByItself();
+    void anExamGivesNoHints();
 
 private:
     void start(bool exam, int minutes = 1);
@@ -204,6 +209,26 @@ void HandInTest::anExamHidesTheTicksAndEndsByItself() {
     const auto ended = recorded.find("exam end\n");
     QVERIFY(ended != std::string::npos);
     QVERIFY2(recorded.find("handin\n", ended) != std::string::npos, recorded.substr(ended).c_str());
+}
+
+
+void HandInTest::anExamGivesNoHints() {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));  // no settings of this machine's user
+    struct Case {
+        std::vector<std::string> args;
+        bool exam, noHints;
+    };
+    for (const Case& c : {Case{{"brevik", "--exam", "30"}, true, true}, Case{{"brevik"}, false, false},
+                          Case{{"brevik", "--no-hints"}, false, true}}) {
+        std::vector<std::string> args = c.args;
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const Options options = parseOptions(static_cast<int>(args.size()), argv.data());
+        QVERIFY(!options.exitNow);
+        QCOMPARE(options.exam, c.exam);
+        QCOMPARE(options.noHints, c.noHints);
+    }
 }
 
 QTEST_MAIN(HandInTest)

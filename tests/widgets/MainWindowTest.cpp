@@ -440,7 +440,7 @@ void MainWindowTest::challengeListShowsAndHides() {
     QVERIFY(list->isVisible());
     click(list->viewport(), list->visualItemRect(list->item(1)).center());
     QCOMPARE(sim->panel.challengeSelected, 1);
-    QCOMPARE(list->currentRow(), 1);
+    QVERIFY(list->item(1)->isSelected());  // shown as chosen
 }
 
 void MainWindowTest::scrollBarPagesTheScrollBack() {
