@@ -13,8 +13,6 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Accessible.h"
@@ -73,6 +71,7 @@ QuizWindow::QuizWindow(WindowHost& host, double scale)
         t->setTextFormat(Qt::PlainText);
         t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setPaletteColor(t, QPalette::WindowText, kPanelText);
+        leaveOutOfTree(t);  // the button's name holds it: read once, with the button
         choiceTexts_[i] = t;
     }
     result_ = named(new QLabel(this), "QuizResult", QStringLiteral("Result and explanation"));
@@ -97,34 +96,18 @@ QuizWindow::QuizWindow(WindowHost& host, double scale)
     buttons->addWidget(newRound_);
     buttons->addWidget(check_);
     buttons->addWidget(next_);
-    // The question, its choices and the result scroll where a large scale on a small screen
-    // leaves them less room than they need: nothing is cut.
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("QuizBody"));
-    body_ = new QVBoxLayout(body);
-    body_->setContentsMargins(0, 0, 0, 0);
-    body_->addWidget(question_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(question_);
     for (int i = 0; i < 4; ++i) {
         auto* row = new QHBoxLayout;
         row->addWidget(choices_[i], 0, Qt::AlignTop);
         row->addWidget(choiceTexts_[i], 1);
-        body_->addLayout(row);
+        layout->addLayout(row);
     }
-    body_->addWidget(summary_, 1);
-    body_->addWidget(result_);
-    body_->addStretch();
-    auto* scroll = scroll_ = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("QuizScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(body);
-    setPaletteColor(scroll->viewport(), QPalette::Window, kPanel);
-    setPaletteColor(body, QPalette::Window, kPanel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(summary_, 1);
+    layout->addWidget(result_);
+    layout->addStretch();
     layout->addLayout(buttons);
 
     // The window's own keys come first, wherever in it the focus is.
@@ -148,7 +131,6 @@ void QuizWindow::applyScale() {
     progress_->setFont(sansFont(9.75 * s, true));
     layout()->setContentsMargins(QMargins(1, 1, 1, 1) * static_cast<int>(std::lround(12 * s)));
     layout()->setSpacing(static_cast<int>(std::lround(6 * s)));
-    body_->setSpacing(static_cast<int>(std::lround(6 * s)));
     for (QPushButton* b : {check_, next_, newRound_}) b->setMinimumSize(static_cast<int>(std::lround(90 * s)),
                                                                          static_cast<int>(std::lround(28 * s)));
     const QSize size(static_cast<int>(std::lround(kGivenSize.width() * s)), static_cast<int>(std::lround(kGivenSize.height() * s)));
@@ -243,8 +225,6 @@ void QuizWindow::refresh() {
             }
         }
         result_->setVisible(quiz.checked());
-        // The result in view once the layout has made room for it.
-        if (quiz.checked()) QTimer::singleShot(0, this, [this] { scroll_->ensureWidgetVisible(result_); });
         check_->setEnabled(!quiz.checked());
         next_->setEnabled(quiz.checked());
         next_->setText(quiz.current() + 1 == total ? QStringLiteral("Score") : QStringLiteral("Next"));

@@ -15,8 +15,6 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
-class QVBoxLayout;
 
 namespace brevik::windows {
 
@@ -65,8 +63,6 @@ private:
     std::array<QLabel*, 4> choiceTexts_{};         // and its text beside it, wrapped to the window
     QButtonGroup* group_ = nullptr;
     QLabel* result_ = nullptr;
-    QVBoxLayout* body_ = nullptr;  // what scrolls: the question, the choices, the result
-    QScrollArea* scroll_ = nullptr;
     QPlainTextEdit* summary_ = nullptr;
     QPushButton* check_ = nullptr;
     QPushButton* next_ = nullptr;
