@@ -1,79 +1,60 @@
-// Whole-process start-up of the main window against a bare Qt window with one line edit.
-// Both probes are started alike, one after the other, many times (offscreen unless
-// QT_QPA_PLATFORM says otherwise, with a scratch settings directory); each run is timed from
-// the spawn to the process's end, which comes at its first paint. Prints the medians and their
-// ratio (goal: at most 1.25).
+// Whole-process start-up of the program against a bare Qt window with one line edit.
+// The program is its own main (src/windows/main.cpp) built to end at the main window's first
+// paint, started as a student starts it again: the administrator's and the user's settings
+// read, the kept sessions scanned (30 of them, the newest already offered, so that no question
+// comes up), a new session begun, the windows placed where the last run left them. The bare
+// window is started alike. The two run in pairs, one right after the other (offscreen unless
+// QT_QPA_PLATFORM says otherwise), so that a slow spell of the shared machine falls on both;
+// each run is timed from the spawn to the process's end at its first paint. Prints the
+// medians, the median of the pairs' ratios and the ratio of the medians (goal: at most 1.10).
 //
-//   brevik_startup_ratio [runs]        (default 41 runs of each)
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
+//   brevik_startup_ratio [pairs]        (default 41 pairs)
+//   brevik_startup_ratio --desk         makes the desk only, and prints its environment (for a profiler)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
-namespace {
-
-double runOnce(const char* program) {
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    char* argv[] = {const_cast<char*>(program), nullptr};
-    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
-        std::perror(program);
-        std::exit(1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not end cleanly at its first paint (status %d)\n", program, status);
-        std::exit(1);
-    }
-    return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-}  // namespace
+#include "StartupDesk.h"
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    char scratch[] = "/tmp/brevik-startup-XXXXXX";
-    if (!mkdtemp(scratch)) {
-        std::perror("mkdtemp");
-        return 1;
+    if (argc > 1 && std::string(argv[1]) == "--desk") {
+        startup_desk::makeDesk();
+        for (const char* name : {"XDG_CONFIG_DIRS", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"})
+            std::printf("export %s='%s'\n", name, std::getenv(name));
+        std::printf("# then: %s (the program, ending at its first paint)\n", BREVIK_MAIN_PROBE);
+        return 0;
     }
-    setenv("XDG_CONFIG_HOME", scratch, 1);  // remembered window sizes never come into it
-    setenv("XDG_RUNTIME_DIR", scratch, 1);
-
-    const char* bare = BREVIK_BARE_PROBE;
-    const char* brevik = BREVIK_MAIN_PROBE;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
+    const startup_desk::Desk desk = startup_desk::makeDesk();
+    const std::vector<std::string> bare{BREVIK_BARE_PROBE};
+    const std::vector<std::string> brevik{BREVIK_MAIN_PROBE};
     // The first runs fill the file cache for both; they are not counted.
     for (int i = 0; i < 3; ++i) {
-        runOnce(bare);
-        runOnce(brevik);
+        startup_desk::runOnce(desk, bare);
+        startup_desk::runOnce(desk, brevik);
     }
-    std::vector<double> bareTimes, brevikTimes;
+    std::vector<double> bareTimes, brevikTimes, ratios;
     for (int i = 0; i < runs; ++i) {
-        // Alternating, so that a slow spell of the machine falls on both alike.
-        bareTimes.push_back(runOnce(bare));
-        brevikTimes.push_back(runOnce(brevik));
+        // The order within a pair alternates too.
+        double b = 0, m = 0;
+        if (i % 2) {
+            m = startup_desk::runOnce(desk, brevik);
+            b = startup_desk::runOnce(desk, bare);
+        } else {
+            b = startup_desk::runOnce(desk, bare);
+            m = startup_desk::runOnce(desk, brevik);
+        }
+        bareTimes.push_back(b);
+        brevikTimes.push_back(m);
+        ratios.push_back(m / b);
     }
-    rmdir(scratch);
-    const double b = median(bareTimes), m = median(brevikTimes);
+    startup_desk::removeDesk(desk);
+    const double b = startup_desk::median(bareTimes), m = startup_desk::median(brevikTimes);
+    std::printf("platform %s\n", std::getenv("QT_QPA_PLATFORM"));
     std::printf("bare window with one line edit: median %.1f ms over %d runs\n", b, runs);
-    std::printf("main window:                    median %.1f ms over %d runs\n", m, runs);
-    std::printf("main window / bare window = %.2f (goal: at most 1.25)\n", m / b);
+    std::printf("brevik, to its first paint:     median %.1f ms over %d runs\n", m, runs);
+    std::printf("brevik / bare window: median of the %d pairs' ratios %.3f; ratio of the medians %.3f (goal: at most 1.10)\n",
+                runs, startup_desk::median(ratios), m / b);
     return 0;
 }

@@ -246,9 +246,10 @@ void KeyboardCycle::pressFromKeyboard(const std::function<void()>& press) {
     host_.holdKeyboard(false);
     // A window that the press opened takes the keyboard; otherwise it goes back to the console,
     // as after a click.
+    // Of several (a checklist and the diagram that goes with it), the checklist.
     FormWindow* opened = nullptr;
     for (FormWindow* w : labWindows())
-        if (!before.contains(w)) opened = w;
+        if (!before.contains(w) && (!opened || !findChecklistWindow(opened->formName()))) opened = w;
     if (opened) enter(opened);
     else host_.returnKeyboard();
 }

@@ -97,7 +97,9 @@ void showRecordingWarning(const QString& text) {
 SessionKeeper::SessionKeeper(const Options& options)
     : options_(options), folder_(keptSessionsFolder(options.settings)), sim_(std::make_unique<Simulator>()) {}
 
-SessionKeeper::~SessionKeeper() = default;
+SessionKeeper::~SessionKeeper() {
+    if (playing_.valid()) playing_.wait();
+}
 
 bool SessionKeeper::keeping() const {
     if (!options_.recordFile.empty() || !options_.replayFile.empty()) return false;
@@ -105,7 +107,9 @@ bool SessionKeeper::keeping() const {
     return options_.exam || (!options_.noKeep && keepingWanted(options_.settings));
 }
 
-bool SessionKeeper::prepare(std::string& error) {
+bool SessionKeeper::prepare(std::string& error) { return startPreparing(error) && finishPreparing(error); }
+
+bool SessionKeeper::startPreparing(std::string& error) {
     if (!options_.continueSession) return true;
     std::string path = options_.continueFile;
     if (path.empty()) {
@@ -129,7 +133,18 @@ bool SessionKeeper::prepare(std::string& error) {
     } else if (SessionLock::heldElsewhere(path, kLockWaitMs)) {
         return refuse("another copy of Brevik is recording into it");
     }
-    if (!playToContinue(path, *sim_, continued_, why)) return refuse(why);
+    playingPath_ = path;
+    playingWhy_.clear();
+    playing_ = std::async(std::launch::async, [this] { return playToContinue(playingPath_, *sim_, continued_, playingWhy_); });
+    return true;
+}
+
+bool SessionKeeper::finishPreparing(std::string& error) {
+    if (!playing_.valid()) return true;
+    if (!playing_.get()) {
+        error = "cannot continue " + echoed(playingPath_, 400) + ": " + playingWhy_;
+        return false;
+    }
     continuing_ = true;
     if (const std::string note = continued_.note(); !note.empty()) std::fprintf(stderr, "brevik: %s\n", note.c_str());
     return true;
@@ -208,7 +223,10 @@ void SessionKeeper::startRecording() {
         path_ = path;
         madeNew_ = true;
     }
-    folder_.prune(budget, {fs::path(path_)});
+}
+
+void SessionKeeper::prune() {
+    if (!path_.empty()) folder_.prune(budget, {fs::path(path_)});
 }
 
 void SessionKeeper::end() {

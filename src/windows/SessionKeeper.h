@@ -8,6 +8,7 @@
 // settings file, turns keeping off; a session continued by --continue then plays, and the
 // student is told at once that the run is not recorded.
 #include <ctime>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,12 +53,23 @@ public:
     // Before any window opens: the session that --continue names is read, played and
     // locked. False, with the message, when it cannot be continued.
     bool prepare(std::string& error);
+    // The same in two steps: the lock is taken and the playing begun on a thread of its own
+    // (it touches nothing but the simulator this keeper holds), so that the window system
+    // opens meanwhile; finishPreparing() waits for it. Nothing else may use the simulator
+    // between the two.
+    bool startPreparing(std::string& error);
+    bool finishPreparing(std::string& error);
+    // True while a session is being played in the background.
+    bool preparing() const { return playing_.valid(); }
     // Once the window system is open, before the lab windows: asks whether to continue the
     // newest kept session (unless --continue said so), then starts keeping this run. What
     // goes wrong with keeping is told in a warning; the run goes on without it.
     void begin();
     // At the end: a new session in which nothing happened is not kept.
     void end();
+    // Keeps the folder of kept sessions within its budget (never removing the one this run
+    // records into); done once the first window is on the screen.
+    void prune();
 
 
     Simulator& sim() { return *sim_; }
@@ -100,6 +112,9 @@ private:
     std::string notKept_;
     std::string notice_;
     bool madeNew_ = false;
+    std::future<bool> playing_;  // the background play of startPreparing()
+    std::string playingPath_;
+    std::string playingWhy_;
 };
 
 }  // namespace brevik::windows

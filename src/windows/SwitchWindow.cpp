@@ -94,6 +94,11 @@ void SwitchWindow::zoom(int step) {
     remember(kScaleKey, scale_);
 }
 
+void SwitchWindow::resizeToKept(const QSize& size) {
+    if (size.width() <= 0) return;
+    setScale(std::clamp(double(size.width()) / px(kWidth), kSmallestScale, kLargestScale));
+}
+
 void SwitchWindow::refresh() { consoleView_->draw(sim().switchConsole); }
 
 // The command line has the keyboard while the window is shown.

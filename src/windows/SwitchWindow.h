@@ -18,6 +18,9 @@ public:
     ConsoleView* console() const { return consoleView_; }
     double scale() const { return scale_; }
     void zoom(int step);  // +1: one step larger, -1: one step smaller, 0: the given size
+    // The size kept with a session (the inside's): the scale it was at, as far as the screen
+    // lets it be.
+    void resizeToKept(const QSize& size);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
+
 namespace brevik::windows {
 
 QFont consoleFont(int pixels) {
@@ -31,6 +33,10 @@ QFont serifFont(double points, bool bold) {
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
     return font;
+}
+
+void loadFonts() {
+    for (const QFont& font : {sansFont(8.25), consoleFont()}) (void)QFontMetrics(font).height();
 }
 
 }  // namespace brevik::windows

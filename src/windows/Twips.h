@@ -26,5 +26,8 @@ QFont consoleFont(int pixels = kConsoleTextPixels);
 QFont sansFont(double points, bool bold = false, bool italic = false);
 // Times-like serif of the topology labels and the diagram's label.
 QFont serifFont(double points, bool bold = false);
+// Reads the system's fonts and opens the windows' face, as the first window would: done at
+// start while a continued session plays on its own thread.
+void loadFonts();
 
 }  // namespace brevik::windows

@@ -20,6 +20,7 @@
 #include "Twips.h"
 #include "Zoom.h"
 #include "MainWindow.h"
+#include "SwitchWindow.h"
 #include "TopologyWindow.h"
 
 // The pictures live in a static library: their resource file has to be pulled in by name.
@@ -289,8 +290,12 @@ void WindowHost::sync() {
             w = nullptr;
         }
         if (!loaded) continue;
-        if (!w) w = factory(*this);
         const bool visible = sim_.windows.isVisible(form);
+        // A window is built when it is first shown: one the engine loaded hidden (a checklist
+        // ticked before it was opened, the windows of a continued session that were closed)
+        // costs nothing until then, and is drawn from the engine's state when it comes.
+        if (!w && !visible) continue;
+        if (!w) w = factory(*this);
         // A hidden window is redrawn when it is shown again: meanwhile it tells assistive
         // technology nothing.
         if (visible) w->refresh();
@@ -560,6 +565,8 @@ void WindowHost::placeBeforeShowing(FormWindow* w) {
                 w->setDeskScale(scale);
             } else if (form == "Form1" && w->minimumSize().width() <= kept->second.width()) {
                 w->resize(fitted(kept->second.expandedTo(w->minimumSize()), roomOnScreen(w)));
+            } else if (auto* sw = qobject_cast<SwitchWindow*>(w)) {
+                sw->resizeToKept(kept->second);
             }
             keptSizes_.erase(kept);
         }
@@ -595,12 +602,16 @@ void WindowHost::placeBeforeShowing(FormWindow* w) {
                 list = p->size();
             }
         if (!listShown) request.reserve = list.grownBy(request.frame);
-    } else if (checklist && !topologyShown) {
-        // The topology, not open now, keeps its place: the checklist keeps out of it.
+    } else if ((checklist || form == "Form16") && !topologyShown) {
+        // The topology, not open now, keeps its place: the checklist and the diagram beside it
+        // keep out of it.
+        QSize list = outer;
+        if (!checklist)
+            if (const FormWindow* l = window(tasks::bgp::kForm); l && l->isVisible()) list = outerRect(l).size();
         auto kept = places_.find("Form33");
         request.others.push_back(kept != places_.end() && topology
                                      ? QRect(kept->second, outerRect(topology).size())
-                                     : plannedTopology(available, outer));
+                                     : plannedTopology(available, list));
     }
     const DeskPlace place = placeWindow(request);
     if (place.scale != w->deskScale()) w->setDeskScale(place.scale);

@@ -126,7 +126,8 @@ public:
     // a paste whose line started the pause). Dropped when `receiver` is gone by then.
     void continueAfterPause(QObject* receiver, std::function<void()> fn);
 
-    // Creates, shows, hides and discards the Qt windows as the registry says; redraws them.
+    // Creates (when first shown), shows, hides and discards the Qt windows as the registry
+    // says; redraws them.
     void sync();
 
     // The live Qt window of a form (null when the form is not loaded or has no factory).

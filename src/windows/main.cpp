@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include "CommandLine.h"
 #include "Echo.h"
@@ -24,9 +25,15 @@
 #include "Recorder.h"
 #include "Replay.h"
 #include "SessionKeeper.h"
+#include "Twips.h"
 #include "Simulator.h"
 #include "WindowHost.h"
 #include "Zoom.h"
+#ifdef BREVIK_FIRST_PAINT_PROBE
+// The start-up benchmarks' build of this program ends at the main window's first paint.
+#include "../../bench/FirstPaint.h"
+#include "MainWindow.h"
+#endif
 
 namespace {
 
@@ -154,17 +161,25 @@ int main(int argc, char* argv[]) {
             return refuse("cannot replay " + options.replayFile + ": " + error);
     }
 
-    // A session to continue is read and played before any window opens.
+    // A session to continue is read and played before any window opens: on a thread of its
+    // own, while the window system opens and the fonts are read.
     brevik::windows::SessionKeeper keeper(options);
-    if (std::string error; !keeper.prepare(error)) return refuse(error);
+    if (std::string error; !keeper.startPreparing(error)) return refuse(error);
 
     // Without a display the recording just begun goes again.
-    brevik::windows::watchStartUp([&recording] {
+    brevik::windows::watchStartUp([&recording, &keeper] {
         if (recording) recording->discard();
+        // The play ends before the program does; a session that does not play is refused with
+        // its reason, as it is where a display opens.
+        if (std::string error; !keeper.finishPreparing(error)) std::exit(refuse(error));
     });
     std::optional<QApplication> app;
     if (!early) app.emplace(argc, argv);
     brevik::windows::endStartUpWatch();
+    if (keeper.preparing()) {
+        brevik::windows::loadFonts();
+        if (std::string error; !keeper.finishPreparing(error)) return refuse(error);
+    }
     brevik::windows::nameApplication();
     // The main window's close box ends the program; hiding it (for the switch console) does not.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -173,8 +188,14 @@ int main(int argc, char* argv[]) {
     brevik::Simulator& sim = keeper.sim();
     brevik::windows::WindowHost host(sim);  // also brings in the pictures
     host.setHintsAllowed(!options.noHints && options.settings.hints.value);
-    QApplication::setWindowIcon(brevik::windows::pictureIcon(QStringLiteral(":/router.svg")));  // every window's icon
     brevik::windows::registerWindows(host);
+#ifdef BREVIK_FIRST_PAINT_PROBE
+    host.registerForm("Form1", [](brevik::windows::WindowHost& h) {
+        auto* w = new brevik::windows::MainWindow(h);
+        new ExitAtFirstPaint(w);
+        return w;
+    });
+#endif
     if (brevik::RecordingFile* file = recording ? recording.get() : keeper.recording()) {
         file->recorder().onFailure = [path = file->path(), &host] {
             host.setKeptIn({});  // quitting now loses what follows
@@ -208,6 +229,12 @@ int main(int argc, char* argv[]) {
     }
     host.sync();
     if (!replay) host.restoreStacking();
+    // What the first paint does without: every window's icon (drawn at several sizes for the
+    // window system) and the pruning of the kept sessions, just after it.
+    QTimer::singleShot(0, qApp, [&keeper] {
+        QApplication::setWindowIcon(brevik::windows::pictureIcon(QStringLiteral(":/router.svg")));
+        keeper.prune();
+    });
     // A session that was to be recorded and is not says so at once, and again when quitting.
     if (!keeper.notKept().empty()) {
         host.setNotKept(QString::fromStdString(keeper.notKept()));

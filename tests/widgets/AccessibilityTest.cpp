@@ -282,6 +282,19 @@ void AccessibilityTest::challengeListIsChosenWithArrowsAndReturn() {
     key(Qt::Key_Escape);
     expectConsoleHasKeyboard();
     QVERIFY(list2->isVisible());
+
+    // A lab that opens two windows, its checklist and the BGP diagram: the checklist takes the
+    // keyboard, and Escape closes neither.
+    key(Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(focus(), static_cast<QWidget*>(list));
+    list->setCurrentRow(6);
+    key(Qt::Key_Return);
+    QCOMPARE(sim->panel.challengeSelected, 6);
+    QVERIFY(sim->windows.isVisible("Form15") && sim->windows.isVisible("Form16"));
+    QTRY_VERIFY(window("Form15")->isActiveWindow());
+    key(Qt::Key_Escape);
+    expectConsoleHasKeyboard();
+    QVERIFY(sim->windows.isVisible("Form15") && sim->windows.isVisible("Form16"));
 }
 
 void AccessibilityTest::checklistIsReadByKeyboardAndATickIsToldOnce() {

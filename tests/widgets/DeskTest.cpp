@@ -5,10 +5,12 @@
 // The screen is given by BREVIK_TEST_SCREEN ("1366x768", "2560x1440@2"; 1920x1080 when unset):
 // each size runs as a test of its own, since a process has one set of screens.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 
 #include "ChecklistForm.h"
 #include "ConsoleView.h"
+#include "DiagramWindow.h"
 #include "MainWindow.h"
 #include "Placement.h"
 #include "Scenario.h"
@@ -276,12 +279,13 @@ void DeskTest::narrowDeskLeavesEveryWindowAtHand() {
         const QByteArray problems = amiss(step);
         QVERIFY2(problems.isEmpty(), problems.constData());
     };
-    // The BGP lab's diagram opens with its checklist: at 1366x768 the checklist, the diagram
-    // and the topology at its smallest do not fit side by side.
-    if (area.width() < 1500 && sim->windows.isVisible("Form16")) {
-        QEXPECT_FAIL("", "no room for the BGP diagram beside the topology and the checklist", Abort);
-        QVERIFY(amiss("the topology").isEmpty());
-        return;
+    // The BGP lab's diagram, which opens with its checklist, is scaled down as the topology is
+    // where it must be, and no further than its text reads (13.5 pixels at scale 1).
+    if (FormWindow* diagram = window("Form16"); diagram && diagram->isVisible()) {
+        QVERIFY(diagram->deskScale() >= brevik::windows::DiagramWindow::kSmallestScale);
+        QVERIFY(13.5 * diagram->deskScale() >= 8);
+        for (QLabel* label : diagram->findChildren<QLabel*>()) QVERIFY(label->font().pixelSize() >= 8);
+        qInfo("diagram at scale %.2f", diagram->deskScale());
     }
     expectAtHand("the topology");
     // Each router's address card beside them (closed again before the next).
@@ -338,6 +342,24 @@ void DeskTest::keptPlacesComeBackInsideTheScreen() {
     const std::vector<std::string> lines = host->placeLines();
     const std::string topology = "#@ place Form33 " + std::to_string(kept.x()) + " " + std::to_string(kept.y()) + " 532 364";
     QVERIFY(std::find(lines.begin(), lines.end(), topology) != lines.end());
+    // The switch console at the size it was left at (a zoom step smaller), and at one far too
+    // large: as large as the screen lets it be.
+    const QSize given(brevik::windows::px(10950), brevik::windows::px(3720));
+    const QSize smaller(static_cast<int>(std::lround(given.width() * 0.8)), static_cast<int>(std::lround(given.height() * 0.8)));
+    host->restorePlaces({"#@ place Form31 " + std::to_string(kept.x()) + " " + std::to_string(kept.y()) + " " +
+                         std::to_string(smaller.width()) + " " + std::to_string(smaller.height())});
+    host->act([&] { sim->click("Form1.Command20"); });  // Select Challenge
+    host->act([&] { sim->choose(0); });  // the switch lab
+    QVERIFY(window("Form31") && window("Form31")->isVisible());
+    QCOMPARE(window("Form31")->size(), smaller);
+    QCOMPARE(window("Form31")->pos(), kept);
+    host->act([&] { sim->click("Form31.Image1"); });
+    host->restorePlaces({"#@ place Form31 0 0 99999 99999"});
+    host->act([&] { sim->click("Form1.Command20"); });
+    host->act([&] { sim->choose(0); });
+    QVERIFY(window("Form31") && window("Form31")->isVisible());
+    QVERIFY2(area.contains(host->outerRect(window("Form31"))), "a switch console too large for the screen");
+    QVERIFY(window("Form31")->width() > smaller.width());
 }
 
 int main(int argc, char* argv[]) {

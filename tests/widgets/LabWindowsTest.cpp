@@ -2,6 +2,8 @@
 // cards, the topology window, the host dialogs and the BGP diagram. Clicks and keys go to the
 // real widgets; every check reads the widgets back and compares them with the engine. The
 // console must keep the keyboard through every click on these windows.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <QAccessible>
@@ -9,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
+
 #include <QtTest>
 
 #include "ChecklistForm.h"
@@ -185,13 +189,12 @@ void LabWindowsTest::checklistTicksWhileTheConsoleKeepsTheKeyboard() {
     // Selecting Router A ticks its task on the hidden Static Routes checklist.
     click(control<ClickArea>("Form1", QStringLiteral("Command10")));
     QCOMPARE(sim->checklists.value("Form10", "Check1"), 1);
-    FormWindow* list = window("Form10");
-    QVERIFY(list && !list->isVisible());
-    // Hidden, it tells nothing: its box catches up when it is shown.
-    QVERIFY(!control<QCheckBox>("Form10", QStringLiteral("Check1"))->isChecked());
+    // Hidden, it is not built yet and tells nothing: built when it is shown, it shows the tick.
+    QVERIFY(!window("Form10") || !window("Form10")->isVisible());
 
     show("Form10");
-    QVERIFY(list->isVisible());
+    FormWindow* list = window("Form10");
+    QVERIFY(list && list->isVisible());
     QVERIFY(control<QCheckBox>("Form10", QStringLiteral("Check1"))->isChecked());
     expectConsoleKeepsTheKeyboard();
 
@@ -427,9 +430,8 @@ void LabWindowsTest::gatewayTicksAtTheNextReturn() {
     QCOMPARE(sim->router.commandLine.text(), std::string("Router> "));
     QCOMPARE(sim->checklists.value("Form10", "Check2"), ticked);
     if (ticked) {
-        FormWindow* list = window("Form10");  // loaded, hidden, ticked
-        QVERIFY(list && !list->isVisible());
-        QVERIFY(!control<QCheckBox>("Form10", QStringLiteral("Check2"))->isChecked());  // silent while hidden
+        FormWindow* list = window("Form10");  // loaded and ticked in the engine, not built while hidden
+        QVERIFY(!list || !list->isVisible());
         show("Form10");
         QVERIFY(control<QCheckBox>("Form10", QStringLiteral("Check2"))->isChecked());
     }
@@ -509,7 +511,9 @@ void LabWindowsTest::bgpChecklistCloseHidesTheDiagram() {
     QVERIFY(picture->geometry().right() >= diagram->width() - 1);
     auto* label = control<QLabel>("Form16", QStringLiteral("Label1"));
     QCOMPARE(label->text(), QStringLiteral("(.1)"));
-    QCOMPARE(label->font().pixelSize(), 19);  // 14.25 points
+    // 14.25 points, scaled with the window where the desk is short of room.
+    const double scale = diagram->deskScale();
+    QCOMPARE(label->font().pixelSize(), scale < 1.0 ? std::max(8, static_cast<int>(std::lround(19 * scale))) : 19);
     QCOMPARE(label->font().styleHint(), QFont::Serif);
     QVERIFY(label->autoFillBackground());
     QCOMPARE(label->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
