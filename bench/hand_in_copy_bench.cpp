@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "DaySession.h"
+#include "StartupDesk.h"
 #include "HandIn.h"
 
 namespace {
@@ -24,7 +24,7 @@ struct Day {
     Day() {
         fs::create_directories(scratch / "folder");
         session = (scratch / "day.brevik").string();
-        brevik::bench::writeDaySession(session, 20000);
+        startup_desk::writeSession(session, 20000);
         const char* given = std::getenv("BREVIK_HAND_IN_FOLDER");
         folder = given && *given ? fs::path(given) : scratch / "folder";
     }

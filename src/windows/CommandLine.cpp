@@ -247,7 +247,7 @@ Options parseOptions(int argc, char* argv[]) {
     if (parser.isSet(continueOption) && parser.isSet(noKeep))
         return refuse(QStringLiteral("--continue and --no-keep cannot be used together (--continue records on into the session)"));
     options.noKeep = parser.isSet(noKeep);
-    options.noHints = parser.isSet(noHints) || options.exam;  // an exam gives no hints
+    options.noHints = parser.isSet(noHints);
     options.continueSession = parser.isSet(continueOption);
     if (options.handIn) {
         for (const QCommandLineOption* other : {&record, &replay, &continueOption, &quiz, &exam})

@@ -46,6 +46,10 @@ void nameApplication();
 // Reads argv. The toolkit's own options (-platform, -style, ...) are left for it.
 Options parseOptions(int argc, char* argv[]);
 
+// Whether the checklists give hints in this run: not with --no-hints, nor where the settings
+// say hints=false, nor in an exam.
+inline bool hintsGiven(const Options& options) { return !options.noHints && options.settings.hints.value && !options.exam; }
+
 // Until endStartUpWatch(), a window system that cannot be opened ends the program with one
 // line on standard error and exit status 1, instead of the toolkit's abort; `beforeExit` runs
 // first (it removes a recording that was just begun).

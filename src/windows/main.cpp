@@ -187,7 +187,7 @@ int main(int argc, char* argv[]) {
     keeper.begin();  // may ask whether to continue the last session
     brevik::Simulator& sim = keeper.sim();
     brevik::windows::WindowHost host(sim);  // also brings in the pictures
-    host.setHintsAllowed(!options.noHints && options.settings.hints.value);
+    host.setHintsAllowed(brevik::windows::hintsGiven(options));
     brevik::windows::registerWindows(host);
 #ifdef BREVIK_FIRST_PAINT_PROBE
     host.registerForm("Form1", [](brevik::windows::WindowHost& h) {

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <memory>
 #include <thread>
-#include <vector>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,7 +28,7 @@
 using brevik::Simulator;
 using brevik::windows::ExamClock;
 using brevik::windows::Options;
-using brevik::windows::parseOptions;
+using brevik::windows::hintsGiven;
 using brevik::windows::HandInDesk;
 using brevik::windows::MainWindow;
 using brevik::windows::WindowHost;
@@ -213,21 +212,16 @@ void HandInTest::anExamHidesTheTicksAndEndsByItself() {
 
 
 void HandInTest::anExamGivesNoHints() {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));  // no settings of this machine's user
     struct Case {
-        std::vector<std::string> args;
-        bool exam, noHints;
+        bool exam, noHints, hintsSetting, given;
     };
-    for (const Case& c : {Case{{"brevik", "--exam", "30"}, true, true}, Case{{"brevik"}, false, false},
-                          Case{{"brevik", "--no-hints"}, false, true}}) {
-        std::vector<std::string> args = c.args;
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const Options options = parseOptions(static_cast<int>(args.size()), argv.data());
-        QVERIFY(!options.exitNow);
-        QCOMPARE(options.exam, c.exam);
-        QCOMPARE(options.noHints, c.noHints);
+    for (const Case& c : {Case{false, false, true, true}, Case{true, false, true, false}, Case{false, true, true, false},
+                          Case{false, false, false, false}}) {
+        Options options;
+        options.exam = c.exam;
+        options.noHints = c.noHints;
+        options.settings.hints.value = c.hintsSetting;
+        QCOMPARE(hintsGiven(options), c.given);
     }
 }
 
