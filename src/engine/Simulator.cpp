@@ -144,15 +144,18 @@ void Simulator::answered(std::string_view rule, int device) {
         for (const TaskTick* tick : *ticks) {
             if (tick->device != kAnyDevice && tick->device != device) continue;
             if (tick->when && !tick->when(*this)) continue;
-            if (!answerListener_) {
+            if (!answerListener_ && !enteringLine_) {
                 checklists.tick(*tick->task);
                 continue;
             }
             const bool wasTicked = checklists.value(*tick->task) == 1;
             checklists.tick(*tick->task);
-            if (!wasTicked) answerListener_->ticked(*tick->task);
+            if (wasTicked) continue;
+            if (enteringLine_) lastLine_.ticked.push_back(tick->task);
+            if (answerListener_) answerListener_->ticked(*tick->task);
         }
     }
+    if (enteringLine_) lastLine_.rules.emplace_back(rule);
     if (answerListener_) answerListener_->answered(rule, device);
 }
 
@@ -179,8 +182,23 @@ bool Simulator::switchHasKeyboard() const {
 void Simulator::press(const KeyPress& key) {
     if (exam.over) return;  // the exam's time is up: the consoles take nothing more
     EntryScope scope(*this);
-    if (switchHasKeyboard()) switchConsole.press(key);
+    const bool atSwitch = switchHasKeyboard();
+    const bool line = key.code == kKeyReturn && !enteringLine_;
+    if (line) {
+        const Console& c = atSwitch ? static_cast<const Console&>(switchConsole) : router;
+        lastLine_.text = c.commandLine.text();
+        lastLine_.mode = c.cliMode;
+        lastLine_.device = atSwitch ? kSwitchDevice : router.deviceIndex;
+        if (const std::string prompt = c.promptLine(c.cliMode); !prompt.empty() && lastLine_.text.starts_with(prompt))
+            lastLine_.text.erase(0, prompt.size());
+        lastLine_.rules.clear();
+        lastLine_.ticked.clear();
+        ++lastLine_.count;
+        enteringLine_ = true;
+    }
+    if (atSwitch) switchConsole.press(key);
     else router.press(key);
+    if (line) enteringLine_ = false;
     if (EntryObserver* o = scope.observer()) o->pressed(key);
 }
 

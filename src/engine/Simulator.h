@@ -71,6 +71,18 @@ protected:
     ~AnswerListener() = default;
 };
 
+// The last line entered at a console (its Return): what the command line held, where, the rules
+// that answered it and the tasks it ticked. Only looked at (the hints say what differs from a
+// task's line); keeping it changes no answer, tick or dump.
+struct EnteredLine {
+    std::string text;   // the command line at the Return, without the prompt when it starts with it
+    int device = -1;    // a Device or kSwitchDevice; -1 before the first line
+    int mode = 0;       // the mode it was typed in
+    std::vector<std::string> rules;  // what answered it, in order ("rejected" among them)
+    std::vector<const Task*> ticked;  // the boxes it ticked that were not ticked before
+    std::uint64_t count = 0;          // the lines entered so far, this one included
+};
+
 // An exam: started with its time limit; its end (the time is up) stops the consoles taking
 // lines; a hand-in shows the checklists' ticks again.
 struct ExamState {
@@ -165,6 +177,8 @@ public:
     // The lab-progress observer: `rule` (or an answer:: event) answered on `device`; ticks the
     // tasks that the labs (challenges/labs/) tie to it.
     void answered(std::string_view rule, int device);
+    // The last line entered at a console.
+    const EnteredLine& lastLine() const { return lastLine_; }
     // The listener told of every answer and tick (none by default). It must stay alive while
     // it is set.
     void setAnswerListener(AnswerListener* listener) { answerListener_ = listener; }
@@ -187,6 +201,8 @@ private:
 
     EntryObserver* observer_ = nullptr;
     AnswerListener* answerListener_ = nullptr;
+    EnteredLine lastLine_;
+    bool enteringLine_ = false;  // a Return is being handled: its answers go into lastLine_
     int entryDepth_ = 0;  // entry points in progress: one called from another is told once
     // switchHasKeyboard()'s answer and the registry's change count it was drawn at.
     mutable bool switchKeyboard_ = false;

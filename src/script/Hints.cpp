@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "Echo.h"
 #include "Events.h"
 #include "Labs.h"
 #include "ModelAnswer.h"
@@ -13,6 +14,7 @@
 #include "Script.h"
 #include "Simulator.h"
 #include "Trace.h"
+#include "challenges/TaskFamily.h"
 
 namespace brevik {
 
@@ -224,6 +226,74 @@ std::string wayInWords(const std::vector<HintPlace::Entry>& way) {
 std::string trimmedPrompt(std::string prompt) {
     while (!prompt.empty() && prompt.back() == ' ') prompt.pop_back();
     return prompt;
+}
+
+// ---- What differs between a student's line and a task's line.
+
+// A word of a line, an interface written in two words ("FastEthernet 0/0") taken as one, and
+// what it is: "" for a word of the command, else "address", "mask", "interface", ...
+struct Word {
+    std::string text;
+    std::string kind;
+};
+
+bool isInterfaceType(const std::string& w) {
+    if (w.size() < 2) return false;
+    return std::any_of(std::begin(kInterfaceTypes), std::end(kInterfaceTypes),
+                       [&w](const char* type) { return std::string_view(type).starts_with(w); }) ||
+           w == "null";
+}
+
+std::vector<Word> wordsOf(std::string_view line) {
+    std::vector<std::string> raw;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;) raw.push_back(w);
+    std::vector<Word> out;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        std::string w = raw[i];
+        if (i > 0 && i + 1 < raw.size() && isInterfaceType(lower(w)) && std::isdigit(static_cast<unsigned char>(raw[i + 1][0])))
+            w += raw[++i];
+        std::string kind;
+        if (isDotted(w)) kind = w.starts_with("255.") ? "mask" : w.starts_with("0.") ? "wildcard mask" : "address";
+        else if (isInterface(w) || (lower(w).starts_with("null") && isNumber(w.substr(4)))) kind = "interface";
+        else if (isNumber(w)) kind = "number";
+        else if (!isKeyword(lower(w))) kind = "name";
+        out.push_back({w, kind});
+    }
+    return out;
+}
+
+// How a student's word stands to the task's word in the same place. The console matches the
+// words as the lab wrote them (lower-cased): "FastEthernet0/2" is not its "fa0/2". A command
+// word cut short is the same word when a rule that ticks the task took the line (the console
+// knew it); otherwise another spelling, as an interface written out or cut otherwise is.
+enum class Match { Same, OtherSpelling, Different };
+
+Match compareWords(const Word& a, const Word& b, bool takenByTickingRule) {
+    const std::string x = lower(a.text), y = lower(b.text);
+    if (x == y) return Match::Same;
+    if (a.kind.empty() && b.kind.empty()) {
+        if (!(x.size() <= y.size() ? y.starts_with(x) : x.starts_with(y))) return Match::Different;
+        return takenByTickingRule ? Match::Same : Match::OtherSpelling;
+    }
+    if (a.kind == "interface" && b.kind == "interface") {
+        auto split = [](const std::string& w) {
+            std::size_t n = 0;
+            while (n < w.size() && std::isalpha(static_cast<unsigned char>(w[n]))) ++n;
+            return std::pair{w.substr(0, n), w.substr(n)};
+        };
+        const auto [typeX, numberX] = split(x);
+        const auto [typeY, numberY] = split(y);
+        const bool sameType = typeX.size() <= typeY.size() ? typeY.starts_with(typeX) : typeX.starts_with(typeY);
+        return numberX == numberY && sameType ? Match::OtherSpelling : Match::Different;
+    }
+    return Match::Different;
+}
+
+std::string partName(const Word& w) { return w.kind.empty() ? std::string("word") : w.kind; }
+
+std::string yourLine(const std::string& text) {
+    return text.empty() ? std::string("Your Return") : "Your line " + quotedLine(echoed(text, 60));
 }
 
 }  // namespace
@@ -482,6 +552,106 @@ std::string wayThereInWords(const Simulator& sim, const TaskHint& hint) {
         out += (out.empty() ? "" : "; ") + words;
     }
     return out;
+}
+
+std::string lineNote(const Simulator& sim, const TaskHint& hint, int level) {
+    const EnteredLine& entered = sim.lastLine();
+    // During an exam whether a line ticked is not told.
+    if (entered.device < 0 || !hint.atConsole || sim.answersHidden()) return {};
+    const auto dot = hint.taskId.rfind('.');
+    const GradedLab* lab = findLab(std::string_view(hint.taskId).substr(0, dot == std::string::npos ? 0 : dot));
+    if (!lab) return {};
+    const ChecklistTask* task = nullptr;
+    for (std::size_t i = 0; i < lab->window->tasks.size(); ++i)
+        if (taskId(*lab, i) == hint.taskId) task = &lab->window->tasks[i];
+    if (!task || sim.checklists.value(lab->window->form, task->control) == 1) return {};
+    for (const Task* t : entered.ticked)
+        if (t->form == lab->window->form) return {};
+    const Task asTask(lab->window->form.c_str(), task->control.c_str(), task->text.c_str());
+    if (!triesTask(entered.rules, asTask)) return {};
+
+    const std::string yours = yourLine(entered.text);
+    const std::string head = yours + " was answered but ticked nothing of this task";
+    // The console and the mode are named only when no way the lab ticks the task takes them.
+    bool deviceTicks = false, modeTicks = false;
+    for (const TaskTick* tick : ticksOf(asTask))
+        for (std::string_view rule : tick->rules)
+            for (const std::string& answered : entered.rules) {
+                if (!sameFamily(answered, rule)) continue;
+                if (tick->device == kAnyDevice || tick->device == entered.device) deviceTicks = true;
+            }
+    for (const TaskTick* tick : ticksOf(asTask))
+        for (std::string_view rule : tick->rules)
+            for (const std::string& answered : entered.rules)
+                if (ruleMode(rule) == ruleMode(answered)) modeTicks = true;
+    if (!deviceTicks && entered.device != hint.place.device)
+        return yours + " was typed on " + deviceName(entered.device) + "; this task's lines go on " + deviceName(hint.place.device) + ".";
+
+    // The task's line closest to the student's: the same number of words, the fewest differing.
+    std::vector<std::string> lines;
+    for (const std::string& step : hint.steps)
+        if (step == "enter") lines.emplace_back();
+        else if (step.starts_with("line ")) lines.push_back(step.substr(5));
+    if (lines.empty()) return {};
+    const std::vector<Word> typedWords = wordsOf(entered.text);
+    bool takenByTickingRule = false;
+    for (const TaskTick* tick : ticksOf(asTask))
+        for (std::string_view rule : tick->rules)
+            if (std::find(entered.rules.begin(), entered.rules.end(), rule) != entered.rules.end()) takenByTickingRule = true;
+    struct Difference {
+        Word mine, theirs;
+        Match match;
+    };
+    const std::string* best = nullptr;
+    std::vector<Difference> differences;
+    auto weight = [](const std::vector<Difference>& d) {
+        std::size_t w = 0;
+        for (const Difference& x : d) w += x.match == Match::Different ? 100 : 1;
+        return w;
+    };
+    for (const std::string& line : lines) {
+        const std::vector<Word> theirs = wordsOf(line);
+        if (theirs.size() != typedWords.size()) continue;
+        std::vector<Difference> d;
+        for (std::size_t i = 0; i < theirs.size(); ++i)
+            if (const Match m = compareWords(typedWords[i], theirs[i], takenByTickingRule); m != Match::Same)
+                d.push_back({typedWords[i], theirs[i], m});
+        if (!best || weight(d) < weight(differences)) best = &line, differences = std::move(d);
+    }
+
+    if (best && differences.empty()) {
+        // The task's own line: where it was typed, or what else the task waits for.
+        if (!modeTicks && entered.mode != hint.place.mode)
+            return yours + " is this task's line, but it was typed in " + modeName(entered.device == kSwitchDevice, entered.mode) +
+                   "; it goes " + placeWords(hint.place, "") + ".";
+        return yours + " is one of this task's lines, yet it ticked nothing: the task ticks once all of its steps are done "
+                       "(see the hint above).";
+    }
+    if (!best) {
+        if (level < 2) return head + ": it is not written as this task's line is (see the command family above).";
+        // The line that starts as the student's did, else the first.
+        const std::string* like = &lines.front();
+        for (const std::string& line : lines) {
+            const std::vector<Word> theirs = wordsOf(line);
+            if (!theirs.empty() && !typedWords.empty() &&
+                compareWords(typedWords.front(), theirs.front(), false) != Match::Different) {
+                like = &line;
+                break;
+            }
+        }
+        return head + ": this task's line is " + quotedLine(*like) + ".";
+    }
+    // Level one names the kind of what the task's line has there; level two the words.
+    std::string parts;
+    for (std::size_t i = 0; i < differences.size(); ++i) {
+        const auto& [mine, theirs, match] = differences[i];
+        parts += (i == 0 ? "" : i + 1 == differences.size() ? " and " : ", ") + quotedLine(mine.text) + " where this task's line ";
+        if (level >= 2) parts += "has " + quotedLine(theirs.text);
+        else if (match == Match::OtherSpelling) parts += "writes it another way";
+        else if (partName(mine) == partName(theirs)) parts += "has another " + partName(theirs);
+        else parts += (std::string("aeiou").find(partName(theirs)[0]) != std::string::npos ? "has an " : "has a ") + partName(theirs);
+    }
+    return head + ": it has " + parts + ".";
 }
 
 void writeHintSheet(std::ostream& out, const LabHints& hints) {

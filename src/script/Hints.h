@@ -68,6 +68,15 @@ std::vector<std::string> wayThere(const Simulator& sim, const TaskHint& hint);
 // The same in words ("press Ctrl+Z; type conf t; type int fa0/0"); empty when it is there.
 std::string wayThereInWords(const Simulator& sim, const TaskHint& hint);
 
+// After a line that was answered but ticked nothing of the hint's lab, while the hint's task is
+// still open: what differs from the task's line, when the line was a try at that task (a rule
+// of the same family as one that ticks it answered it). At level 1 it names the part that
+// differs by its kind, quoting only what the student typed ("its interface ("fa0/0") is not
+// the one this task expects"); at level 2 it says what the task's line has there. Empty when
+// the last line was no try at this task, ticked something of its lab, or the task is done, and
+// during an exam (its ticks are not told). It reads the simulator only.
+std::string lineNote(const Simulator& sim, const TaskHint& hint, int level);
+
 // The hint sheet of a lab for an instructor: every task with its two levels.
 void writeHintSheet(std::ostream& out, const LabHints& hints);
 

@@ -528,7 +528,7 @@ QString joined(const QStringList& lines) {
 }
 }  // namespace
 
-std::vector<TextChange> terminalChanges(const QStringList& before, const QStringList& after) {
+std::vector<TextChange> terminalChanges(const QStringList& before, const QStringList& after, int scrolled) {
     std::vector<TextChange> changes;
     if (before == after) return changes;
     const int n = static_cast<int>(after.size());
@@ -537,7 +537,9 @@ std::vector<TextChange> terminalChanges(const QStringList& before, const QString
     // away costs nothing (on a screen that is still mostly blank, the lines at its foot have
     // moved up and not changed in place). The smallest such shift.
     int best = 0;
-    if (before.size() == after.size()) {
+    if (before.size() == after.size() && scrolled >= 0) {
+        best = std::min(scrolled, n - 1);  // the screen lines scrolled, the command line not
+    } else if (before.size() == after.size()) {
         int fewest = 2 * n + 1;
         int gone = 0;  // the lines with text among the first k
         for (int k = 0; k < n && gone < fewest; ++k) {
@@ -585,9 +587,9 @@ std::vector<TextChange> terminalChanges(const QStringList& before, const QString
 }
 
 void tellTerminalChange(QObject* terminal, const QStringList& before, const QStringList& after, int caretBefore,
-                        int caretAfter) {
+                        int caretAfter, int scrolled) {
     telling = true;
-    for (const TextChange& c : terminalChanges(before, after)) {
+    for (const TextChange& c : terminalChanges(before, after, scrolled)) {
         if (c.inserted) {
             QAccessibleTextInsertEvent event(terminal, c.position, c.text);
             QAccessible::updateAccessibility(&event);

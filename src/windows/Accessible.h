@@ -40,11 +40,13 @@ struct TextChange {
     int position;
     QString text;
 };
-std::vector<TextChange> terminalChanges(const QStringList& before, const QStringList& after);
+// `scrolled`, when known (not negative), is how many lines the screen scrolled: the same
+// answer twice leaves a screen that looks as if it had not scrolled at all.
+std::vector<TextChange> terminalChanges(const QStringList& before, const QStringList& after, int scrolled = -1);
 // Tells assistive technology those changes of the console whose command line is `terminal`,
 // then where its caret went (while it listens).
 void tellTerminalChange(QObject* terminal, const QStringList& before, const QStringList& after, int caretBefore,
-                        int caretAfter);
+                        int caretAfter, int scrolled = -1);
 
 // Leaves a widget out of what assistive technology sees of its window (a click area beneath
 // the controls, a picture that only decorates, a label that repeats its control's name).

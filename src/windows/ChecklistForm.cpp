@@ -145,6 +145,24 @@ void ChecklistForm::refresh() {
         // A tick is told once, while the list is shown.
         if (ticked) announce(this, QStringLiteral("ticked: ") + QString::fromStdString(list_.tasks[i].text));
     }
+    updateLineNote();
+}
+
+void ChecklistForm::updateLineNote() {
+    if (!panel_ || !panel_->isVisible() || shownLevel_ < 1 || noteLine_ == sim().lastLine().count) return;
+    noteLine_ = sim().lastLine().count;
+    const GradedLab* lab = labOfForm(list_.form);
+    const LabHints* hints = lab ? hintsFor(lab->id) : nullptr;
+    if (!hints || !hints->available) return;
+    const std::string note = lineNote(sim(), hints->tasks[static_cast<std::size_t>(shownTask_)], shownLevel_);
+    if (note == shownNote_) return;
+    shownNote_ = note;
+    panel_->updateText(withNote(), QString::fromStdString(note));
+}
+
+QString ChecklistForm::withNote() const {
+    return shownNote_.empty() ? shownText_ + shownTail_
+                              : shownText_ + QStringLiteral("\n\n") + QString::fromStdString(shownNote_) + shownTail_;
 }
 
 void ChecklistForm::showEvent(QShowEvent* event) {
@@ -187,14 +205,15 @@ void ChecklistForm::askHint(int task, bool firstOpen) {
     if (task < 0 || task >= count) {
         task = -1;
         for (int i = 0; i < count && task < 0; ++i)
-            if (sim().checklists.value(list_.form, list_.tasks[static_cast<std::size_t>(i)].control) != 1) task = i;
+            if (sim().checklists.value(list_.form, list_.tasks[static_cast<std::size_t>(i)].control) != 1 || sim().answersHidden())
+                task = i;  // during an exam every task looks open: the ticks are not told
         if (task < 0) task = 0;  // every task done: the first one's hint
     }
     const int level = task == shownTask_ && shownLevel_ >= 1 ? 2 : 1;
     const LabHints* hints = hintsFor(lab->id);
     const TaskHint* hint = hints && hints->available ? &hints->tasks[static_cast<std::size_t>(task)] : nullptr;
     const QString taskText = QString::fromStdString(list_.tasks[static_cast<std::size_t>(task)].text);
-    QString title, text;
+    QString title, text, tail;  // the note goes between the hint and its tail
     if (!hint) {
         title = QStringLiteral("No hint: ") + taskText;
         text = QStringLiteral("Hints are not available for this lab: %1.")
@@ -204,8 +223,8 @@ void ChecklistForm::askHint(int task, bool firstOpen) {
         host().act([this, &id, level] { sim().askHint(id, level); });
         title = QStringLiteral("Hint %1 of 2 for \"%2\"").arg(level).arg(taskText);
         if (level == 1) {
-            text = QString::fromStdString(hint->levelOne) +
-                   QStringLiteral("\n\nPress Hint (or F1) again for the exact lines.");
+            text = QString::fromStdString(hint->levelOne);
+            tail = QStringLiteral("\n\nPress Hint (or F1) again for the exact lines.");
         } else {
             text = QString::fromStdString(hint->levelTwo);
             if (hint->atConsole) {
@@ -217,8 +236,12 @@ void ChecklistForm::askHint(int task, bool firstOpen) {
     }
     shownTask_ = task;
     shownLevel_ = hint ? level : 0;
+    shownText_ = text;
+    shownTail_ = tail;
+    shownNote_ = hint ? lineNote(sim(), *hint, level) : std::string();
+    noteLine_ = sim().lastLine().count;
     if (!panel_) panel_ = new HintPanel(host(), this);
-    panel_->showHint(title, text);
+    panel_->showHint(title, withNote());
 }
 
 }  // namespace brevik::windows

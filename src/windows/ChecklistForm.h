@@ -7,7 +7,10 @@
 // Its Hint button (and F1, on a task or at the console) shows a hint for the selected task, or
 // the first one not done, beside the checklist: first where and which command family, at a
 // second press the exact lines and the way there from where the console is. Each hint shown
-// goes into the recording.
+// goes into the recording. After a line that tried the hint's task and ticked nothing, the
+// hint says what differs from the task's line.
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "WindowHost.h"
@@ -53,8 +56,15 @@ private:
     QPushButton* hintButton_ = nullptr;
     class HintPanel* panel_ = nullptr;
     int selected_ = -1;   // the task last clicked
+    // After each line entered: the shown hint's note on what differs from its task's line
+    // (lineNote), told when it changes.
+    void updateLineNote();
     int shownTask_ = -1;  // the task of the hint shown, and its level
     int shownLevel_ = 0;
+    QString withNote() const;  // the hint shown with its note
+    QString shownText_, shownTail_;  // the hint shown, before and after its note
+    std::string shownNote_;
+    std::uint64_t noteLine_ = 0;  // the line entered that the note was made after
 };
 
 }  // namespace brevik::windows

@@ -165,9 +165,18 @@ void ConsoleView::draw(const Console& console, const ScrollBar* bar) {
             for (const ScreenLine* l : lines_) start += static_cast<int>(l->line().size()) + 1;
             int startBefore = 0;
             for (qsizetype i = 0; i + 1 < before.size(); ++i) startBefore += static_cast<int>(before[i].size()) + 1;
-            tellTerminalChange(commandLine_, before, after, startBefore + caretBefore, start + commandLine_->cursorPosition());
+            // How far the screen scrolled, from the lines that reached it since (unless the
+            // student scrolled back meanwhile).
+            const bool sameView = !bar || (toldScroll_ == toldScrollMaximum_ && bar->value() == bar->maximum());
+            const long long steps = console.outputSteps - toldSteps_;
+            const int scrolled = sameView && toldSteps_ >= 0 && steps >= 0 ? static_cast<int>(std::min<long long>(steps, 1 << 20)) : -1;
+            tellTerminalChange(commandLine_, before, after, startBefore + caretBefore, start + commandLine_->cursorPosition(),
+                               scrolled);
         }
     }
+    toldSteps_ = console.outputSteps;
+    toldScroll_ = bar ? bar->value() : 0;
+    toldScrollMaximum_ = bar ? bar->maximum() : 0;
     if (scrollBar_ && bar) {
         const QSignalBlocker block(scrollBar_);
         scrollBar_->setRange(bar->minimum(), bar->maximum());

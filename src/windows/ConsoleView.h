@@ -106,6 +106,11 @@ private:
     bool selecting_ = false;
     bool hasSelection_ = false;
     int wheelAngle_ = 0;  // eighths of a degree not yet turned into lines
+    // What assistive technology was last told of: the console's output steps and the scroll
+    // bar then (the lines the screen scrolled since are the steps taken since).
+    long long toldSteps_ = -1;
+    int toldScroll_ = 0;
+    int toldScrollMaximum_ = 0;
 };
 
 }  // namespace brevik::windows

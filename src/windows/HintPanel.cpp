@@ -1,5 +1,7 @@
 #include "HintPanel.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -49,11 +51,32 @@ void HintPanel::showHint(const QString& title, const QString& text) {
     text_->setText(text);
     text_->setAccessibleName(title);
     text_->setAccessibleDescription(text);
-    setFixedHeight(layout()->totalHeightForWidth(width()));
-    if (!placed_) place();
+    fit();
     show();
     raise();
     announce(this, title + QStringLiteral(": ") + text);
+}
+
+void HintPanel::updateText(const QString& text, const QString& spoken) {
+    text_->setText(text);
+    text_->setAccessibleDescription(text);
+    fit();
+    if (!spoken.isEmpty()) announce(this, spoken);
+}
+
+// As tall as its text; placed at the first hint, and moved up when a longer text would reach
+// past the bottom of the screen.
+void HintPanel::fit() {
+    setFixedHeight(layout()->totalHeightForWidth(width()));
+    if (!placed_) {
+        place();
+        return;
+    }
+    const QScreen* screen = checklist_->screen() ? checklist_->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    const QRect outer = host_.outerRect(this);
+    if (outer.bottom() > free.bottom()) move(x(), std::max(free.top(), y() - (outer.bottom() - free.bottom())));
 }
 
 // Beside the checklist, clear of the console's screen lines where the screen has room.

@@ -16,10 +16,14 @@ public:
     HintPanel(WindowHost& host, QWidget* checklist);
     // Shows `text` under `title` ("Hint 1 of 2: FA 0/0 is Configured") beside the checklist.
     void showHint(const QString& title, const QString& text);
+    // The hint shown gets `text` in place of its text; only `spoken` is read out (nothing when
+    // it is empty).
+    void updateText(const QString& text, const QString& spoken);
     QString text() const;
 
 private:
     void place();
+    void fit();
     WindowHost& host_;
     QWidget* checklist_;
     QLabel* title_;

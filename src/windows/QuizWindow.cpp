@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "Accessible.h"
@@ -62,6 +63,16 @@ QuizWindow::QuizWindow(WindowHost& host, double scale)
         setPaletteColor(c, QPalette::WindowText, kPanelText);
         group_->addButton(c, i);
         choices_[i] = c;
+        // The choice's text wraps (a long access-list line never widens the window past the
+        // screen); a click on it chooses it as a click on the button does.
+        auto* t = new QLabel(this);
+        t->setObjectName(QStringLiteral("QuizChoice%1Text").arg(i + 1));
+        t->setWordWrap(true);
+        t->setTextFormat(Qt::PlainText);
+        t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setPaletteColor(t, QPalette::WindowText, kPanelText);
+        leaveOutOfTree(t);  // the button's name holds it: read once, with the button
+        choiceTexts_[i] = t;
     }
     result_ = named(new QLabel(this), "QuizResult", QStringLiteral("Result and explanation"));
     result_->setWordWrap(true);
@@ -88,7 +99,12 @@ QuizWindow::QuizWindow(WindowHost& host, double scale)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(question_);
-    for (QRadioButton* c : choices_) layout->addWidget(c);
+    for (int i = 0; i < 4; ++i) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(choices_[i], 0, Qt::AlignTop);
+        row->addWidget(choiceTexts_[i], 1);
+        layout->addLayout(row);
+    }
     layout->addWidget(summary_, 1);
     layout->addWidget(result_);
     layout->addStretch();
@@ -118,8 +134,19 @@ void QuizWindow::applyScale() {
     for (QPushButton* b : {check_, next_, newRound_}) b->setMinimumSize(static_cast<int>(std::lround(90 * s)),
                                                                          static_cast<int>(std::lround(28 * s)));
     const QSize size(static_cast<int>(std::lround(kGivenSize.width() * s)), static_cast<int>(std::lround(kGivenSize.height() * s)));
-    setMinimumSize(size * 0.8);
+    setMinimumSize((size * 0.8).boundedTo(roomOnScreen(this)));
     resize(fitted(size, roomOnScreen(this)));
+    // Grown, it moves back inside the screen where it would reach past an edge.
+    if (const QScreen* screen = this->screen(); screen && isVisible()) {
+        const QRect free = screen->availableGeometry();
+        const QRect outer = frameGeometry();
+        QPoint to = pos();
+        if (outer.right() > free.right()) to.rx() -= outer.right() - free.right();
+        if (outer.bottom() > free.bottom()) to.ry() -= outer.bottom() - free.bottom();
+        to.rx() += std::max(0, free.left() - (outer.left() + to.x() - pos().x()));
+        to.ry() += std::max(0, free.top() - (outer.top() + to.y() - pos().y()));
+        if (to != pos()) move(to);
+    }
 }
 
 int QuizWindow::selected() const { return group_->checkedId(); }
@@ -157,6 +184,7 @@ void QuizWindow::refresh() {
     const bool opening = !isVisible();
     if ((opening || isActiveWindow()) && !keyboardAt->hasFocus()) keyboardAt->setFocus(Qt::OtherFocusReason);
     for (QRadioButton* c : choices_) c->setVisible(!finished);
+    for (QLabel* t : choiceTexts_) t->setVisible(!finished);
     question_->setVisible(true);
     summary_->setVisible(finished);
     newRound_->setVisible(finished);
@@ -176,9 +204,12 @@ void QuizWindow::refresh() {
         progress_->setText(QStringLiteral("Question %1 of %2").arg(quiz.current() + 1).arg(total));
         question_->setText(text(q.text));
         for (int i = 0; i < 4; ++i) {
-            choices_[i]->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(text(q.choices[i])));
+            choices_[i]->setText(QStringLiteral("&%1").arg(i + 1));
             choices_[i]->setAccessibleName(QStringLiteral("Choice %1: %2").arg(i + 1).arg(text(q.choices[i])));
             choices_[i]->setEnabled(!quiz.checked());
+            choiceTexts_[i]->setText(text(q.choices[i]));
+            choiceTexts_[i]->setAccessibleName(choiceTexts_[i]->text());
+            choiceTexts_[i]->setEnabled(!quiz.checked());
         }
         if (quiz.checked()) {
             const int given = quiz.answers()[quiz.current()];
@@ -283,6 +314,12 @@ bool QuizWindow::handleKey(int key) {
 }
 
 bool QuizWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress)
+        for (int i = 0; i < 4; ++i)
+            if (watched == choiceTexts_[i]) {
+                select(i);
+                return true;
+            }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && handleKey(key->key())) return true;

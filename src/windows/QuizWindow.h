@@ -59,7 +59,8 @@ private:
     QLabel* progress_ = nullptr;
     QLabel* seed_ = nullptr;
     QLabel* question_ = nullptr;
-    std::array<QRadioButton*, 4> choices_{};
+    std::array<QRadioButton*, 4> choices_{};       // each with its number only ("&1")
+    std::array<QLabel*, 4> choiceTexts_{};         // and its text beside it, wrapped to the window
     QButtonGroup* group_ = nullptr;
     QLabel* result_ = nullptr;
     QPlainTextEdit* summary_ = nullptr;

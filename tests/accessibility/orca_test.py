@@ -48,6 +48,11 @@ restart = "--restart" in sys.argv[2:]
 # --bench N: instead of the lab, N commands, each timed from its Return to the first answer line
 # spoken (bench/orca_bench.sh).
 bench = int(sys.argv[sys.argv.index("--bench") + 1]) if "--bench" in sys.argv[2:] else 0
+# --load N [--no-reader]: the cost of typing (the program's processor time per keystroke) and of
+# a paste of commands whose answers make N lines, with the screen reader connected or (with
+# --no-reader) with no screen reader and assistive technology off (bench/orca_bench.sh --load).
+load = int(sys.argv[sys.argv.index("--load") + 1]) if "--load" in sys.argv[2:] else 0
+no_reader = "--no-reader" in sys.argv[2:]
 failures = []
 started = time.monotonic()
 
@@ -117,7 +122,7 @@ for _ in range(50):
         break
     time.sleep(0.1)
 # The accessibility bus, told on, as a desktop does for its screen reader.
-subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+subprocess.run(["true"] if no_reader else ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                 "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
                 "variant:boolean:true"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -341,6 +346,8 @@ def lab():
     Atspi.init()
     os.makedirs(os.path.join(runtime, "speech-dispatcher"), exist_ok=True)
     start_speech()
+    if load:
+        return load_bench()
     if not restart:
         start_orca()
         wait_for("the screen reader's start", 0, ["Screen reader on"], timeout=25)
@@ -354,14 +361,17 @@ def lab():
     command("", expect=["Router>"])
 
     if bench:
-        answer = "%Unknown command or computer"
+        # An interface listing, answered at once, its first line its heading.
+        command("en", expect=["Password:"])
+        command("Tacos", expect=["Router#"])
+        answer = "Interface"
         times = []
         for i in range(bench):
-            type_text("shw clock")
+            type_text("sh ip int brief")
             # The typed line is on the console and its echo spoken: the program and the screen
             # reader are idle when Return is pressed.
             for _ in range(50):
-                if console_lines() and console_lines()[-1].rstrip().endswith("shw clock"):
+                if console_lines() and console_lines()[-1].rstrip().endswith("sh ip int brief"):
                     break
                 time.sleep(0.05)
             settle(quiet=0.5, limit=3)
@@ -519,6 +529,92 @@ def lab():
         wait_for("the quiz's result", mark, result[0].split("\n"))
     keys("Escape")
     settle(quiet=0.5, limit=4)
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def wait_idle(pid, quiet=1.0, limit=600.0):
+    """Waits until the program has used no processor time for `quiet` seconds; returns when it
+    last did (monotonic seconds)."""
+    end = time.monotonic() + limit
+    last, used = time.monotonic(), cpu_seconds(pid)
+    while time.monotonic() < end:
+        time.sleep(0.1)
+        now = cpu_seconds(pid)
+        if now != used:
+            used, last = now, time.monotonic()
+        elif time.monotonic() - last >= quiet:
+            return last
+    fail(f"the program was still busy after {limit:.0f} s")
+    return time.monotonic()
+
+
+def load_bench():
+    """Typing and a long paste, timed with or without the screen reader."""
+    global brevik
+    what = "without a screen reader" if no_reader else "with the screen reader connected"
+    if not no_reader:
+        start_orca()
+        wait_for("the screen reader's start", 0, ["Screen reader on"], timeout=25)
+    brevik = start([program, "--no-keep"], stdout=program_log, stderr=subprocess.STDOUT)
+    time.sleep(4)
+    wait_idle(brevik.pid)
+    for line in ("", "en", "Tacos"):
+        subprocess.run(["xdotool", "type", "--delay", "40", line + "\n"], env=env, check=True)
+        wait_idle(brevik.pid, quiet=0.5)
+    # Typing: 300 keystrokes (letters and BackSpace), the processor time the program spent.
+    keystrokes = 0
+    before = cpu_seconds(brevik.pid)
+    for _ in range(30):
+        subprocess.run(["xdotool", "type", "--delay", "30", "abcde"], env=env, check=True)
+        subprocess.run(["xdotool", "key", "--delay", "30"] + ["BackSpace"] * 5, env=env, check=True)
+        keystrokes += 10
+    wait_idle(brevik.pid, quiet=0.5)
+    typing = (cpu_seconds(brevik.pid) - before) / keystrokes * 1000
+    print(f"typing {what}: {typing:.2f} ms of the program's processor time per keystroke ({keystrokes} keystrokes)",
+          flush=True)
+    # A paste of commands answered at once, whose answers add up to `load` lines.
+    per = 8  # 'sh ip int brief': its line, the heading and six interfaces
+    commands = (load + per - 1) // per
+    text = "sh ip int brief\n" * commands
+    helper = subprocess.Popen(
+        [sys.executable, "-c",
+         "import sys, tkinter\nr = tkinter.Tk(); r.withdraw(); r.clipboard_clear()\n"
+         "r.clipboard_append(sys.stdin.read()); r.update(); print('ready', flush=True); r.mainloop()"],
+        stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env, text=True, start_new_session=True)
+    children.append(helper)
+    helper.stdin.write(text)
+    helper.stdin.close()
+    helper.stdout.readline()
+    mark = len(transcript())
+    before = cpu_seconds(brevik.pid)
+    t0 = time.monotonic()
+    subprocess.run(["xdotool", "key", "ctrl+v"], env=env, check=True)
+    done = wait_idle(brevik.pid, quiet=2.0)
+    print(f"a paste of {commands} commands ({commands * per} lines) {what}: done in {done - t0:.1f} s, "
+          f"{cpu_seconds(brevik.pid) - before:.1f} s of the program's processor time", flush=True)
+    os.killpg(helper.pid, signal.SIGTERM)
+    if brevik.poll() is not None:
+        fail(f"the program ended (status {brevik.returncode})")
+        return
+    if no_reader:
+        return
+    # The program answers at once after the storm, and the screen reader speaks the next answer.
+    if orca is None or orca.poll() is not None:
+        fail("the screen reader ended during the paste")
+        return
+    spoken = len(transcript()) - mark
+    t1 = time.monotonic()
+    mark = len(transcript())
+    subprocess.run(["xdotool", "type", "--delay", "30", "shw clock\n"], env=env, check=True)
+    while "%Unknown command or computer" not in said_since(mark) and time.monotonic() - t1 < 120:
+        time.sleep(0.05)
+    print(f"the screen reader spoke {spoken} characters of the paste, and the next answer "
+          f"{time.monotonic() - t1:.1f} s after its command was typed", flush=True)
 
 
 try:

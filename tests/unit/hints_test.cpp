@@ -15,6 +15,7 @@
 #include "Script.h"
 #include "Simulator.h"
 #include "challenges/Checklists.h"
+#include "challenges/TaskFamily.h"
 
 namespace brevik {
 namespace {
@@ -162,6 +163,137 @@ TEST(Hints, MissingOrDamagedModelAnswer) {
     EXPECT_EQ(missing.reason, "the model answer ospf is missing");
     EXPECT_FALSE(deriveHints("no-such-lab", real).available);
     EXPECT_TRUE(hintsFor("static-routes")->available);
+}
+
+// The family of a rule: the command without the arguments its name carries.
+TEST(HintNote, RuleFamilies) {
+    const struct {
+        const char* rule;
+        const char* family;
+    } families[] = {
+        {"config.ip-route-10-10-10-0-255-255-255-0-fa0-2", "config.ip-route"},
+        {"config.ip-route", "config.ip-route"},
+        {"config.router-ospf-100", "config.router-ospf"},
+        {"address.router-a.fa0-0", "address"},
+        {"address.any.fa0-1", "address"},
+        {"interface.no-shutdown.fa0-0", "interface.no-shutdown"},
+        {"switch.interface.switchport-access-vlan-2", "switch.interface.switchport-access-vlan"},
+        {"idle.return", "return"},
+        {"priv.blank", "return"},
+        {"switch.user.blank", "return"},
+        {"config.ip-route-help", ""},
+        {"config.ip-route-10-10-10-0-255-255-255-0-fa0-2-help", ""},
+        {"config.help.image-load-host", ""},
+        {"rejected", ""},
+        {"user.line-taken", ""},
+        {"panel.select-router", "panel.select-router"},
+        {"", ""},
+    };
+    for (const auto& f : families) EXPECT_EQ(ruleFamily(f.rule), f.family) << f.rule;
+    EXPECT_TRUE(sameFamily("config.ip-route", "config.ip-route-10-10-5-0-255-255-255-0-null-0"));
+    EXPECT_TRUE(sameFamily("config.router", "config.router-ospf-100"));
+    EXPECT_FALSE(sameFamily("config.router-rip", "config.router-ospf-100"));
+    EXPECT_FALSE(sameFamily("config.ip-route-help", "config.ip-route"));
+    EXPECT_FALSE(sameFamily("interface.ip-address", "interface.ip-ospf-cost-5"));
+    EXPECT_FALSE(sameFamily("rejected", "rejected"));
+}
+
+// After a line that tried a task and ticked nothing, what differs from the task's line: at level
+// one by kind, at level two by its words; nothing for a line that is no try at the task, that
+// ticked it, or for a task done. Only the simulator is read: the state stays as it was.
+TEST(HintNote, SaysWhatDiffersFromTheTasksLine) {
+    const std::vector<std::string> toConfig = {"click Form1.Command20", "choose 1", "click Form1.Command10", "enter",
+                                               "line en", "line Tacos", "line conf t"};
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;  // after the lab is chosen and Router A is in global configuration
+        const char* task;
+        int level;
+        const char* note;  // "" for none
+    } cases[] = {
+        {"exit interface, another interface", {"line ip route 10.10.10.0 255.255.255.0 fa0/0"}, "static-routes.11", 1,
+         "Your line \"ip route 10.10.10.0 255.255.255.0 fa0/0\" was answered but ticked nothing of this task: it has \"fa0/0\" "
+         "where this task's line has another interface."},
+        {"exit interface, level two", {"line ip route 10.10.10.0 255.255.255.0 fa0/0"}, "static-routes.11", 2,
+         "Your line \"ip route 10.10.10.0 255.255.255.0 fa0/0\" was answered but ticked nothing of this task: it has \"fa0/0\" "
+         "where this task's line has \"fa0/2\"."},
+        {"interface in two words", {"line ip route 10.10.10.0 255.255.255.0 FastEthernet 0/0"}, "static-routes.11", 2,
+         "it has \"FastEthernet0/0\" where this task's line has \"fa0/2\"."},
+        {"another interface written out", {"line ip route 10.10.10.0 255.255.255.0 FastEthernet0/3"}, "static-routes.11", 1,
+         "it has \"FastEthernet0/3\" where this task's line has another interface."},
+        {"the interface written out", {"line ip route 10.10.10.0 255.255.255.0 FastEthernet0/2"}, "static-routes.11", 1,
+         "it has \"FastEthernet0/2\" where this task's line writes it another way."},
+        {"the interface written out, level two", {"line ip route 10.10.10.0 255.255.255.0 FastEthernet0/2"}, "static-routes.11", 2,
+         "it has \"FastEthernet0/2\" where this task's line has \"fa0/2\"."},
+        {"the task's rule took a command cut short", {"line end", "line sh ip route"}, "static-routes.9", 1,
+         "Your line \"sh ip route\" is one of this task's lines, yet it ticked nothing"},
+        {"two routes: an interface for a next hop", {"line ip route 10.10.10.0 255.255.255.0 fa0/0"}, "static-routes.8", 1,
+         "it has \"fa0/0\" where this task's line has an address."},
+        {"two routes: two parts differ", {"line ip route 10.10.11.0 255.255.0.0 10.10.200.2"}, "static-routes.8", 2,
+         "it has \"10.10.11.0\" where this task's line has \"10.10.10.0\" and \"255.255.0.0\" where this task's line has "
+         "\"255.255.255.0\"."},
+        {"two routes: one of them in", {"line ip route 10.10.10.0 255.255.255.0 10.10.200.2"}, "static-routes.8", 1,
+         "Your line \"ip route 10.10.10.0 255.255.255.0 10.10.200.2\" is one of this task's lines, yet it ticked nothing: the "
+         "task ticks once all of its steps are done (see the hint above)."},
+        {"not written as the task's line", {"line ip route 10.10.10.0 255.255.255.0"}, "static-routes.11", 2,
+         "this task's line is \"ip route 10.10.10.0 255.255.255.0 fa0/2\"."},
+        {"not written as the task's line, level one", {"line ip route 10.10.10.0 255.255.255.0"}, "static-routes.11", 1,
+         "it is not written as this task's line is (see the command family above)."},
+        {"an address that is not the lab's", {"line int fa0/0", "line ip address 10.10.20.1 255.255.255.0"}, "static-routes.3", 1,
+         "it has \"10.10.20.1\" where this task's line has another address."},
+        {"the gateway's Return in privileged EXEC", {"line end", "enter"}, "static-routes.2", 1,
+         "Your Return is this task's line, but it was typed in privileged EXEC; it goes on Router A, at the console's greeting."},
+        {"the gateway's Return, the gateway not set", {"line end", "line exit", "enter"}, "static-routes.2", 1,
+         "Your Return is one of this task's lines, yet it ticked nothing"},
+        {"the task's line ticks it: done", {"line ip route 10.10.10.0 255.255.255.0 fa0/2"}, "static-routes.11", 2, ""},
+        {"a done task after a try", {"line ip route 10.10.10.0 255.255.255.0 fa0/2", "line ip route 10.10.10.0 255.255.255.0 fa0/0"},
+         "static-routes.11", 2, ""},
+        {"another command", {"line hostname Lab"}, "static-routes.11", 2, ""},
+        {"help", {"line ip route 10.10.10.0 255.255.255.0 ?"}, "static-routes.11", 2, ""},
+        {"a rejected line", {"line ip rout 10.10.10.0 255.255.255.0 fa0/0"}, "static-routes.11", 2, ""},
+        {"a try, then another line", {"line ip route 10.10.10.0 255.255.255.0 fa0/0", "line hostname Lab"}, "static-routes.11", 2, ""},
+        {"during an exam", {"exam start 45", "line ip route 10.10.10.0 255.255.255.0 fa0/0"}, "static-routes.11", 2, ""},
+        {"a task of the windows only", {"line ip route 10.10.10.0 255.255.255.0 fa0/0"}, "static-routes.1", 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptPlayer player;
+        std::string error;
+        std::vector<std::string> lines = toConfig;
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        for (const std::string& line : lines) ASSERT_TRUE(player.play(line, nullptr, error)) << line << ": " << error;
+        const TaskHint* hint = hintsFor("static-routes")->find(c.task);
+        ASSERT_NE(hint, nullptr);
+        const std::string before = dumpJson(player.simulator());
+        const std::string note = lineNote(player.simulator(), *hint, c.level);
+        if (std::string_view(c.note).empty()) {
+            EXPECT_EQ(note, "");
+        } else {
+            EXPECT_NE(note.find(c.note), std::string::npos) << note;
+        }
+        // The kind or words of the task's line stay out of level one.
+        if (c.level == 1) {
+            EXPECT_EQ(note.find("fa0/2"), std::string::npos) << note;
+        }
+        EXPECT_EQ(dumpJson(player.simulator()), before);
+    }
+}
+
+// The last line entered, as the simulator keeps it: the text without its prompt, where, what
+// answered and what it ticked; every line counted.
+TEST(HintNote, TheLastLineIsOnlyKept) {
+    ScriptPlayer player;
+    std::string error;
+    EXPECT_EQ(player.simulator().lastLine().device, -1);
+    for (const char* line : {"click Form1.Command10", "enter", "line en", "line Tacos", "line sh ip int brief"})
+        ASSERT_TRUE(player.play(line, nullptr, error)) << error;
+    const EnteredLine& last = player.simulator().lastLine();
+    EXPECT_EQ(last.count, 4u);
+    EXPECT_EQ(last.text, "sh ip int brief");
+    EXPECT_EQ(last.device, 0);
+    ASSERT_EQ(last.rules.size(), 1u);
+    EXPECT_EQ(last.rules[0], "priv.show-ip-interface-brief");
+    EXPECT_FALSE(last.ticked.empty());
 }
 
 // A hint asked for is one `hint TASK LEVEL` line of the recording, which plays back and changes

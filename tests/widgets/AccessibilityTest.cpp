@@ -150,6 +150,7 @@ void AccessibilityTest::consoleIsOneTextWhoseNewLinesAreTold() {
         const char* what;
         QStringList was, is;
         std::vector<TextChange> told;
+        int scrolled = -1;  // as the console knows it, or unknown
     };
     const Case cases[] = {
         {"scrolled by two",
@@ -165,9 +166,15 @@ void AccessibilityTest::consoleIsOneTextWhoseNewLinesAreTold() {
         {"a character rubbed out", {"a", "R>sh"}, {"a", "R>s"}, {{false, 5, "h"}}},
         {"the pause line answered", {"a", "b", "--More--"}, {"b", "--More--", "end"}, {{false, 0, "a\n"}, {true, 10, "\n"}, {true, 11, "end"}}},
         {"nothing changed", {"a", "b"}, {"a", "b"}, {}},
+        // The same answer again: the screen looks as it did, yet it scrolled by three.
+        {"the same answer twice",
+         {"R>sh", "x", "y", "R>sh", "x", "y", "R>sh"},
+         {"R>sh", "x", "y", "R>sh", "x", "y", "R>"},
+         {{false, 0, "R>sh\nx\ny\n"}, {true, 13, "\n"}, {true, 14, "x\ny\nR>"}},
+         3},
     };
     for (const Case& c : cases) {
-        const std::vector<TextChange> told = terminalChanges(c.was, c.is);
+        const std::vector<TextChange> told = terminalChanges(c.was, c.is, c.scrolled);
         QVERIFY2(told.size() == c.told.size(), c.what);
         for (std::size_t i = 0; i < told.size(); ++i) {
             QVERIFY2(told[i].inserted == c.told[i].inserted && told[i].position == c.told[i].position &&

@@ -34,6 +34,8 @@ private slots:
     void aClickedTaskGetsItsHint();
     void f1AtTheConsoleAndOnATask();
     void hintsOffLeaveNoButtonAndF1ToTheConsole();
+    void aLineThatTriedTheTaskIsToldWhatDiffers();
+    void aHundredRequestsAreAHundredLines();
 
 private:
     FormWindow* window(const char* form) const { return host->window(form); }
@@ -157,6 +159,68 @@ void HintTest::hintsOffLeaveNoButtonAndF1ToTheConsole() {
     QVERIFY(!panel());
     QVERIFY(recording.str().find("hint ") == std::string::npos);
     QVERIFY2(recording.str().find("key f1") != std::string::npos, recording.str().c_str());
+}
+
+// The hint of the exit-interface task open, the student types the route with another interface
+// at the console: the panel says what differs (by kind at level one, by its words at level two)
+// and tells it to a screen reader; a line that is no try at the task takes the note away.
+void HintTest::aLineThatTriedTheTaskIsToldWhatDiffers() {
+    chooseStaticRoutes();
+    host->act([&] {
+        sim->click("Form1.Command10");
+        for (const char* line : {"", "en", "Tacos", "conf t", "ip route 10.10.10.0 255.255.255.0 fa0/0"}) {
+            sim->type(line);
+            sim->press(brevik::KeyPress::returnKey());
+        }
+    });
+    click(window("Form10")->findChild<QLabel*>(QStringLiteral("Check9(1)Label")));
+    click(window("Form10")->findChild<QPushButton*>(QStringLiteral("Hint")));
+    QVERIFY2(hintText().endsWith(QStringLiteral("Your line \"ip route 10.10.10.0 255.255.255.0 fa0/0\" was answered but ticked "
+                                                "nothing of this task: it has \"fa0/0\" where this task's line has another "
+                                                "interface.\n\nPress Hint (or F1) again for the exact lines.")),
+             qPrintable(hintText()));
+    QVERIFY(!hintText().contains(QStringLiteral("fa0/2")));
+
+    // At level two, a line typed while the hint is shown: the note follows it and is told.
+    click(window("Form10")->findChild<QPushButton*>(QStringLiteral("Hint")));
+    QVERIFY(hintTitle().startsWith(QStringLiteral("Hint 2 of 2")));
+    QTest::keyClicks(commandLine(), QStringLiteral("ip route 10.10.10.0 255.255.255.0 FastEthernet0/2"));
+    QTest::keyClick(commandLine(), Qt::Key_Return);
+    const QString note = QStringLiteral("it has \"FastEthernet0/2\" where this task's line has \"fa0/2\".");
+    QTRY_VERIFY2(hintText().endsWith(note), qPrintable(hintText()));
+    auto* said = panel()->findChild<QLabel*>(QStringLiteral("announcement"));
+    QVERIFY(said && said->text().endsWith(note));
+    QCOMPARE(panel()->findChild<QLabel*>(QStringLiteral("HintText"))->accessibleDescription(), hintText());
+    QTest::keyClicks(commandLine(), QStringLiteral("hostname Lab"));
+    QTest::keyClick(commandLine(), Qt::Key_Return);
+    QTRY_VERIFY2(!hintText().contains(QStringLiteral("Your line")), qPrintable(hintText()));
+    QVERIFY(hintText().contains(QStringLiteral("type \"ip route 10.10.10.0 255.255.255.0 fa0/2\"")));
+    // Notes are no hints asked for: two lines in the recording for this task.
+    std::size_t hints = 0;
+    for (std::size_t at = recording.str().find("\nhint static-routes.11 "); at != std::string::npos;
+         at = recording.str().find("\nhint static-routes.11 ", at + 1))
+        ++hints;
+    QCOMPARE(hints, std::size_t{2});
+    expectConsoleKeepsTheKeyboard();
+}
+
+// A hundred presses of the Hint button: a hundred hint lines and nothing else, the levels as shown.
+void HintTest::aHundredRequestsAreAHundredLines() {
+    chooseStaticRoutes();
+    const std::size_t before = recording.str().size();
+    auto* button = window("Form10")->findChild<QPushButton*>(QStringLiteral("Hint"));
+    for (int i = 0; i < 100; ++i) click(button);
+    const std::string added = recording.str().substr(before);
+    std::size_t lines = 0, first = 0;
+    for (std::size_t at = 0; (at = added.find('\n', at)) != std::string::npos; ++at) ++lines;
+    for (std::size_t at = added.find("hint static-routes.1 1\n"); at != std::string::npos;
+         at = added.find("hint static-routes.1 1\n", at + 1))
+        ++first;
+    QCOMPARE(first, std::size_t{1});
+    QCOMPARE(lines, std::size_t{100});
+    QVERIFY2(added.find("hint static-routes.1 2\n") != std::string::npos, added.c_str());
+    QVERIFY(added.size() < 100 * 30);
+    QCOMPARE(hintTitle(), QStringLiteral("Hint 2 of 2 for \"Router A Selected\""));
 }
 
 QTEST_MAIN(HintTest)

@@ -17,6 +17,7 @@
 #include "Simulator.h"
 #include "StartedWindows.h"
 #include "WindowHost.h"
+#include "Zoom.h"
 
 using brevik::QuizKind;
 using brevik::Simulator;
@@ -37,6 +38,7 @@ private slots:
     void everyControlHasAnAccessibleName();
     void scaleTwoDoublesTheText();
     void aRecordedRoundReplaysInTheWindow();
+    void longChoicesWrapInsideTheScreen();
 
 private:
     MainWindow* main() const { return static_cast<MainWindow*>(host->window("Form1")); }
@@ -226,6 +228,46 @@ void QuizWindowTest::aRecordedRoundReplaysInTheWindow() {
     QVERIFY(control<QLabel>("QuizResult")->isVisible());
     QCOMPARE(quiz()->selected(), 0);
     QCOMPARE(sim->quiz.answers()[0], 1);
+}
+
+// Writing an access list has the longest choices: each wraps beside its number, so that at any
+// scale the window stays inside the screen and every choice is shown whole (up to twice the
+// size on the test's small screen); a click on a choice's text chooses it.
+void QuizWindowTest::longChoicesWrapInsideTheScreen() {
+    start(QuizKind::Acl, 7);
+    const auto& questions = sim->quiz.round().questions;
+    std::size_t at = 0, longest = 0;
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        for (const std::string& c : questions[i].choices)
+            if (c.size() > longest) longest = c.size(), at = i;
+    QVERIFY(longest > 60);
+    for (std::size_t i = 0; i < at; ++i) {
+        key(Qt::Key_1);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+    }
+    QCOMPARE(sim->quiz.current(), static_cast<int>(at));
+    for (const double scale : {1.0, 2.0, brevik::windows::kLargestScale}) {
+        quiz()->setScale(scale);
+        QApplication::processEvents();
+        const QSize room = brevik::windows::roomOnScreen(quiz());
+        QVERIFY2(quiz()->width() <= room.width() && quiz()->minimumWidth() <= room.width(),
+                 qPrintable(QStringLiteral("scale %1: %2 wide, the screen leaves %3").arg(scale).arg(quiz()->width()).arg(room.width())));
+        for (int i = 1; i <= 4; ++i) {
+            auto* text = control<QLabel>(qPrintable(QStringLiteral("QuizChoice%1Text").arg(i)));
+            QCOMPARE(text->text(), QString::fromStdString(questions[at].choices[static_cast<std::size_t>(i - 1)]));
+            QVERIFY2(text->mapTo(quiz(), QPoint(text->width(), 0)).x() <= quiz()->width(),
+                     qPrintable(QStringLiteral("scale %1, choice %2").arg(scale).arg(i)));
+            if (scale < brevik::windows::kLargestScale) {  // at three times, the screen may be too low
+                QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+                         qPrintable(QStringLiteral("scale %1, choice %2 cut").arg(scale).arg(i)));
+            }
+        }
+    }
+    quiz()->setScale(1.0);
+    auto* third = control<QLabel>("QuizChoice3Text");
+    QTest::mouseClick(third, Qt::LeftButton, {}, third->rect().center());
+    QCOMPARE(quiz()->selected(), 2);
 }
 
 QTEST_MAIN(QuizWindowTest)
