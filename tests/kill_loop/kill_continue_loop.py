@@ -34,6 +34,9 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from xserver import start_xvfb  # noqa: E402
+
 SKIP = 77
 
 
@@ -89,12 +92,7 @@ def stop_all():
 
 # ---------------------------------------------------------------- the desktop
 
-read_fd, write_fd = os.pipe()
-start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-      pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
-os.close(write_fd)
-with os.fdopen(read_fd) as f:
-    display = f.readline().strip()
+display = start_xvfb(start)
 if not display:
     stop_all()
     skip("Xvfb could not start")
