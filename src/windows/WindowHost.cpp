@@ -559,7 +559,11 @@ DeskRequest WindowHost::deskRequest(const FormWindow* w, const QRect& available)
     for (const auto& [other, p] : live_) {
         if (!p || p == w || !p->isVisible() || p->parentWidget()) continue;
         const QRect outer = outerRect(p);
-        request.guarded.push_back(titleBarOf(outer, request.titleBar));
+        // A window kept above this one (a checklist, a card over the topology) shows its title
+        // bar whatever this one covers.
+        const bool keptAbove = isLabWindow(p) && p->keyboard() == FormWindow::Keyboard::NeverTakes &&
+                               w->keyboard() != FormWindow::Keyboard::NeverTakes;
+        if (!keptAbove) request.guarded.push_back(titleBarOf(outer, request.titleBar));
         if (!isLabWindow(p)) continue;
         if (p->keyboard() == FormWindow::Keyboard::NeverTakes) {
             request.above.push_back(outer);
@@ -634,9 +638,10 @@ void WindowHost::placeBeforeShowing(FormWindow* w) {
         if (!checklist)
             if (const FormWindow* l = window(tasks::bgp::kForm); l && l->isVisible()) list = outerRect(l).size();
         auto kept = places_.find("Form33");
-        request.others.push_back(kept != places_.end() && topology
-                                     ? QRect(kept->second, outerRect(topology).size())
-                                     : plannedTopology(available, list));
+        const QRect place = kept != places_.end() && topology ? QRect(kept->second, outerRect(topology).size())
+                                                              : plannedTopology(available, list);
+        request.others.push_back(place);
+        request.guarded.push_back(titleBarOf(place, request.titleBar));
     }
     const DeskPlace place = placeWindow(request);
     if (place.scale != w->deskScale()) w->setDeskScale(place.scale);
