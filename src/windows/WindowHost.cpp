@@ -149,6 +149,7 @@ void WindowHost::changed(const std::string& form) {
 
 void WindowHost::show(FormWindow* w) {
     placeBeforeShowing(w);
+    keepDialogInFront(w);
     w->show();
     if (w->formName() == "Form31") clearSwitchConsole();
     switch (w->keyboard()) {
@@ -646,6 +647,22 @@ void WindowHost::placeBeforeShowing(FormWindow* w) {
     const DeskPlace place = placeWindow(request);
     if (place.scale != w->deskScale()) w->setDeskScale(place.scale);
     w->move(place.at);
+}
+
+void WindowHost::keepDialogInFront(FormWindow* w) {
+    // A dialog to be typed into that could not open clear of the windows kept above every other
+    // (a small screen: the checklist fills the free column) is kept above them too while it is
+    // open, the newest in front: it is never behind another window.
+    if (!HostDialogs::isHostDialog(w->formName()) || w->isVisible()) return;
+    const QRect place(w->pos(), outerRect(w).size());
+    bool covered = false;
+    for (const auto& [form, p] : live_)
+        if (p && p != w && p->isVisible() && !p->parentWidget() && isLabWindow(p) &&
+            p->keyboard() == FormWindow::Keyboard::NeverTakes && outerRect(p).intersects(place))
+            covered = true;
+    if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == covered) return;
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, covered);
+    w->move(place.topLeft());
 }
 
 QPoint WindowHost::placeBesideConsole(const QWidget* w) const {

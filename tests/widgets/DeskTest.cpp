@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include <QFile>
 #include <QLabel>
@@ -292,6 +294,23 @@ void DeskTest::narrowDeskLeavesEveryWindowAtHand() {
         qInfo("diagram at scale %.2f", diagram->deskScale());
     }
     expectAtHand("the topology");
+    // A host's TCP/IP dialog, to be typed into, is never behind another window: clear of the
+    // windows kept above every other, or, where the screen leaves no room for that, kept above
+    // them too while it is open.
+    for (const auto& h : brevik::scenario::kHostDialogs) {
+        if (std::string_view(h.opener).starts_with("Command")) continue;  // the lab's own host pictures
+        host->act([&] { sim->click(std::string("Form33.") + h.opener); });
+        FormWindow* dialog = window(h.form);
+        QVERIFY(dialog && dialog->isVisible());
+        const QRect outer = host->outerRect(dialog);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* other = qobject_cast<FormWindow*>(w); other && other != dialog && other->isVisible() &&
+                                                              other->keyboard() == FormWindow::Keyboard::NeverTakes &&
+                                                              host->outerRect(other).intersects(outer))
+                QVERIFY2(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                         (std::string(h.form) + " behind " + other->formName()).c_str());
+        host->act([&] { sim->close(h.form); });
+    }
     if (small) return;
     // Each router's address card beside them (closed again before the next).
     const std::vector<std::string> cards = brevik::AddressCards::forms();
