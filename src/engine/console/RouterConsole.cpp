@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "WindowRegistry.h"
-#include "console/Interpreters.h"
 
 namespace brevik {
 
@@ -22,20 +21,6 @@ void idleLine(C& c) {
     c.cliMode = UserExec;
     c.answered(answer::kRouterGreeting);
 }
-
-// The router's command modes: prompt, recall suffix, whether "end" leaves the recall suffix
-// alone, lower-casing, interpreter. The sub-interface and DLCI modes keep the line as typed.
-constexpr ConsoleModeRecord<C> kModes[] = {
-    {Idle, "", nullptr, false, false, idleLine},
-    {UserExec, "> ", ">", false, false, userExecInterpreter},
-    {PrivilegedExec, "# ", "# ", false, true, privilegedExecInterpreter},
-    {GlobalConfig, "(config)# ", "(config)#", false, true, globalConfigInterpreter},
-    {InterfaceConfig, "(config-if)# ", "(config-if)#", true, true, interfaceConfigInterpreter},
-    {RouterConfig, "(config-router)# ", "(config-router)#", true, true, routerConfigInterpreter},
-    {LineConfig, "(config-line)# ", "(config-line)#", true, true, lineConfigInterpreter},
-    {SubinterfaceConfig, "(config-subif)# ", "(config-subif)#", true, false, subinterfaceConfigInterpreter},
-    {FrDlciConfig, "(config-fr-dlci)# ", "(config-fr-dlci)#", true, false, frDlciConfigInterpreter},
-};
 
 }  // namespace
 
@@ -104,8 +89,8 @@ const std::string& RouterConsole::scrollBackAt(int index) const {
 }
 
 std::string_view RouterConsole::promptSuffix(int mode) const {
-    const auto* record = findMode(kModes, mode);
-    return record ? record->prompt : "";
+    const auto* declared = findMode(kRouterModes, mode);
+    return declared ? declared->prompt : "";
 }
 
 void RouterConsole::outputStep() {
@@ -223,7 +208,7 @@ void RouterConsole::recallOlder() {
 // ---------------------------------------------------------------- dispatch
 
 void RouterConsole::dispatch() {
-    interpret(*this, kModes);
+    interpret(*this, kRouterModes, idleLine);
     outputStep();
 }
 

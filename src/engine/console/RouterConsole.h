@@ -10,18 +10,11 @@
 
 #include "console/Console.h"
 #include "console/ConsoleHost.h"
+#include "console/RouterModes.h"
 #include "console/ScrollBack.h"
 #include "console/Tables.h"
 
 namespace brevik {
-
-// The router's own command modes, behind those of every console (Console.h).
-enum CliMode : int {
-    RouterConfig = 5,
-    LineConfig = 6,
-    SubinterfaceConfig = 7,
-    FrDlciConfig = 8,
-};
 
 // The interface that interface configuration mode works on (CurrentInterface, one per router).
 enum InterfaceCode : int {
