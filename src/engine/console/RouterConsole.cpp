@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "WindowRegistry.h"
 
 namespace brevik {
 
@@ -41,7 +40,7 @@ void RouterConsole::load() {
     outputStep();
     outputStep();
     commandLine.assign(kGreetingPressReturn);
-    host.windows().show("Form1");
+    host.routerConsoleStarted();
     gotFocus();
     cliMode = Idle;
 }

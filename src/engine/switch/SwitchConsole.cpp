@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "WindowRegistry.h"
 
 namespace brevik {
 
@@ -37,7 +36,7 @@ void SwitchConsole::powerOn() {
     outputStep();
     commandLine.assign(kGreetingPressReturn);
     commandLine.caretToEnd();
-    host.windows().show("Form31");
+    host.switchConsoleStarted();
     cliMode = Idle;
 }
 
