@@ -1,7 +1,7 @@
 // A registry of command modes with one fault, chosen by the macro the compiler is given (none:
 // a well-declared registry). Each fault must stop the compilation with its name
 // (tests/CMakeLists.txt: mode_registry.*).
-#include "console/Modes.h"
+#include "engine/console/Modes.h"
 
 namespace brevik {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/Console.h"
-#include "console/Modes.h"
+#include "engine/console/Console.h"
+#include "engine/console/Modes.h"
 
 namespace brevik {
 namespace {

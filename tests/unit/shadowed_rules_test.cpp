@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "console/Interpreters.h"
-#include "switch/SwitchModes.h"
+#include "engine/console/Interpreters.h"
+#include "engine/switch/SwitchModes.h"
 
 namespace brevik {
 namespace {

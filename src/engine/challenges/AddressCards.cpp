@@ -1,10 +1,10 @@
-#include "challenges/AddressCards.h"
+#include "engine/challenges/AddressCards.h"
 
 #include <cassert>
 
-#include "Scenario.h"
-#include "WindowRegistry.h"
-#include "console/RouterConsole.h"
+#include "engine/Scenario.h"
+#include "engine/WindowRegistry.h"
+#include "engine/console/RouterConsole.h"
 
 namespace brevik {
 

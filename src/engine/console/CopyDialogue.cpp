@@ -1,13 +1,13 @@
 // The copy dialogue with the file server: its questions, the steps they set, and the rules that
 // answer them, in the order each mode tries them (see CopyDialogue.h).
-#include "console/CopyDialogue.h"
+#include "engine/console/CopyDialogue.h"
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "console/ModeSteps.h"
-#include "console/RouterConsole.h"
+#include "engine/console/ModeSteps.h"
+#include "engine/console/RouterConsole.h"
 
 namespace brevik::copy_dialogue {
 

@@ -8,7 +8,7 @@
 // The dialogue's rules are tried among each mode's own, at the places given below; the steps
 // that the enable password question and the login after the upgrade keep beside them are read
 // and set here too.
-#include "console/Rules.h"
+#include "engine/console/Rules.h"
 
 namespace brevik {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "Scenario.h"
-#include "console/CopyDialogue.h"
-#include "console/Interpreters.h"
-#include "console/ModeSteps.h"
-#include "console/Rules.h"
-#include "console/TextBox.h"
+#include "engine/Scenario.h"
+#include "engine/console/CopyDialogue.h"
+#include "engine/console/Interpreters.h"
+#include "engine/console/ModeSteps.h"
+#include "engine/console/Rules.h"
+#include "engine/console/TextBox.h"
 
 namespace brevik {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/Rules.h"
+#include "engine/console/Rules.h"
 
 namespace brevik {
 

@@ -1,4 +1,4 @@
-#include "console/RouterConsole.h"
+#include "engine/console/RouterConsole.h"
 
 #include <algorithm>
 #include <cstdlib>

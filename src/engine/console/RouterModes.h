@@ -5,8 +5,8 @@
 // the host name, the recall suffix (null: left as it is) and whether a line ending in "end"
 // keeps it, the case rule, and the stem of its file's interpreter and rule table
 // (lineConfig: lineConfigInterpreter and lineConfigRules). Adding a mode: its file and its line.
-#include "console/Console.h"
-#include "console/Modes.h"
+#include "engine/console/Console.h"
+#include "engine/console/Modes.h"
 
 // clang-format off
 #define BREVIK_ROUTER_MODES(SHARED, OWN)                                                                     \

@@ -1,4 +1,4 @@
-#include "switch/SwitchConsole.h"
+#include "engine/switch/SwitchConsole.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/Console.h"
-#include "console/ConsoleHost.h"
-#include "switch/SwitchModes.h"
+#include "engine/console/Console.h"
+#include "engine/console/ConsoleHost.h"
+#include "engine/switch/SwitchModes.h"
 
 namespace brevik {
 

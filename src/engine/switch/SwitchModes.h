@@ -6,8 +6,8 @@
 // line ending in "end" keeps it, the case rule, and the stem of its interpreter and rule table
 // in namespace sw (vlanConfig: sw::vlanConfigInterpreter and sw::vlanConfigRules). Adding a
 // mode: its file and its line.
-#include "console/Console.h"
-#include "console/Modes.h"
+#include "engine/console/Console.h"
+#include "engine/console/Modes.h"
 
 // clang-format off
 #define BREVIK_SWITCH_MODES(SHARED, OWN)                                                                       \
