@@ -284,7 +284,7 @@ const RuleTable<C>& rules() {
              .match = [](const C& c, std::string_view) { return endsWith(c.typedLine, secretLine()); }},
             {.name = "config.line-vty-0-4", .endings = {"line vty 0 4"}, .action = [](C& c) { enterMode(c, LineConfig); }},
         },
-    };
+    });
     return table;
 }
 

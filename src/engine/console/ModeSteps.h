@@ -32,15 +32,15 @@ void stayUnsaved(RouterConsole& c) {
     c.cliMode = Mode;
 }
 
-// An answer of several lines: its lines, then the prompt of Mode, Mode saved (answer) or
-// SavedModeRow left as it is (answerUnsaved).
+// An answer of several lines: its lines, then the prompt of Mode, Mode saved (listing) or
+// SavedModeRow left as it is (listingUnsaved).
 template <int Mode>
-void answer(RouterConsole& c, std::initializer_list<std::string_view> lines) {
+void listing(RouterConsole& c, std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) c.print(std::string(line));
     stay<Mode>(c);
 }
 template <int Mode>
-void answerUnsaved(RouterConsole& c, std::initializer_list<std::string_view> lines) {
+void listingUnsaved(RouterConsole& c, std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) c.print(std::string(line));
     stayUnsaved<Mode>(c);
 }
@@ -48,7 +48,7 @@ void answerUnsaved(RouterConsole& c, std::initializer_list<std::string_view> lin
 // A help answer: its lines, then the prompt of Mode, Mode saved.
 template <int Mode>
 void help(RouterConsole& c, std::initializer_list<std::string_view> lines) {
-    answer<Mode>(c, lines);
+    listing<Mode>(c, lines);
 }
 
 }  // namespace brevik

@@ -289,7 +289,7 @@ const RuleTable<C>& rules() {
                      stay<PrivilegedExec>(c);
                  }},
         },
-    };
+    });
     return table;
 }
 

@@ -127,7 +127,7 @@ const RuleTable<C>& rules() {
                  },
              .match = networkWithAddress},
         },
-    };
+    });
     return table;
 }
 

@@ -96,7 +96,7 @@ void eigrpTable(C& c) {
 }
 
 void bgpTable(C& c) {
-    answer<PrivilegedExec>(c, {
+    listing<PrivilegedExec>(c, {
                     kCodes,
                     "",
                     "Gateway of last resort is not set",
@@ -164,7 +164,7 @@ void eigrpProtocol(C& c) {
 // displays show afterwards. The saved mode is left as it was.
 void isisProtocolDisplay(C& c) {
     c.setRow(RouterIgrpRow, "  network ");
-    answerUnsaved<PrivilegedExec>(c, {
+    listingUnsaved<PrivilegedExec>(c, {
                     " Routing Protocol Is isis",
                     " Outgoing update filter list for all interfaces is not set",
                     " Incoming update filter list for all interfaces is not set",
@@ -186,7 +186,7 @@ void isisProtocolDisplay(C& c) {
 
 // priv.sh-ip-route.isis-routing. The saved mode is left as it was.
 void isisRouteTable(C& c) {
-    answerUnsaved<PrivilegedExec>(c, {
+    listingUnsaved<PrivilegedExec>(c, {
                     "Codes: C - connected, S - static, R - RIP, M - mobile, B - BGP",
                     "D - EIGRP, EX - EIGRP external, O - OSPF, IA - OSPF inter area",
                     "N1 - OSPF NSSA external type 1, N2 - OSPF NSSA external type 2",
