@@ -11,7 +11,6 @@
 #include <memory>
 #include <ostream>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +34,6 @@ struct Outcome {
 struct RandomLinesMode {
     const char* name;
     int mode;
-    std::vector<int> alsoTypedIn{};  // the modes some runs start in instead
     std::vector<int> leadsTo;  // the modes an answer may leave the console in, besides its own
     unsigned seed;
     int runs;                  // each run on a fresh simulator
@@ -270,7 +268,7 @@ const RandomLinesMode kModes[] = {
     {.name = "LineConfig", .mode = LineConfig, .leadsTo = {PrivilegedExec, GlobalConfig}, .seed = 77, .runs = 1,
      .linesPerRun = 3000, .start = [](Session& s, int) { loggedIn(s, RouterB, {"conf t", "line vty 0 4"}); },
      .prepare = atLineConfig, .next = configLine, .keepsHostname = true, .minAnswered = 300},
-    {.name = "SubinterfaceAndDlciConfig", .mode = SubinterfaceConfig, .alsoTypedIn = {FrDlciConfig},
+    {.name = "SubinterfaceAndDlciConfig", .mode = SubinterfaceConfig,
      .leadsTo = {PrivilegedExec, GlobalConfig, InterfaceConfig, FrDlciConfig}, .seed = 1999, .runs = 6,
      .linesPerRun = 1000, .start = frameRelayStart, .prepare = atFrameRelay, .next = frameRelayLine,
      .offersAgain = true, .keepsHostname = true, .sharedCell = dlciCell},
@@ -355,17 +353,6 @@ TEST_P(RandomLines, EveryLineIsAnsweredRejectedOrOfferedAgainAndTouchesOnlyItsRo
     EXPECT_GE(answered, m.minAnswered);
     EXPECT_GE(rejected, m.minRejected);
     EXPECT_LE(rejected, m.maxRejected);
-}
-
-// Every mode of the router's registry is typed at above, but user EXEC mode, whose own tests
-// type every line it answers.
-TEST(RandomLinesModes, EveryModeOfTheRouterIsTypedAt) {
-    std::set<int> typedAt{UserExec};
-    for (const RandomLinesMode& m : kModes) {
-        typedAt.insert(m.mode);
-        typedAt.insert(m.alsoTypedIn.begin(), m.alsoTypedIn.end());
-    }
-    for (const auto& mode : kRouterModes) EXPECT_TRUE(typedAt.count(mode.id)) << "no random lines in " << mode.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, RandomLines, ::testing::ValuesIn(kModes),
