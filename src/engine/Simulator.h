@@ -13,6 +13,7 @@
 #include "engine/EntryObserver.h"
 #include "engine/WindowRegistry.h"
 #include "engine/challenges/AddressCards.h"
+#include "engine/challenges/ChallengeSetup.h"
 #include "engine/challenges/Checklists.h"
 #include "engine/console/ConsoleHost.h"
 #include "engine/console/Keys.h"
@@ -98,9 +99,14 @@ class Simulator {
     public:
         explicit Host(Simulator& sim) : sim_(sim) {}
         void answered(std::string_view rule, int device) override { sim_.answered(rule, device); }
-        WindowRegistry& windows() override { return sim_.windows; }
-        AddressCards& cards() override { return sim_.cards; }
-        int challengeSelected() const override { return sim_.panel.challengeSelected; }
+        void routerConsoleStarted() override { sim_.windows.show("Form1"); }
+        void switchConsoleStarted() override { sim_.windows.show("Form31"); }
+        void plannedAddressGiven(int router, int port, std::string_view address) override {
+            sim_.cards.markPlannedAddress(router, port, address);
+        }
+        LabConsoleSettings labSettings() const override {
+            return {.routerCEnableLeavesNoInterface = sim_.panel.challengeSelected == OspfChallenge};
+        }
         void pause() override { ++sim_.pauseUnits; }
 
     private:

@@ -13,24 +13,14 @@
 namespace brevik {
 
 std::string modeName(bool atSwitch, int mode) {
-    switch (mode) {
-    case Idle: return "greeting";
-    case UserExec: return "user EXEC";
-    case PrivilegedExec: return "privileged EXEC";
-    case GlobalConfig: return "global configuration";
-    case InterfaceConfig: return "interface configuration";
-    default: break;
-    }
+    if (mode == Idle) return "greeting";
+    const char* name = nullptr;
     if (atSwitch) {
-        if (mode == VlanDatabase) return "VLAN database";
-        if (mode == VlanConfig) return "VLAN configuration";
+        if (const auto* declared = findMode(kSwitchModes, mode)) name = declared->name;
     } else {
-        if (mode == RouterConfig) return "router configuration";
-        if (mode == LineConfig) return "line configuration";
-        if (mode == SubinterfaceConfig) return "subinterface configuration";
-        if (mode == FrDlciConfig) return "DLCI configuration";
+        if (const auto* declared = findMode(kRouterModes, mode)) name = declared->name;
     }
-    return "mode " + std::to_string(mode);
+    return name ? name : "mode " + std::to_string(mode);
 }
 
 std::string deviceName(int device) {

@@ -9,21 +9,6 @@
 
 namespace brevik::test {
 
-// The prompt suffix that each mode shows behind the host name; "" for a mode without one.
-inline const char* promptSuffix(int mode) {
-    switch (mode) {
-    case UserExec: return "> ";
-    case PrivilegedExec: return "# ";
-    case GlobalConfig: return "(config)# ";
-    case InterfaceConfig: return "(config-if)# ";
-    case RouterConfig: return "(config-router)# ";
-    case LineConfig: return "(config-line)# ";
-    case SubinterfaceConfig: return "(config-subif)# ";
-    case FrDlciConfig: return "(config-fr-dlci)# ";
-    default: return "";
-    }
-}
-
 struct Session {
     Simulator sim;
     RouterConsole& console = sim.router;

@@ -9,7 +9,7 @@
 #include "engine/Simulator.h"
 #include "engine/challenges/ChallengeSetup.h"
 #include "engine/console/Interpreters.h"
-#include "engine/switch/SwitchInterpreters.h"
+#include "engine/switch/SwitchModes.h"
 
 namespace brevik {
 namespace {
@@ -21,13 +21,9 @@ void addNames(const RuleTable<C>& table, std::set<std::string, std::less<>>& nam
 
 std::set<std::string, std::less<>> everyAnswerName() {
     std::set<std::string, std::less<>> names{"router.end", "subif.end"};
-    for (auto* t : {&userExecRules(), &privilegedExecRules(), &globalConfigRules(), &interfaceConfigRules(),
-                    &routerConfigRules(), &lineConfigRules(), &subinterfaceConfigRules(), &frDlciConfigRules()})
-        addNames(*t, names);
+    for (const auto& mode : kRouterModes) addNames(mode.rules(), names);
     for (const auto& [mode, table] : addressRuleTables()) addNames(*table, names);
-    for (auto* t : {&sw::switchUserRules(), &sw::switchPrivilegedRules(), &sw::switchGlobalRules(),
-                    &sw::switchInterfaceRules(), &sw::switchVlanConfigRules(), &sw::switchVlanDatabaseRules()})
-        addNames(*t, names);
+    for (const auto& mode : kSwitchModes) addNames(mode.rules(), names);
     for (std::string_view event : {answer::kRouterGreeting, answer::kSwitchGreeting, answer::kUserExecLine,
                                    answer::kRouterSelected})
         names.insert(std::string(event));
@@ -39,13 +35,9 @@ TEST(Labs, EveryRuleNameIsUniqueAndEveryNamedRuleExists) {
     auto count = [&](const auto& table) {
         for (const auto& rule : table) all.insert(rule.name);
     };
-    for (auto* t : {&userExecRules(), &privilegedExecRules(), &globalConfigRules(), &interfaceConfigRules(),
-                    &routerConfigRules(), &lineConfigRules(), &subinterfaceConfigRules(), &frDlciConfigRules()})
-        count(*t);
+    for (const auto& mode : kRouterModes) count(mode.rules());
     for (const auto& [mode, table] : addressRuleTables()) count(*table);
-    for (auto* t : {&sw::switchUserRules(), &sw::switchPrivilegedRules(), &sw::switchGlobalRules(),
-                    &sw::switchInterfaceRules(), &sw::switchVlanConfigRules(), &sw::switchVlanDatabaseRules()})
-        count(*t);
+    for (const auto& mode : kSwitchModes) count(mode.rules());
     for (const std::string& name : all) {
         EXPECT_FALSE(name.empty());
         EXPECT_EQ(all.count(name), 1u) << name;

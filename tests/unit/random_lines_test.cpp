@@ -319,7 +319,8 @@ TEST_P(RandomLines, EveryLineIsAnsweredRejectedOrOfferedAgainAndTouchesOnlyItsRo
                 rejected += o.rejected;
             } else {
                 ASSERT_TRUE(c.cliMode == mode || among(c.cliMode, m.leadsTo)) << "left in mode " << c.cliMode;
-                const bool prompt = shown == c.hostname() + promptSuffix(c.cliMode);
+                const auto* declared = findMode(kRouterModes, c.cliMode);
+                const bool prompt = declared && shown == c.hostname() + declared->prompt;
                 const bool question = m.asks && shown == c.hostname();
                 const bool paging = m.asks && c.pagerState.active && shown == kSpacebarLine;
                 ASSERT_TRUE(prompt || question || paging) << "command line: \"" << shown << "\"";

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "engine/console/Interpreters.h"
-#include "engine/switch/SwitchInterpreters.h"
+#include "engine/switch/SwitchModes.h"
 
 namespace brevik {
 namespace {
 
 // "mode: later rule \"its text\" <- earlier rule \"the text that answers first\"".
 template <class C>
-void findShadowed(const char* mode, const RuleTable<C>& table, std::vector<std::string>& out) {
+void findShadowed(const std::string& mode, const RuleTable<C>& table, std::vector<std::string>& out) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         const Rule<C>& later = table[i];
         if (later.match) continue;  // the endings are not what it matches
@@ -26,7 +26,7 @@ void findShadowed(const char* mode, const RuleTable<C>& table, std::vector<std::
                 bool answersFirst = earlier.endings.empty();
                 for (std::string_view e : earlier.endings) answersFirst = answersFirst || endsWith(text, e);
                 if (!answersFirst) continue;
-                out.push_back(std::string(mode) + ": " + later.name + " \"" + std::string(text) + "\" <- " +
+                out.push_back(mode + ": " + later.name + " \"" + std::string(text) + "\" <- " +
                               earlier.name);
                 break;
             }
@@ -41,21 +41,9 @@ const std::set<std::string> kOnPurpose = {
 
 TEST(RuleTables, NoRuleIsShadowedByAccident) {
     std::vector<std::string> found;
-    findShadowed("user EXEC", userExecRules(), found);
-    findShadowed("privileged EXEC", privilegedExecRules(), found);
-    findShadowed("global configuration", globalConfigRules(), found);
-    findShadowed("interface configuration", interfaceConfigRules(), found);
-    findShadowed("router configuration", routerConfigRules(), found);
-    findShadowed("line configuration", lineConfigRules(), found);
-    findShadowed("subinterface configuration", subinterfaceConfigRules(), found);
-    findShadowed("DLCI configuration", frDlciConfigRules(), found);
+    for (const auto& mode : kRouterModes) findShadowed(mode.name, mode.rules(), found);
     for (const auto& [mode, table] : addressRuleTables()) findShadowed(mode, *table, found);
-    findShadowed("switch user EXEC", sw::switchUserRules(), found);
-    findShadowed("switch privileged EXEC", sw::switchPrivilegedRules(), found);
-    findShadowed("switch global configuration", sw::switchGlobalRules(), found);
-    findShadowed("switch interface configuration", sw::switchInterfaceRules(), found);
-    findShadowed("switch VLAN configuration", sw::switchVlanConfigRules(), found);
-    findShadowed("switch VLAN database", sw::switchVlanDatabaseRules(), found);
+    for (const auto& mode : kSwitchModes) findShadowed("switch " + std::string(mode.name), mode.rules(), found);
 
     std::set<std::string> seen;
     for (const std::string& f : found) {

@@ -4,6 +4,7 @@
 
 #include "engine/Scenario.h"
 #include "engine/WindowRegistry.h"
+#include "engine/console/RouterConsole.h"
 
 namespace brevik {
 
@@ -73,6 +74,39 @@ void AddressCards::markMaskConfigured(std::string_view form, std::string_view co
         box->color = kGreen;
         if (windows_.onChanged) windows_.onChanged(std::string(form));
     }
+}
+
+namespace {
+// A router's card: its window and the box of its mask; the box of each planned port.
+struct PlannedBox {
+    int router;
+    int port;
+    const char* form;
+    const char* box;
+    const char* maskBox;
+};
+constexpr PlannedBox kPlannedBoxes[] = {
+    {RouterA, InterfaceFa00, "Form2", "Text1", "Text3(2)"},
+    {RouterA, InterfaceFa01, "Form2", "Text2", "Text3(2)"},
+    {RouterA, InterfaceFa02, "Form2", "Text3(0)", "Text3(2)"},
+    {RouterB, InterfaceFa00, "Form4", "Text1(0)", "Text1(3)"},
+    {RouterB, InterfaceFa01, "Form4", "Text2", "Text1(3)"},
+    {RouterB, InterfaceFa02, "Form4", "Text1(1)", "Text1(3)"},
+    {RouterB, InterfaceFa03, "Form4", "Text1(2)", "Text1(3)"},
+    {RouterC, InterfaceFa00, "Form5", "Text1(0)", "Text1(3)"},
+    {RouterC, InterfaceFa01, "Form5", "Text1(1)", "Text1(3)"},
+    {RouterC, InterfaceFa02, "Form5", "Text1(2)", "Text1(3)"},
+};
+}  // namespace
+
+void AddressCards::markPlannedAddress(int router, int port, std::string_view address) {
+    for (const PlannedBox& b : kPlannedBoxes) {
+        if (b.router != router || b.port != port) continue;
+        markConfigured(b.form, b.box, address);
+        markMaskConfigured(b.form, b.maskBox);
+        return;
+    }
+    assert(false && "no planned address on that port");
 }
 
 void AddressCards::recolourForChallenge() {

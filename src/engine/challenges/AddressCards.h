@@ -36,6 +36,9 @@ public:
     void markConfigured(std::string_view form, std::string_view control, std::string_view address);
     // Colours the box green without changing its text (the mask box).
     void markMaskConfigured(std::string_view form, std::string_view control);
+    // The planned address of `router`'s (a Device) FastEthernet port `port` (an InterfaceCode)
+    // was given: its box on the router's card shows it, and the card's mask box turns green.
+    void markPlannedAddress(int router, int port, std::string_view address);
     // All boxes of Router A's card red, of Router B's and Router C's green; texts stay.
     void recolourForChallenge();
 

@@ -12,7 +12,6 @@
 
 #include <cassert>
 
-#include "engine/challenges/AddressCards.h"
 #include "engine/console/Rules.h"
 
 namespace brevik {
@@ -57,43 +56,34 @@ constexpr const FastEthernetPort& port(InterfaceCode code) {
     return kPorts[0];
 }
 
-// A router's address card: its window and the box of the mask.
-struct Card {
-    const char* form;
-    const char* maskBox;
-};
-constexpr Card kRouterACard{"Form2", "Text3(2)"};
-constexpr Card kRouterBCard{"Form4", "Text1(3)"};
-constexpr Card kRouterCCard{"Form5", "Text1(3)"};
-
 // An address of the lab plan: typed with the mask 255.255.255.0 on its FastEthernet port, it
-// fills the box of the card and the port's rows, its status down until the port is enabled.
+// fills the port's rows, its status down until the port is enabled, and the planning router's
+// address card shows it (on whichever router it was typed).
 struct PlannedAddress {
     const char* rule;
     InterfaceCode interface;
     const char* address;
-    Card card;
-    const char* box;
+    Device router;
     const char* status = kStatusDownPlanned;
     // Router A's FastEthernet 0/2 also sets the address that the ping through it answers with.
     const char* pingTarget = nullptr;
 };
 constexpr PlannedAddress kRouterAPlan[] = {
-    {"address.router-a.fa0-0", InterfaceFa00, "10.10.20.250", kRouterACard, "Text1"},
-    {"address.router-a.fa0-1", InterfaceFa01, "10.10.200.1", kRouterACard, "Text2", kStatusDownRouterAFa01},
-    {"address.router-a.fa0-2", InterfaceFa02, "10.10.100.1", kRouterACard, "Text3(0)", kStatusDownPlanned,
+    {"address.router-a.fa0-0", InterfaceFa00, "10.10.20.250", RouterA},
+    {"address.router-a.fa0-1", InterfaceFa01, "10.10.200.1", RouterA, kStatusDownRouterAFa01},
+    {"address.router-a.fa0-2", InterfaceFa02, "10.10.100.1", RouterA, kStatusDownPlanned,
      "10.10.100.2"},
 };
 constexpr PlannedAddress kRouterBPlan[] = {
-    {"address.router-b.fa0-0", InterfaceFa00, "10.10.10.250", kRouterBCard, "Text1(0)"},
-    {"address.router-b.fa0-1", InterfaceFa01, "10.10.1.250", kRouterBCard, "Text2"},
-    {"address.router-b.fa0-2", InterfaceFa02, "10.10.200.2", kRouterBCard, "Text1(1)"},
-    {"address.router-b.fa0-3", InterfaceFa03, "10.10.150.1", kRouterBCard, "Text1(2)"},
+    {"address.router-b.fa0-0", InterfaceFa00, "10.10.10.250", RouterB},
+    {"address.router-b.fa0-1", InterfaceFa01, "10.10.1.250", RouterB},
+    {"address.router-b.fa0-2", InterfaceFa02, "10.10.200.2", RouterB},
+    {"address.router-b.fa0-3", InterfaceFa03, "10.10.150.1", RouterB},
 };
 constexpr PlannedAddress kRouterCPlan[] = {
-    {"address.router-c.fa0-0", InterfaceFa00, "10.10.5.250", kRouterCCard, "Text1(0)"},
-    {"address.router-c.fa0-1", InterfaceFa01, "10.10.150.2", kRouterCCard, "Text1(1)"},
-    {"address.router-c.fa0-2", InterfaceFa02, "10.10.100.2", kRouterCCard, "Text1(2)"},
+    {"address.router-c.fa0-0", InterfaceFa00, "10.10.5.250", RouterC},
+    {"address.router-c.fa0-1", InterfaceFa01, "10.10.150.2", RouterC},
+    {"address.router-c.fa0-2", InterfaceFa02, "10.10.100.2", RouterC},
 };
 
 // ---------------------------------------------------------------- the steps
@@ -110,10 +100,8 @@ void connect(C& c, const FastEthernetPort& p) {
     if (p.connected) c.flags.*p.connected = 1;
 }
 
-void markCard(C& c, const Card& card, std::string_view box) {
-    c.host.cards().markConfigured(card.form, box, word(c, 3));
-    c.host.cards().markMaskConfigured(card.form, card.maskBox);
-}
+// The planning router's address card shows the address typed (word 3).
+void markCard(C& c, Device router, InterfaceCode port) { c.host.plannedAddressGiven(router, port, word(c, 3)); }
 
 // Serial 0/0 with any address (address.any.serial0-0); the serial mask is not stored.
 void storeSerial00(C& c) {
@@ -132,7 +120,7 @@ bool plannedHolds(const C& c, const PlannedAddress& a) {
 }
 void storePlanned(C& c, const PlannedAddress& a) {
     const FastEthernetPort& p = port(a.interface);
-    markCard(c, a.card, a.box);
+    markCard(c, a.router, a.interface);
     storeAddress(c, p);
     c.setRow(p.status, a.status);
     c.setRow(p.protocol, kProtocolUpPlanned);
@@ -167,7 +155,7 @@ const RuleTable<C>& routerBCard() {
         // Serial 0/0 address does (address.any.serial0-0).
         table.push_back({.name = "address.router-b.fa0-3-on-serial0-0", .action =
              [](C& c) {
-                 markCard(c, kRouterBCard, "Text1(2)");
+                 markCard(c, RouterB, InterfaceFa03);
                  storeSerial00(c);
                  stay<InterfaceConfig>(c);
              },

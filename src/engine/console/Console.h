@@ -3,13 +3,14 @@
 // alike: a screen of N lines above the command line, the output step, the intake of an entered
 // line (word splitter, history entry, dispatch), the history and its recall, the Ctrl+Z and
 // space keys, the rejection step and the pager. Each console adds its own state, its own
-// greeting, its own recall rule and its mode table (one record per command mode).
+// greeting, its own recall rule and its registry of command modes (console/Modes.h).
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/console/Keys.h"
+#include "engine/console/Modes.h"
 #include "engine/console/Pager.h"
 #include "engine/console/Rules.h"
 #include "engine/console/TextBox.h"
@@ -29,27 +30,6 @@ enum ConsoleMode : int {
     GlobalConfig = 3,
     InterfaceConfig = 4,
 };
-
-// One command mode of a console: the prompt that its interpreter shows behind the host name,
-// the recall suffix that it leaves for the history keys, whether the line is lower-cased
-// before the interpreter sees it, and the interpreter.
-template <class C>
-struct ConsoleModeRecord {
-    int mode;
-    const char* prompt;        // behind the host name; "" for a mode without a prompt
-    const char* recallSuffix;  // set on every line the mode takes; null: left as it is
-    bool recallKeptOnEnd;      // a line ending in "end" leaves the recall suffix as it is
-    bool lowerCases;
-    void (*interpreter)(C&);
-};
-
-// The record of `mode` in a console's mode table; null when the console has no such mode.
-template <class C, std::size_t N>
-const ConsoleModeRecord<C>* findMode(const ConsoleModeRecord<C> (&table)[N], int mode) {
-    for (const auto& record : table)
-        if (record.mode == mode) return &record;
-    return nullptr;
-}
 
 class Console : public PagerHost {
 public:
@@ -133,21 +113,26 @@ protected:
     bool takeEnteredLine();
     virtual void keyDown(int code, int shift) = 0;
     virtual void dispatch() = 0;
-    // Runs the mode's interpreter: first the lower-casing and the recall suffix as the mode's
-    // record says, then the interpreter; a mode without a record or interpreter gets the
-    // rejection step.
+    // Runs the interpreter of the console's mode: the greeting's line at the greeting, else the
+    // declared mode's, after the lower-casing and the recall suffix that its declaration says; a
+    // mode that the registry does not declare gets the rejection step.
     template <class C, std::size_t N>
-    static void interpret(C& c, const ConsoleModeRecord<C> (&table)[N]) {
-        const auto* record = findMode(table, c.cliMode);
-        if (!record || !record->interpreter) {
+    static void interpret(C& c, const ModeDeclaration<C> (&modes)[N], void (*greeting)(C&)) {
+        if (c.cliMode == Idle) {
+            c.typedLine = c.commandLine.text();
+            greeting(c);
+            return;
+        }
+        const auto* mode = findMode(modes, c.cliMode);
+        if (!mode) {
             c.rejectionStep();
             return;
         }
         c.typedLine = c.commandLine.text();
-        if (record->lowerCases) c.lowerCaseLine();
-        if (record->recallSuffix && !(record->recallKeptOnEnd && endsWith(c.commandLine.text(), "end")))
-            c.recallSuffix = record->recallSuffix;
-        record->interpreter(c);
+        if (mode->caseRule == Case::Lowered) c.lowerCaseLine();
+        if (mode->recallSuffix && !(mode->recall == Recall::KeptOnEnd && endsWith(c.commandLine.text(), "end")))
+            c.recallSuffix = mode->recallSuffix;
+        mode->interpreter(c);
     }
     // Ctrl+Z in a configuration mode returns to privileged EXEC mode; the space bar turns the
     // page of an answer that waits.

@@ -1,14 +1,12 @@
 #pragma once
-// All that a console needs from the program around it, and the one thing it reports to it: the
-// rule that answered each line, on which device. The checklists tick their tasks from those
-// reports (each lab says in its own file which rule ticks what), and the trace of the scripted
-// driver prints them; no console ticks a task by hand or knows the simulator.
+// All that a console needs from the program around it, and what it reports to it: the rule
+// that answered each line, on which device; that it started; that a planned address was given.
+// The checklists tick their tasks from those reports (each lab says in its own file which rule
+// ticks what), and the trace of the scripted driver prints them; no console ticks a task by
+// hand, shows a window, marks an address card or knows the simulator or the labs.
 #include <string_view>
 
 namespace brevik {
-
-class AddressCards;
-class WindowRegistry;
 
 // The device a console works on: Router A, B or C (the Device values), or the switch.
 inline constexpr int kSwitchDevice = 3;
@@ -36,12 +34,22 @@ protected:
     ~LabProgress() = default;
 };
 
+// What the lab that is open changes in the console's answers; the lab side says which.
+struct LabConsoleSettings {
+    // "enable" at Router C leaves no interface chosen, as the login there does.
+    bool routerCEnableLeavesNoInterface = false;
+};
+
 class ConsoleHost : public LabProgress {
 public:
-    virtual WindowRegistry& windows() = 0;
-    virtual AddressCards& cards() = 0;
-    // The entry of the challenge list chosen last (-1: none yet).
-    virtual int challengeSelected() const = 0;
+    // The router console's window loaded, or the switch console powered on: the greeting
+    // stands, and the console's window shows.
+    virtual void routerConsoleStarted() = 0;
+    virtual void switchConsoleStarted() = 0;
+    // An address of the lab plan was given: the one of `router`'s (a Device) FastEthernet port
+    // `port` (an InterfaceCode), which its address card shows.
+    virtual void plannedAddressGiven(int router, int port, std::string_view address) = 0;
+    virtual LabConsoleSettings labSettings() const = 0;
     // One pause unit before an answer: the window waits that long, the scripted driver not.
     virtual void pause() = 0;
 

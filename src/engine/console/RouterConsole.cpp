@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/WindowRegistry.h"
-#include "engine/console/Interpreters.h"
 
 namespace brevik {
 
@@ -22,20 +20,6 @@ void idleLine(C& c) {
     c.cliMode = UserExec;
     c.answered(answer::kRouterGreeting);
 }
-
-// The router's command modes: prompt, recall suffix, whether "end" leaves the recall suffix
-// alone, lower-casing, interpreter. The sub-interface and DLCI modes keep the line as typed.
-constexpr ConsoleModeRecord<C> kModes[] = {
-    {Idle, "", nullptr, false, false, idleLine},
-    {UserExec, "> ", ">", false, false, userExecInterpreter},
-    {PrivilegedExec, "# ", "# ", false, true, privilegedExecInterpreter},
-    {GlobalConfig, "(config)# ", "(config)#", false, true, globalConfigInterpreter},
-    {InterfaceConfig, "(config-if)# ", "(config-if)#", true, true, interfaceConfigInterpreter},
-    {RouterConfig, "(config-router)# ", "(config-router)#", true, true, routerConfigInterpreter},
-    {LineConfig, "(config-line)# ", "(config-line)#", true, true, lineConfigInterpreter},
-    {SubinterfaceConfig, "(config-subif)# ", "(config-subif)#", true, false, subinterfaceConfigInterpreter},
-    {FrDlciConfig, "(config-fr-dlci)# ", "(config-fr-dlci)#", true, false, frDlciConfigInterpreter},
-};
 
 }  // namespace
 
@@ -56,7 +40,7 @@ void RouterConsole::load() {
     outputStep();
     outputStep();
     commandLine.assign(kGreetingPressReturn);
-    host.windows().show("Form1");
+    host.routerConsoleStarted();
     gotFocus();
     cliMode = Idle;
 }
@@ -104,8 +88,8 @@ const std::string& RouterConsole::scrollBackAt(int index) const {
 }
 
 std::string_view RouterConsole::promptSuffix(int mode) const {
-    const auto* record = findMode(kModes, mode);
-    return record ? record->prompt : "";
+    const auto* declared = findMode(kRouterModes, mode);
+    return declared ? declared->prompt : "";
 }
 
 void RouterConsole::outputStep() {
@@ -223,7 +207,7 @@ void RouterConsole::recallOlder() {
 // ---------------------------------------------------------------- dispatch
 
 void RouterConsole::dispatch() {
-    interpret(*this, kModes);
+    interpret(*this, kRouterModes, idleLine);
     outputStep();
 }
 

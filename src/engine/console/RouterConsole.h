@@ -10,18 +10,12 @@
 
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleHost.h"
+#include "engine/console/CopyDialogue.h"
+#include "engine/console/RouterModes.h"
 #include "engine/console/ScrollBack.h"
 #include "engine/console/Tables.h"
 
 namespace brevik {
-
-// The router's own command modes, behind those of every console (Console.h).
-enum CliMode : int {
-    RouterConfig = 5,
-    LineConfig = 6,
-    SubinterfaceConfig = 7,
-    FrDlciConfig = 8,
-};
 
 // The interface that interface configuration mode works on (CurrentInterface, one per router).
 enum InterfaceCode : int {
@@ -41,40 +35,6 @@ inline constexpr const char* kRejection =
     "%Unknown command or computer, or unable to find computer address, or incorrect ip address or subnet address";
 inline constexpr const char* kGreetingAvailable = "Router con0 is now available";
 
-// The elements of StepFlags by what they record. Most belong to the copy dialogue with the
-// file server: each question it asks sets an element, and the steps that take the answer read it.
-namespace step {
-enum : int {
-    RunningConfigDestinationAsked = 0,  // " Destination filename [running-config]? [yes(y)]" waits
-    ConfigFileFetched = 1,              // the configuration file came from the server (set with 2)
-    ConfigFileFetchedToo = 2,
-    ConfigFileSourceAsked = 3,          // loading a configuration file: the source question was reached
-    ConfigFileDestinationAsked = 4,     // ... and its destination question, in router configuration mode
-    ImageCopy = 5,                      // an image copy is under way ("copy tftp flash", or the image named)
-    ImageSourceAsked = 6,               // loading an image: " Source filename []? " waits
-    FlashEraseAsked = 7,                // "Erase flash: before copying? [confirm]" waits
-    FlashEraseConfirmed = 8,            // "[confirm]" waits; the next line erases and loads
-    ImageSaveHostAsked = 9,             // "copy flash tftp": the remote host question waits
-    ImageSaveNamed = 10,                // the image to save was named
-    ImageSaveDestinationAsked = 11,     // " Destination filename [c2600-d-l-12.5(3)][yes/no]? " waits
-    ImageLoadHostAsked = 12,            // "copy tftp flash": the remote host question waits
-    ImageLoadSourceAsked = 13,          // loading an image: the source question was reached
-    ImageLoadConfirming = 14,           // loading an image: its confirm questions were reached
-    RunningConfigSaveHostAsked = 15,    // "copy running-config tftp": the remote host question waits
-    EnablePasswordAsked = 16,           // "Password: " after "enable"
-    ConfigFileLoadHostAsked = 17,       // "copy tftp run": the remote host question waits
-    TransferDone = 18,                  // a copy to the server completed
-    ImageDestinationAsked = 21,         // loading an image: the destination question was shown
-    ImageUpgraded = 22,                 // the new image is loaded (the version listing shows it)
-    ImageLoaded = 23,                   // ... and "exit" leads to the login that follows it
-    LoginAfterUpgrade = 24,             // the next password names the router RouterC
-    LoggedInAfterUpgrade = 26,          // that login happened (nothing reads it)
-    TransferDoneMark = 30,              // set with TransferDone (nothing reads it)
-    TransferDoneReturn = 31,            // set with TransferDone: an empty line shows the bare host-name cell
-};
-inline constexpr int kCount = 32;
-}  // namespace step
-
 // Console-wide flags and counters: one value per console, shared by the three routers.
 struct ConsoleFlags {
     int StaticRoutesSet = 0;
@@ -91,7 +51,7 @@ struct ConsoleFlags {
     int Fa00ConnectedFlag = 0;
     int Fa01ConnectedFlag = 0;
     int Fa02ConnectedFlag = 0;
-    std::array<int, step::kCount> StepFlags{};  // indexed by the step:: names
+    std::array<int, step::kCount> StepFlags{};  // the copy dialogue's steps (CopyDialogue.h)
     std::array<int, 2> TftpLanFlags{};
     std::array<int, 4> TunnelAddressFlags{};
     std::array<int, 2> TunnelSourceFlags{};

@@ -96,7 +96,7 @@ void eigrpTable(C& c) {
 }
 
 void bgpTable(C& c) {
-    printAll(c, {
+    listing<PrivilegedExec>(c, {
                     kCodes,
                     "",
                     "Gateway of last resort is not set",
@@ -104,7 +104,6 @@ void bgpTable(C& c) {
                     "B             192.168.1.0/24 is connected via 192,168.1.1",
                     "C             192.168.1.0/24 is directly connected, Serial 0/0",
                 });
-    stay<PrivilegedExec>(c);
 }
 
 void minimalTable(C& c) {
@@ -165,7 +164,7 @@ void eigrpProtocol(C& c) {
 // displays show afterwards. The saved mode is left as it was.
 void isisProtocolDisplay(C& c) {
     c.setRow(RouterIgrpRow, "  network ");
-    printAll(c, {
+    listingUnsaved<PrivilegedExec>(c, {
                     " Routing Protocol Is isis",
                     " Outgoing update filter list for all interfaces is not set",
                     " Incoming update filter list for all interfaces is not set",
@@ -183,12 +182,11 @@ void isisProtocolDisplay(C& c) {
                     "     10.10.150.1       115         00:02:44",
                     "     Distance: (default is 115)",
                 });
-    stayUnsaved<PrivilegedExec>(c);
 }
 
 // priv.sh-ip-route.isis-routing. The saved mode is left as it was.
 void isisRouteTable(C& c) {
-    printAll(c, {
+    listingUnsaved<PrivilegedExec>(c, {
                     "Codes: C - connected, S - static, R - RIP, M - mobile, B - BGP",
                     "D - EIGRP, EX - EIGRP external, O - OSPF, IA - OSPF inter area",
                     "N1 - OSPF NSSA external type 1, N2 - OSPF NSSA external type 2",
@@ -207,7 +205,6 @@ void isisRouteTable(C& c) {
                     "           [115/20] via 10.10.200.2, FastEthernet0/1",
                     "C       10.10.200.0 is directly connected, FastEthernet0/1",
                 });
-    stayUnsaved<PrivilegedExec>(c);
 }
 
 // The first routing flag that is set picks the table. The flags are console-wide, so what one

@@ -1,8 +1,7 @@
 // User EXEC mode: the first mode after the greeting; help, the version and flash listings,
 // the history, and the login to privileged EXEC mode.
 #include "engine/Scenario.h"
-#include "engine/challenges/ChallengeSetup.h"
-#include "engine/challenges/ChallengeSetup.h"
+#include "engine/console/CopyDialogue.h"
 #include "engine/console/FlashListing.h"
 #include "engine/console/Interpreters.h"
 #include "engine/console/ModeSteps.h"
@@ -18,7 +17,7 @@ void passwordPrompt(C& c) {
     c.setRow(HostnameRow, "Password");
     c.pendingLine = "Password: ";
 }
-bool awaitingPassword(const C& c) { return c.flags.StepFlags[step::EnablePasswordAsked] == 1; }
+bool awaitingPassword(const C& c) { return copy_dialogue::passwordAsked(c); }
 bool showsPasswordPrompt(const C& c) { return c.hostname() == "Password"; }
 
 void answerCr(C& c) {
@@ -88,7 +87,7 @@ const RuleTable<C>& rules() {
         {.name = "user.exit-help", .endings = {"exit ?", "exit?"},
          .action = [](C& c) {
              answerCr(c);
-             c.flags.StepFlags[step::EnablePasswordAsked] = 0;
+             copy_dialogue::setPasswordAsked(c, false);
          }},
         {.name = "user.help.password-asked", .endings = {"?"}, .when = showsPasswordPrompt,
          .action = [](C& c) {
@@ -118,26 +117,26 @@ const RuleTable<C>& rules() {
              c.clearHistoryUpTo(50);
              c.pendingLine = " ";
              c.load();
-             c.flags.StepFlags[step::EnablePasswordAsked] = 0;
+             copy_dialogue::setPasswordAsked(c, false);
          }},
         {.name = "user.enable.router-c-ospf-lab", .endings = {"enable", "en"},
-         .when = [](const C& c) { return c.deviceIndex == RouterC && c.host.challengeSelected() == OspfChallenge; },
+         .when = [](const C& c) { return c.deviceIndex == RouterC && c.host.labSettings().routerCEnableLeavesNoInterface; },
          .action = [](C& c) {
              passwordPrompt(c);
              c.clearHistoryUpTo(2);
              c.currentInterface[RouterC] = InterfaceAfterLogin;
-             c.flags.StepFlags[step::EnablePasswordAsked] = 1;
+             copy_dialogue::setPasswordAsked(c, true);
              c.saveMode(UserExec);
          }},
         {.name = "user.enable", .endings = {"enable", "en"},
          .action = [](C& c) {
              passwordPrompt(c);
              c.clearHistoryUpTo(2);
-             c.flags.StepFlags[step::EnablePasswordAsked] = 1;
+             copy_dialogue::setPasswordAsked(c, true);
              c.saveMode(UserExec);
          }},
         // the login after the flash upgrade names the router RouterC
-        {.name = "user.password.after-upgrade", .when = [](const C& c) { return c.flags.StepFlags[step::LoginAfterUpgrade] == 1; },
+        {.name = "user.password.after-upgrade", .when = copy_dialogue::loginAfterUpgrade,
          .action =
              [](C& c) {
                  c.setRow(HostnameRow, "RouterC");
@@ -145,7 +144,7 @@ const RuleTable<C>& rules() {
                  c.clearHistoryUpTo(50);
                  c.saveMode(PrivilegedExec);
                  c.interfaceNumber() = InterfaceAfterLogin;
-                 c.flags.StepFlags[step::LoggedInAfterUpgrade] = 1;
+                 copy_dialogue::loggedInAfterUpgrade(c);
              },
          .match = isPassword},
         {.name = "user.password.router-b-or-c", .when = [](const C& c) { return c.deviceIndex == RouterC || c.deviceIndex == RouterB; },
@@ -170,7 +169,7 @@ const RuleTable<C>& rules() {
              c.prompt(UserExec);
          }},
         {.name = "user.show-version", .endings = {"sh version", "sh ver", "show version"},
-         .action = [](C& c) { versionListing(c, c.flags.StepFlags[step::ImageUpgraded] == 1); }},
+         .action = [](C& c) { versionListing(c, copy_dialogue::imageUpgraded(c)); }},
     };
     return table;
 }

@@ -248,7 +248,7 @@ const RuleTable<C>& interfaceRules() {
 
 // ---------------------------------------------------------------- VLAN configuration
 
-const RuleTable<C>& vlanConfigRules() {
+const RuleTable<C>& vlanRules() {
     static const RuleTable<C> table{
         {.name = "switch.vlan.exit", .endings = {"exit"}, .action = [](C& c) { enter(c, GlobalConfig); }},
         {.name = "switch.vlan.name-help", .endings = {"name ?"},
@@ -273,7 +273,7 @@ const RuleTable<C>& vlanConfigRules() {
 
 // ---------------------------------------------------------------- VLAN database mode
 
-const RuleTable<C>& vlanDatabaseRules() {
+const RuleTable<C>& databaseRules() {
     static const RuleTable<C> table{
         {.name = "switch.vlan-database.end", .endings = {"end"}, .action = [](C& c) { enter(c, PrivilegedExec); }},
         {.name = "switch.vlan-database.exit-help", .endings = {"exit ?", "exit?"}, .action = [](C& c) { answer(c, {"      <cr>"}); }},
@@ -300,10 +300,10 @@ const RuleTable<C>& vlanDatabaseRules() {
 
 }  // namespace
 
-const RuleTable<SwitchConsole>& switchGlobalRules() { return ::brevik::sw::globalRules(); }
-const RuleTable<SwitchConsole>& switchInterfaceRules() { return ::brevik::sw::interfaceRules(); }
-const RuleTable<SwitchConsole>& switchVlanConfigRules() { return ::brevik::sw::vlanConfigRules(); }
-const RuleTable<SwitchConsole>& switchVlanDatabaseRules() { return ::brevik::sw::vlanDatabaseRules(); }
+const RuleTable<SwitchConsole>& globalConfigRules() { return globalRules(); }
+const RuleTable<SwitchConsole>& interfaceConfigRules() { return interfaceRules(); }
+const RuleTable<SwitchConsole>& vlanConfigRules() { return vlanRules(); }
+const RuleTable<SwitchConsole>& vlanDatabaseRules() { return databaseRules(); }
 
 void globalConfigInterpreter(SwitchConsole& c) {
     const std::string line = c.commandLine.text();
@@ -317,12 +317,12 @@ void interfaceConfigInterpreter(SwitchConsole& c) {
 
 void vlanConfigInterpreter(SwitchConsole& c) {
     const std::string line = c.commandLine.text();
-    runRules(vlanConfigRules(), c, line);
+    runRules(vlanRules(), c, line);
 }
 
 void vlanDatabaseInterpreter(SwitchConsole& c) {
     const std::string line = c.commandLine.text();
-    if (!runRules(vlanDatabaseRules(), c, line)) c.reject();  // no rule answered: the rejection
+    if (!runRules(databaseRules(), c, line)) c.reject();  // no rule answered: the rejection
 }
 
 }  // namespace brevik::sw

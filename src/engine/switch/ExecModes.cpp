@@ -167,8 +167,8 @@ const RuleTable<C>& privilegedRules() {
 
 }  // namespace
 
-const RuleTable<SwitchConsole>& switchUserRules() { return ::brevik::sw::userRules(); }
-const RuleTable<SwitchConsole>& switchPrivilegedRules() { return ::brevik::sw::privilegedRules(); }
+const RuleTable<SwitchConsole>& userExecRules() { return userRules(); }
+const RuleTable<SwitchConsole>& privilegedExecRules() { return privilegedRules(); }
 
 void userExecInterpreter(SwitchConsole& c) {
     c.hostnameRow = "Switch";

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/WindowRegistry.h"
-#include "engine/switch/SwitchInterpreters.h"
 
 namespace brevik {
 
@@ -18,18 +16,6 @@ void idleLine(C& c) {
     c.answered(answer::kSwitchGreeting);
 }
 
-// The switch's command modes. User EXEC leaves the recall suffix as it is; interface
-// configuration and VLAN database mode leave it on "end".
-constexpr ConsoleModeRecord<C> kModes[] = {
-    {Idle, "", nullptr, false, false, idleLine},
-    {UserExec, "> ", nullptr, false, false, sw::userExecInterpreter},
-    {PrivilegedExec, "# ", "#", false, false, sw::privilegedExecInterpreter},
-    {GlobalConfig, "(config)# ", "(config)#", false, false, sw::globalConfigInterpreter},
-    {InterfaceConfig, "(config-if)# ", "(config-if)#", true, false, sw::interfaceConfigInterpreter},
-    {VlanDatabase, "(vlan)# ", "(vlan)", true, false, sw::vlanDatabaseInterpreter},
-    {VlanConfig, "(config-vlan)# ", "(config-vlan)#", false, false, sw::vlanConfigInterpreter},
-};
-
 }  // namespace
 
 SwitchConsole::SwitchConsole(ConsoleHost& h) : Console(kScreenLines, kHistoryLast, kPages, kSwitchRejection), host(h) {
@@ -37,8 +23,8 @@ SwitchConsole::SwitchConsole(ConsoleHost& h) : Console(kScreenLines, kHistoryLas
 }
 
 std::string_view SwitchConsole::promptSuffix(int mode) const {
-    const auto* record = findMode(kModes, mode);
-    return record ? record->prompt : "";
+    const auto* declared = findMode(kSwitchModes, mode);
+    return declared ? declared->prompt : "";
 }
 
 void SwitchConsole::powerOn() {
@@ -50,7 +36,7 @@ void SwitchConsole::powerOn() {
     outputStep();
     commandLine.assign(kGreetingPressReturn);
     commandLine.caretToEnd();
-    host.windows().show("Form31");
+    host.switchConsoleStarted();
     cliMode = Idle;
 }
 
@@ -79,7 +65,7 @@ void SwitchConsole::recall(int step) {
 }
 
 void SwitchConsole::dispatch() {
-    interpret(*this, kModes);
+    interpret(*this, kSwitchModes, idleLine);
     outputStep();
 }
 

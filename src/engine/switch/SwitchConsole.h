@@ -8,15 +8,9 @@
 
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleHost.h"
+#include "engine/switch/SwitchModes.h"
 
 namespace brevik {
-
-// The switch's own command modes, behind those of every console (Console.h). The switch has
-// no mode 6.
-enum SwitchMode : int {
-    VlanDatabase = 5,
-    VlanConfig = 7,
-};
 
 inline constexpr const char* kSwitchRejection = "%Unknown command or computer, or unable to find computer address";
 inline constexpr const char* kSwitchGreetingAvailable = "Switch con0 is now available";

@@ -1,5 +1,6 @@
 #pragma once
-// One interpreter per command mode of the switch console.
+// What the interpreters of the switch console's modes share (switch/SwitchModes.h declares
+// each mode's interpreter and rule table).
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -13,20 +14,5 @@ inline void answer(SwitchConsole& c, std::initializer_list<std::string_view> lin
     for (std::string_view line : lines) c.print(std::string(line));
     c.prompt(c.cliMode);
 }
-
-void userExecInterpreter(SwitchConsole& c);
-void privilegedExecInterpreter(SwitchConsole& c);
-void globalConfigInterpreter(SwitchConsole& c);
-void interfaceConfigInterpreter(SwitchConsole& c);
-void vlanDatabaseInterpreter(SwitchConsole& c);
-void vlanConfigInterpreter(SwitchConsole& c);
-
-// The rule tables of the interpreters, for the tests that look at the tables themselves.
-const RuleTable<SwitchConsole>& switchUserRules();
-const RuleTable<SwitchConsole>& switchPrivilegedRules();
-const RuleTable<SwitchConsole>& switchGlobalRules();
-const RuleTable<SwitchConsole>& switchInterfaceRules();
-const RuleTable<SwitchConsole>& switchVlanConfigRules();
-const RuleTable<SwitchConsole>& switchVlanDatabaseRules();
 
 }  // namespace brevik::sw
