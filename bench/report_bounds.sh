@@ -74,6 +74,6 @@ cp "$dir/quiz.brevik" "$dir/growing.brevik"
 ( while :; do echo "wait 5" >> "$dir/growing.brevik"; done ) & grower=$!
 limit="$endless_limit" measure "a growing recording" "" "$script" --report "$dir/growing.brevik"
 kill "$grower"; grower=
-limit="$endless_limit" measure "standard input from /dev/zero" "" bash -c "\"$script\" --report - < /dev/zero"
+limit="$endless_limit" measure "standard input from /dev/zero" "" "$script" --report - < /dev/zero
 measure "50 MB of typed lab lines" "$(size "$dir/typed.brevik")" "$script" --report "$dir/typed.brevik"
 measure "history to its bound, 100 dumps" "$(size "$dir/history-dumps.script")" "$script" "$dir/history-dumps.script"

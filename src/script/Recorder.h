@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "EntryObserver.h"
+#include "engine/EntryObserver.h"
 
 namespace brevik {
 

@@ -1,4 +1,4 @@
-#include "SessionKeeper.h"
+#include "windows/SessionKeeper.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QSettings>
 
-#include "Echo.h"
-#include "LineReader.h"
+#include "engine/Echo.h"
+#include "script/LineReader.h"
 
 namespace brevik::windows {
 
