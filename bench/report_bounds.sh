@@ -2,10 +2,15 @@
 # The report's time and peak memory on the inputs that once had no bound, with /usr/bin/time -v:
 # a 100 MB single line, 80 MB of comment lines, 20,000 `quiz acl N` lines, a recording that
 # keeps growing while it is read, and standard input fed from /dev/zero (each stopped after
-# 60 s at most); then the grading rate in MB/s over a 50 MB recording of typed lab lines.
+# LIMIT seconds, 60 unless set; the last two after ENDLESS_LIMIT); each with its rate in MB/s (the file's size over the
+# processor time); and a 50 MB recording of typed lab lines; and a script of the
+# fuzz target's kind that fills the command history to its bound (a 2,000-character line
+# recalled 4,000 times) and dumps the state 100 times, played by `brevik-script FILE`.
 #
-# Usage: bench/report_bounds.sh PATH/TO/brevik-script [SCRATCH]   (a Release build)
+# Usage: [LIMIT=SECONDS] [ENDLESS_LIMIT=SECONDS] bench/report_bounds.sh PATH/TO/brevik-script [SCRATCH]   (a Release build)
 set -u
+limit="${LIMIT:-60}"
+endless_limit="${ENDLESS_LIMIT:-$limit}"  # for the growing file and /dev/zero, which an unbounded reader never ends
 script="$1"
 dir="${2:-$(mktemp -d)}"
 mkdir -p "$dir"
@@ -24,6 +29,11 @@ with open(f"{d}/comments.brevik", "w") as f:
     f.write(line * (80 * 1024 * 1024 // len(line)))
 with open(f"{d}/quiz.brevik", "w") as f:
     f.write(head + "".join(f"quiz acl {n}\n" for n in range(20000)))
+# The command history filled to its bound, then dumped again and again (within the fuzz
+# target's 64 KB).
+with open(f"{d}/history-dumps.script", "w") as f:
+    f.write("click Form1.Command10\nline\nline en\nline Tacos\nline sh ip int brief" + " " * 2000 + "\n")
+    f.write("key up\nenter\n" * 4000 + "dump\n" * 100)
 # Typed lab work: lines that the routers answer, with waits, to 50 MB.
 work = ["click Form1.Command10", "line", "line en", "line Tacos", "line conf t", "line int fa0/0",
         "line ip address 10.10.10.1 255.255.255.0", "line no shut", "line exit", "line end", "line sh ip int brief"]
@@ -38,29 +48,32 @@ with open(f"{d}/typed.brevik", "w") as f:
         i += 1
 EOF
 
-measure() {  # NAME, then the command
-  local name="$1"; shift
-  /usr/bin/time -v -o "$dir/time.txt" timeout 60 "$@" >/dev/null 2>"$dir/err.txt"
+measure() {  # NAME, BYTES (empty: no rate), then the command
+  local name="$1" bytes="$2"; shift 2
+  /usr/bin/time -v -o "$dir/time.txt" timeout "$limit" "$@" >/dev/null 2>"$dir/err.txt"
   local status=$?
-  local wall rss
+  local wall rss cpu rate
   wall=$(grep "Elapsed (wall clock)" "$dir/time.txt" | awk '{print $NF}')
   rss=$(grep "Maximum resident set size" "$dir/time.txt" | awk '{print $NF}')
-  printf '%-34s %8s  %8.1f MB  exit %s  %s\n' "$name" "$wall" "$(echo "$rss / 1024" | bc -l)" "$status" \
-    "$(head -c 150 "$dir/err.txt" | tr '\n' ' ')"
+  cpu=$(awk -F': ' '/User time|System time/ { s += $2 } END { printf "%.2f", s }' "$dir/time.txt")
+  rate="-"
+  [ -n "$bytes" ] && rate=$(echo "$bytes / 1048576 / ($cpu + 0.005)" | bc -l | awk '{printf "%.1f", $1}')
+  printf '%-34s %8s %8s s %8.1f MB %8s MB/s  exit %s  %s\n' "$name" "$wall" "$cpu" "$(echo "$rss / 1024" | bc -l)" \
+    "$rate" "$status" "$(head -c 150 "$dir/err.txt" | tr '\n' ' ')"
 }
+size() { stat -c %s "$1"; }
 
-echo "input                              wall      peak RSS"
-measure "100 MB single line" "$script" --report "$dir/one-line.brevik"
-measure "80 MB of comment lines" "$script" --report "$dir/comments.brevik"
-measure "20,000 quiz acl lines (289 KB)" "$script" --report "$dir/quiz.brevik"
+# The rate is the input's size over the processor time (user and system), which a shared
+# machine's load does not stretch as it stretches the wall clock.
+echo "input                              wall       CPU       peak RSS       rate"
+measure "100 MB single line" "$(size "$dir/one-line.brevik")" "$script" --report "$dir/one-line.brevik"
+measure "80 MB of comment lines" "$(size "$dir/comments.brevik")" "$script" --report "$dir/comments.brevik"
+measure "20,000 quiz acl lines ($(( $(size "$dir/quiz.brevik") / 1024 )) KB)" "$(size "$dir/quiz.brevik")" "$script" --report "$dir/quiz.brevik"
 # A file that keeps growing while it is graded.
 cp "$dir/quiz.brevik" "$dir/growing.brevik"
 ( while :; do echo "wait 5" >> "$dir/growing.brevik"; done ) & grower=$!
-measure "a growing recording" "$script" --report "$dir/growing.brevik"
+limit="$endless_limit" measure "a growing recording" "" "$script" --report "$dir/growing.brevik"
 kill "$grower"; grower=
-measure "standard input from /dev/zero" bash -c "\"$script\" --report - < /dev/zero"
-bytes=$(stat -c %s "$dir/typed.brevik")
-start=$(date +%s.%N)
-"$script" --report "$dir/typed.brevik" >/dev/null
-end=$(date +%s.%N)
-echo "grading rate: $(echo "$bytes / 1048576 / ($end - $start)" | bc -l | cut -c1-5) MB/s ($bytes bytes of typed lab lines in $(echo "$end - $start" | bc | cut -c1-5) s)"
+limit="$endless_limit" measure "standard input from /dev/zero" "" "$script" --report - < /dev/zero
+measure "50 MB of typed lab lines" "$(size "$dir/typed.brevik")" "$script" --report "$dir/typed.brevik"
+measure "history to its bound, 100 dumps" "$(size "$dir/history-dumps.script")" "$script" "$dir/history-dumps.script"

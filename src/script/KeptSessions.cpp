@@ -120,15 +120,26 @@ bool endWithWholeEvent(const ContinuedRecording& rec, std::string& error) {
         fs::resize_file(rec.path, rec.wholeBytes, ec);
         if (ec) return error = "it cannot be written: " + ec.message(), false;
     }
-    errno = 0;
-    std::ofstream out(rec.path, std::ios::binary | std::ios::app);
-    if (rec.typedLineOpen) out << '\n';
+    std::string text;
+    if (rec.typedLineOpen) text += '\n';
     if (!rec.cutOff.empty())
-        out << "# the last line was cut off here (the program or the machine stopped while it was written) and is "
-               "not played: "
-            << echoed(rec.cutOff, 400) << '\n';
-    out.flush();
-    if (!out) return error = "it cannot be written: " + reason("a write failed"), false;
+        text += "# the last line was cut off here (the program or the machine stopped while it was written) and is "
+                "not played: " +
+                echoed(rec.cutOff, 400) + '\n';
+    errno = 0;
+    // Closed on exec, as the recording's own descriptor is.
+    const int fd = ::open(rec.path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
+    std::size_t done = 0;
+    while (fd >= 0 && done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    const int failure = errno;
+    if (fd >= 0) ::close(fd);
+    errno = failure;
+    if (done < text.size()) return error = "it cannot be written: " + reason("a write failed"), false;
     return true;
 }
 

@@ -8,10 +8,11 @@
 namespace brevik {
 
 std::vector<QuizGrade> gradeQuizzes(const Simulator& sim) {
+    const std::vector<QuizPlay::Result> results = sim.quiz.results();
     std::vector<QuizGrade> out;
-    for (const QuizPlay::Result& r : sim.quiz.results())
-        out.push_back({std::string(quizId(r.kind)), std::string(quizTitle(r.kind)), r.seed, r.edition, r.questions, r.answered,
-                       r.correct});
+    out.reserve(results.size());
+    for (const QuizPlay::Result& r : results)
+        out.push_back({quizId(r.kind), quizTitle(r.kind), r.seed, r.edition, r.questions, r.answered, r.correct});
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brevik {
@@ -11,8 +12,8 @@ class JsonWriter;
 class Simulator;
 
 struct QuizGrade {
-    std::string id;     // "subnet-quiz", "acl-quiz"
-    std::string title;  // "Subnet Masking Challenge"
+    std::string_view id;     // "subnet-quiz", "acl-quiz" (the quizzes' own names, which outlive every grade)
+    std::string_view title;  // "Subnet Masking Challenge"
     std::uint32_t seed = 0;
     int edition = 1;  // of the question generator: the seed and the edition give the round
     int questions = 0;

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <vector>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -242,9 +243,7 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const std::string& path, Reco
     errno = 0;
     // Unbuffered: each event is written at once, and a failed write keeps nothing back to be
     // written again later.
-    file->file_.rdbuf()->pubsetbuf(nullptr, 0);
-    file->file_.open(path, std::ios::binary | std::ios::trunc);
-    if (!file->file_) {
+    if (!file->buffer_.open(path, O_WRONLY | O_CREAT | O_TRUNC)) {
         error = "cannot record to " + echoed(path) + ": " + (errno ? std::strerror(errno) : "it cannot be opened");
         return nullptr;
     }
@@ -268,9 +267,7 @@ std::unique_ptr<RecordingFile> RecordingFile::append(const std::string& path, Re
     std::unique_ptr<RecordingFile> file(new RecordingFile);
     file->path_ = path;
     errno = 0;
-    file->file_.rdbuf()->pubsetbuf(nullptr, 0);
-    file->file_.open(path, std::ios::binary | std::ios::app);
-    if (!file->file_ || !file->file_.seekp(0, std::ios::end)) {
+    if (!file->buffer_.open(path, O_WRONLY | O_APPEND) || !file->file_.seekp(0, std::ios::end)) {
         error = "cannot record to " + echoed(path) + ": " + (errno ? std::strerror(errno) : "it cannot be opened");
         return nullptr;
     }
@@ -287,11 +284,64 @@ std::unique_ptr<RecordingFile> RecordingFile::append(const std::string& path, Re
     return file;
 }
 
-RecordingFile::~RecordingFile() = default;
+RecordingFile::~RecordingFile() {
+    recorder_.reset();  // its last line goes before the file closes
+}
+
+RecordingFile::Descriptor::~Descriptor() { close(); }
+
+bool RecordingFile::Descriptor::open(const std::string& path, int flags) {
+    close();
+    do fd_ = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
+    while (fd_ < 0 && errno == EINTR);
+    return fd_ >= 0;
+}
+
+void RecordingFile::Descriptor::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+RecordingFile::Descriptor::int_type RecordingFile::Descriptor::overflow(int_type c) {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char one = traits_type::to_char_type(c);
+    return xsputn(&one, 1) == 1 ? c : traits_type::eof();
+}
+
+// Writes all of `text`, or as much as the file takes: what is short of `count` failed, and
+// errno says why.
+std::streamsize RecordingFile::Descriptor::xsputn(const char* text, std::streamsize count) {
+    if (fd_ < 0) {
+        errno = EBADF;
+        return 0;
+    }
+    std::streamsize done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(fd_, text + done, static_cast<std::size_t>(count - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            break;
+        }
+        done += n;
+    }
+    return done;
+}
+
+RecordingFile::Descriptor::pos_type RecordingFile::Descriptor::seekoff(off_type offset, std::ios_base::seekdir dir,
+                                                                       std::ios_base::openmode) {
+    const int whence = dir == std::ios_base::beg ? SEEK_SET : dir == std::ios_base::cur ? SEEK_CUR : SEEK_END;
+    const off_t at = fd_ < 0 ? -1 : ::lseek(fd_, static_cast<off_t>(offset), whence);
+    return at < 0 ? pos_type(off_type(-1)) : pos_type(static_cast<off_type>(at));
+}
+
+RecordingFile::Descriptor::pos_type RecordingFile::Descriptor::seekpos(pos_type position, std::ios_base::openmode mode) {
+    return seekoff(off_type(position), std::ios_base::beg, mode);
+}
 
 void RecordingFile::discard() {
     recorder_.reset();
-    file_.close();
+    buffer_.close();
     std::error_code ec;
     // A file made here goes again; one that was there before is left as empty as it was (a
     // file that held something is never taken).

@@ -5,7 +5,8 @@
 // by character; a `wait` line before an event gives the milliseconds since the start of the
 // event before it, so that a replay keeps the pace.
 #include <cstdint>
-#include <fstream>
+#include <ostream>
+#include <streambuf>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -112,10 +113,33 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    // The file's descriptor as an unbuffered stream buffer: each write goes to the file at once,
+    // and the descriptor is closed on exec, so that no program started from this one (a helper
+    // of the window system) keeps the session file open after this one ends.
+    class Descriptor : public std::streambuf {
+    public:
+        Descriptor() = default;
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        ~Descriptor() override;
+        bool open(const std::string& path, int flags);  // errno tells why not
+        void close();
+
+    protected:
+        int_type overflow(int_type c) override;
+        std::streamsize xsputn(const char* text, std::streamsize count) override;
+        pos_type seekoff(off_type offset, std::ios_base::seekdir dir, std::ios_base::openmode) override;
+        pos_type seekpos(pos_type position, std::ios_base::openmode) override;
+
+    private:
+        int fd_ = -1;
+    };
+
     RecordingFile() = default;
     std::string path_;
     bool madeHere_ = false;
-    std::ofstream file_;
+    Descriptor buffer_;
+    std::ostream file_{&buffer_};
     std::unique_ptr<Recorder> recorder_;
 };
 

@@ -244,7 +244,7 @@ void writeCsvFilesReport(std::ostream& out, const std::vector<FileGrade>& grades
         if (options.lab.empty())
             for (const QuizGrade& q : g.quizzes) {
                 any = true;
-                out << who << csvField(q.id) << "," << q.correct << "," << q.questions << ","
+                out << who << csvField(std::string(q.id)) << "," << q.correct << "," << q.questions << ","
                     << percentOf(q.correct, q.questions) << ",0," << when << ",0" << eol;
             }
         if (!any) out << who << csvField("") << ",,,,," << when << "," << eol;
@@ -350,7 +350,7 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
                     << (c ? html(row.labFiles.at(lab->id)->file) : "") << "</td></tr>\n";
             }
             for (const auto& [id, best] : row.quizzes)
-                out << "<tr><td>" << html(best.round->title) << "</td>"
+                out << "<tr><td>" << html(std::string(best.round->title)) << "</td>"
                     << scoreCell(best.round->correct, best.round->questions) << lateCell("") << "<td>"
                     << html(best.file->file) << "</td></tr>\n";
             out << "<tr><th>Total</th>" << scoreCell(row.done, row.total) << lateCell("") << "<td></td></tr>\n</table>\n";
@@ -408,7 +408,7 @@ void writeHtmlReport(std::ostream& out, const std::vector<FileGrade>& grades, co
             if (!g->quizzes.empty()) {
                 out << "<p>";
                 for (const QuizGrade& q : g->quizzes)
-                    out << html(q.title) << ": " << q.correct << " of " << q.questions << " correct (seed " << q.seed
+                    out << html(std::string(q.title)) << ": " << q.correct << " of " << q.questions << " correct (seed " << q.seed
                         << (q.answered < q.questions ? "; " + std::to_string(q.answered) + " answered" : std::string()) << ")<br>";
                 out << "</p>\n";
             }

@@ -82,7 +82,7 @@ ClassSummary summarise(const std::vector<FileGrade>& grades, const ReportOptions
             }
         }
         for (const QuizGrade& q : g.quizzes) {
-            QuizBest& best = row->quizzes[q.id];
+            QuizBest& best = row->quizzes[std::string(q.id)];
             if (!best.round || q.correct > best.round->correct) best = {&q, &g};
         }
     }
@@ -91,7 +91,7 @@ ClassSummary summarise(const std::vector<FileGrade>& grades, const ReportOptions
         for (const FileGrade& g : grades)
             for (const QuizGrade& q : g.quizzes)
                 if (std::none_of(s.quizzes.begin(), s.quizzes.end(), [&](const QuizAverage& a) { return a.id == q.id; }))
-                    s.quizzes.push_back({q.id, q.title, 0, 0, 0});
+                    s.quizzes.push_back({std::string(q.id), std::string(q.title), 0, 0, 0});
         std::sort(s.quizzes.begin(), s.quizzes.end(), [](const QuizAverage& a, const QuizAverage& b) { return a.id < b.id; });
         for (QuizAverage& a : s.quizzes)
             for (const StudentRow& row : s.students)

@@ -11,6 +11,7 @@
 #include <QSettings>
 
 #include "engine/Echo.h"
+#include "script/LineReader.h"
 
 namespace brevik::windows {
 
@@ -123,6 +124,9 @@ bool SessionKeeper::startPreparing(std::string& error) {
         error = "cannot continue " + echoed(path, 400) + ": " + why;
         return false;
     };
+    // What is not a file to read (a socket, a symbolic link that leads round in a loop) is named
+    // for what it is before a lock is tried on it.
+    if (const std::string what = whyNotReadable(path); !what.empty()) return refuse(what);
     // Two copies of the program never write into one file. The lock is taken before the file
     // is read, so that nothing can be written into it between the reading and the recording;
     // a copy that was just killed lets it go as the system ends it, which is waited for.

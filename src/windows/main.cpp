@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -40,6 +41,18 @@ namespace {
 int refuse(const std::string& message) {
     std::fprintf(stderr, "brevik: %s\n", message.c_str());
     return 2;
+}
+
+// A file opened from the desktop and refused after its question is told in a window as well:
+// there, standard error is read by nobody.
+int refuseOpened(bool opened, const std::string& message) {
+    if (opened) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Brevik"), QString::fromStdString(message));
+        box.setObjectName(QStringLiteral("openRefused"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    return refuse(message);
 }
 
 // A recording that stopped being written is told once, on standard error and in a window that
@@ -161,13 +174,13 @@ int main(int argc, char* argv[]) {
         replay.emplace();
         std::string error;
         if (!brevik::windows::loadReplay(options.replayFile, *replay, error))
-            return refuse("cannot replay " + brevik::echoed(options.replayFile, 400) + ": " + error);
+            return refuseOpened(early.has_value(), "cannot replay " + brevik::echoed(options.replayFile, 400) + ": " + error);
     }
 
     // A session to continue is read and played before any window opens: on a thread of its
     // own, while the window system opens and the fonts are read.
     brevik::windows::SessionKeeper keeper(options);
-    if (std::string error; !keeper.startPreparing(error)) return refuse(error);
+    if (std::string error; !keeper.startPreparing(error)) return refuseOpened(early.has_value(), error);
 
     // Without a display the recording just begun goes again.
     brevik::windows::watchStartUp([&recording, &keeper] {
@@ -182,7 +195,7 @@ int main(int argc, char* argv[]) {
     if (keeper.preparing()) {
         fontConfig.wait();
         brevik::windows::loadFonts();
-        if (std::string error; !keeper.finishPreparing(error)) return refuse(error);
+        if (std::string error; !keeper.finishPreparing(error)) return refuseOpened(early.has_value(), error);
     }
     brevik::windows::nameApplication();
     // The main window's close box ends the program; hiding it (for the switch console) does not.

@@ -12,7 +12,9 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 
 #include "script/Events.h"
@@ -304,6 +306,36 @@ TEST_F(RecordingFileTest, ANewFileGetsTheHeaderAndTheEvents) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "# brevik-recording 2\n# Recorded by test\ntype en\n");
+}
+
+// A program started from this one (a helper of the window system) must not keep the session
+// file open, and with it the file, after this one is killed.
+TEST_F(RecordingFileTest, TheFileIsClosedOnExec) {
+    const auto path = dir / "s.brevik";
+    auto descriptorsOfTheFile = [&] {
+        std::vector<int> flags;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code ec;
+            if (!std::filesystem::equivalent(entry.path(), path, ec) || ec) continue;
+            flags.push_back(::fcntl(std::stoi(entry.path().filename().string()), F_GETFD));
+        }
+        return flags;
+    };
+    std::string error;
+    for (const bool appended : {false, true}) {
+        auto file = appended ? RecordingFile::append(path.string(), [] { return std::int64_t{0}; }, "Continued by test", error)
+                             : open(path, error);
+        ASSERT_TRUE(file) << error;
+        const std::vector<int> flags = descriptorsOfTheFile();
+        ASSERT_EQ(flags.size(), 1u) << appended;
+        EXPECT_TRUE(flags[0] & FD_CLOEXEC) << appended;
+        file->recorder().comment("still here");
+    }
+    EXPECT_TRUE(descriptorsOfTheFile().empty());
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "# brevik-recording 2\n# Recorded by test\n# still here\n# Continued by test\n# still here\n");
 }
 
 TEST_F(RecordingFileTest, AFileThatCannotBeWrittenIsRefusedAtStart) {

@@ -123,10 +123,13 @@ int QuizPlay::correct() const {
     return n;
 }
 
-void QuizPlay::keepResult() {
-    if (!running()) return;
+QuizPlay::Result QuizPlay::currentResult() const {
     const int answered = static_cast<int>(std::count_if(answers_.begin(), answers_.end(), [](int a) { return a >= 0; }));
-    earlier_.push_back({kind_, seed_, edition_, quizLength(kind_), answered, correct()});
+    return {kind_, seed_, edition_, quizLength(kind_), answered, correct()};
+}
+
+void QuizPlay::keepResult() {
+    if (running()) earlier_.push_back(currentResult());
 }
 
 void QuizPlay::start(QuizKind kind, std::uint32_t seed, int edition) {
@@ -164,9 +167,11 @@ bool QuizPlay::next(std::string& error) {
 }
 
 std::vector<QuizPlay::Result> QuizPlay::results() const {
-    QuizPlay copy = *this;
-    copy.keepResult();
-    return copy.earlier_;
+    std::vector<Result> out;
+    out.reserve(earlier_.size() + 1);
+    out.assign(earlier_.begin(), earlier_.end());
+    if (running()) out.push_back(currentResult());
+    return out;
 }
 
 }  // namespace brevik

@@ -103,6 +103,7 @@ public:
 
 private:
     void keepResult();
+    Result currentResult() const;  // of the round running
     bool open_ = false;
     bool started_ = false;
     QuizKind kind_ = QuizKind::Subnet;
