@@ -1,13 +1,13 @@
-#include "Simulator.h"
+#include "engine/Simulator.h"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdlib>
 
-#include "Echo.h"
-#include "Scenario.h"
-#include "challenges/ChallengeSetup.h"
+#include "engine/Echo.h"
+#include "engine/Scenario.h"
+#include "engine/challenges/ChallengeSetup.h"
 
 namespace brevik {
 

@@ -1,8 +1,8 @@
-#include "Labs.h"
+#include "script/Labs.h"
 
-#include "challenges/ChallengeSetup.h"
-#include "challenges/Checklists.h"
-#include "challenges/Lab.h"
+#include "engine/challenges/ChallengeSetup.h"
+#include "engine/challenges/Checklists.h"
+#include "engine/challenges/Lab.h"
 
 namespace brevik {
 

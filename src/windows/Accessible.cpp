@@ -1,4 +1,4 @@
-#include "Accessible.h"
+#include "windows/Accessible.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,13 +14,13 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "CommandLineEdit.h"
-#include "ConsoleView.h"
-#include "HostDialogWindow.h"
-#include "Pictures.h"
-#include "QuizWindow.h"
-#include "ScreenLine.h"
-#include "WindowHost.h"
+#include "windows/CommandLineEdit.h"
+#include "windows/ConsoleView.h"
+#include "windows/HostDialogWindow.h"
+#include "windows/Pictures.h"
+#include "windows/QuizWindow.h"
+#include "windows/ScreenLine.h"
+#include "windows/WindowHost.h"
 
 namespace brevik::windows {
 

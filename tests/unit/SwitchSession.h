@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Simulator.h"
+#include "engine/Simulator.h"
 
 namespace brevik::test {
 

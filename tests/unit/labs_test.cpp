@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "Simulator.h"
-#include "challenges/ChallengeSetup.h"
-#include "console/Interpreters.h"
-#include "switch/SwitchInterpreters.h"
+#include "engine/Simulator.h"
+#include "engine/challenges/ChallengeSetup.h"
+#include "engine/console/Interpreters.h"
+#include "engine/switch/SwitchInterpreters.h"
 
 namespace brevik {
 namespace {

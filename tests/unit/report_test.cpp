@@ -14,12 +14,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "ModelAnswer.h"
-#include "LineReader.h"
-#include "Report.h"
-#include "ReportSummary.h"
-#include "Script.h"
-#include "Simulator.h"
+#include "script/ModelAnswer.h"
+#include "script/LineReader.h"
+#include "script/Report.h"
+#include "script/ReportSummary.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
 
 namespace brevik {
 namespace {

@@ -1,7 +1,7 @@
-#include "challenges/ChallengeSetup.h"
+#include "engine/challenges/ChallengeSetup.h"
 
-#include "Simulator.h"
-#include "console/AddressCommands.h"
+#include "engine/Simulator.h"
+#include "engine/console/AddressCommands.h"
 
 namespace brevik {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "challenges/ChecklistTasks.h"
-#include "challenges/Lab.h"
+#include "engine/challenges/ChecklistTasks.h"
+#include "engine/challenges/Lab.h"
 
 namespace brevik {
 

@@ -1,8 +1,8 @@
-#include "challenges/Checklists.h"
+#include "engine/challenges/Checklists.h"
 
 #include <cassert>
 
-#include "WindowRegistry.h"
+#include "engine/WindowRegistry.h"
 
 namespace brevik {
 

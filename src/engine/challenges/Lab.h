@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "challenges/ChecklistTasks.h"
+#include "engine/challenges/ChecklistTasks.h"
 
 namespace brevik {
 

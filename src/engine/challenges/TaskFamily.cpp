@@ -1,11 +1,11 @@
-#include "challenges/TaskFamily.h"
+#include "engine/challenges/TaskFamily.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 
-#include "challenges/ChallengeSetup.h"
-#include "console/ConsoleHost.h"
+#include "engine/challenges/ChallengeSetup.h"
+#include "engine/console/ConsoleHost.h"
 
 namespace brevik {
 

@@ -1,7 +1,7 @@
 // "Chapter 8 Router - BGP Challenge": what ticks each task of its checklist.
-#include "Simulator.h"
-#include "challenges/Lab.h"
-#include "console/PrivilegedExecActions.h"
+#include "engine/Simulator.h"
+#include "engine/challenges/Lab.h"
+#include "engine/console/PrivilegedExecActions.h"
 
 namespace brevik {
 

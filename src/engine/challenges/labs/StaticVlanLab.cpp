@@ -1,7 +1,7 @@
 // "Static VLAN Configuration", worked at the switch console: what ticks each task of its
 // checklist.
-#include "Simulator.h"
-#include "challenges/Lab.h"
+#include "engine/Simulator.h"
+#include "engine/challenges/Lab.h"
 
 namespace brevik {
 
