@@ -1,6 +1,7 @@
 #include "windows/Accessible.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
 
 #include "windows/CommandLineEdit.h"
 #include "windows/ConsoleView.h"
@@ -281,6 +285,22 @@ bool inHiddenWindow(const QObject* o) {
     return window && !window->isVisible();
 }
 
+// The consoles whose changes wait for the end of their burst, each with how to tell them.
+struct Waiting {
+    QPointer<QWidget> console;
+    std::function<void()> tell;
+};
+std::vector<Waiting>& waiting() {
+    static std::vector<Waiting> w;
+    return w;
+}
+
+bool within(const QObject* o, const QWidget* console) {
+    for (; o; o = o->parent())
+        if (o == console) return true;
+    return false;
+}
+
 void filterUpdate(QAccessibleEvent* event) {
     switch (event->type()) {
     case QAccessible::NameChanged:
@@ -317,6 +337,14 @@ void filterUpdate(QAccessibleEvent* event) {
         case QAccessible::ValueChanged: return;
         default: break;
         }
+    }
+    // What a console waits to tell comes before news from elsewhere; its own scroll bar's
+    // moves are part of its burst, told with it.
+    if (!telling && !waiting().empty()) {
+        const bool elsewhere = std::none_of(waiting().begin(), waiting().end(),
+                                            [&](const Waiting& w) { return within(event->object(), w.console); });
+        if (elsewhere) tellSettledNow();
+        else if (event->type() == QAccessible::ValueChanged && qobject_cast<QScrollBar*>(event->object())) return;
     }
     passOn(event);
 }
@@ -603,6 +631,33 @@ void tellTerminalChange(QObject* terminal, const QStringList& before, const QStr
         QAccessible::updateAccessibility(&event);
     }
     telling = false;
+}
+
+void tellWhenSettled(QWidget* console, std::function<void()> tell) {
+    std::vector<Waiting>& w = waiting();
+    for (Waiting& each : w)
+        if (each.console == console) {
+            each.tell = std::move(tell);
+            return;
+        }
+    if (w.empty()) QTimer::singleShot(0, qApp, [] { tellSettledNow(); });
+    w.push_back({console, std::move(tell)});
+}
+
+namespace {
+int bursts = 0;
+}  // namespace
+
+DrawingBurst::DrawingBurst() { ++bursts; }
+DrawingBurst::~DrawingBurst() {
+    if (--bursts == 0) tellSettledNow();
+}
+bool DrawingBurst::lasting() { return bursts > 0; }
+
+void tellSettledNow() {
+    std::vector<Waiting> now = std::exchange(waiting(), {});
+    for (Waiting& each : now)
+        if (each.console) each.tell();
 }
 
 void leaveOutOfTree(QWidget* w) {

@@ -15,6 +15,7 @@
 // - an announcement (a tick of a checklist) is a notification that is shown once.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QObject;
@@ -47,6 +48,25 @@ std::vector<TextChange> terminalChanges(const QStringList& before, const QString
 // then where its caret went (while it listens).
 void tellTerminalChange(QObject* terminal, const QStringList& before, const QStringList& after, int caretBefore,
                         int caretAfter, int scrolled = -1);
+
+// A burst of drawing (a paste of a thousand commands, answered one by one in one go): while
+// one lasts, a console's changes wait and are told once it is over, as their net change (the
+// screen it left), not as thousands of changes a screen reader would read long after they were
+// gone. Outside a burst a console tells its changes as it draws them.
+class DrawingBurst {
+public:
+    DrawingBurst();
+    ~DrawingBurst();  // the last one to end tells what waits
+    DrawingBurst(const DrawingBurst&) = delete;
+    DrawingBurst& operator=(const DrawingBurst&) = delete;
+    static bool lasting();
+};
+// Tells a console's changes once the burst is over: `tell` runs then (or at the next turn of
+// the event loop, or before anything outside `console` is told, whichever comes first: what
+// is told keeps its order), once however often it was asked for meanwhile.
+void tellWhenSettled(QWidget* console, std::function<void()> tell);
+// Runs what waits to be told now.
+void tellSettledNow();
 
 // Leaves a widget out of what assistive technology sees of its window (a click area beneath
 // the controls, a picture that only decorates, a label that repeats its control's name).

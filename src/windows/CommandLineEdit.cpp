@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "windows/Accessible.h"
 #include "windows/KeyMapping.h"
 #include "engine/Simulator.h"
 #include "windows/WindowHost.h"
@@ -75,6 +76,7 @@ void CommandLineEdit::showEdit(const QString& shown) {
 }
 
 void CommandLineEdit::deliver(std::vector<KeyPress> presses) {
+    const DrawingBurst burst;  // the lines of a paste: told as one change once they are drawn
     std::size_t from = 0;
     while (from < presses.size()) {
         std::size_t to = from;

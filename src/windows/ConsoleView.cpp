@@ -139,14 +139,18 @@ void ConsoleView::setName(const QString& name) {
 
 void ConsoleView::draw(const Console& console, const ScrollBar* bar) {
     // Assistive technology hears what changes in the terminal (only while it listens): the
-    // screen lines and the command line as one text.
+    // screen lines and the command line as one text, told as it is drawn or, in a burst of
+    // drawing (a paste draws once per command), once the burst is over.
     const bool told = QAccessible::isActive();
-    QStringList before;
-    int caretBefore = 0;
-    if (told) {
-        before = shownLines();
-        before.append(commandLine_->text());
-        caretBefore = commandLine_->cursorPosition();
+    if (told && !burst_.open) {
+        burst_.open = true;
+        burst_.before = shownLines();
+        burst_.before.append(commandLine_->text());
+        burst_.caretBefore = commandStart() + commandLine_->cursorPosition();
+        burst_.steps = toldSteps_;
+        burst_.sameView = !bar || toldScroll_ == toldScrollMaximum_;
+        burst_.scroll = scrollBar_ ? scrollBar_->value() : 0;
+        if (DrawingBurst::lasting()) tellWhenSettled(this, [this] { tellBurst(); });
     }
     bool changed = false;
     for (std::size_t i = 0; i < lines_.size() && i < console.screen.size(); ++i) {
@@ -157,23 +161,8 @@ void ConsoleView::draw(const Console& console, const ScrollBar* bar) {
     }
     if (changed) clearSelection();  // the text it stood on has moved
     commandLine_->showTextBox(console.commandLine);
-    if (told) {
-        QStringList after = shownLines();
-        after.append(commandLine_->text());
-        if (after != before || commandLine_->cursorPosition() != caretBefore) {
-            int start = 0;
-            for (const ScreenLine* l : lines_) start += static_cast<int>(l->line().size()) + 1;
-            int startBefore = 0;
-            for (qsizetype i = 0; i + 1 < before.size(); ++i) startBefore += static_cast<int>(before[i].size()) + 1;
-            // How far the screen scrolled, from the lines that reached it since (unless the
-            // student scrolled back meanwhile).
-            const bool sameView = !bar || (toldScroll_ == toldScrollMaximum_ && bar->value() == bar->maximum());
-            const long long steps = console.outputSteps - toldSteps_;
-            const int scrolled = sameView && toldSteps_ >= 0 && steps >= 0 ? static_cast<int>(std::min<long long>(steps, 1 << 20)) : -1;
-            tellTerminalChange(commandLine_, before, after, startBefore + caretBefore, start + commandLine_->cursorPosition(),
-                               scrolled);
-        }
-    }
+    // (The student scrolling back meanwhile leaves the lines that reached the screen unknown.)
+    if (burst_.open && bar && bar->value() != bar->maximum()) burst_.sameView = false;
     toldSteps_ = console.outputSteps;
     toldScroll_ = bar ? bar->value() : 0;
     toldScrollMaximum_ = bar ? bar->maximum() : 0;
@@ -181,6 +170,34 @@ void ConsoleView::draw(const Console& console, const ScrollBar* bar) {
         const QSignalBlocker block(scrollBar_);
         scrollBar_->setRange(bar->minimum(), bar->maximum());
         scrollBar_->setValue(bar->value());
+    }
+    if (!DrawingBurst::lasting()) tellBurst();
+}
+
+int ConsoleView::commandStart() const {
+    int start = 0;
+    for (const ScreenLine* l : lines_) start += static_cast<int>(l->line().size()) + 1;
+    return start;
+}
+
+void ConsoleView::tellBurst() {
+    if (!burst_.open) return;
+    burst_.open = false;
+    QStringList after = shownLines();
+    after.append(commandLine_->text());
+    const int caretAfter = commandStart() + commandLine_->cursorPosition();
+    if (after != burst_.before || caretAfter != burst_.caretBefore) {
+        // How far the screen scrolled, from the lines that reached it meanwhile.
+        const long long steps = toldSteps_ - burst_.steps;
+        const int scrolled = burst_.sameView && burst_.steps >= 0 && steps >= 0
+                                 ? static_cast<int>(std::min<long long>(steps, 1 << 20))
+                                 : -1;
+        tellTerminalChange(commandLine_, burst_.before, after, burst_.caretBefore, caretAfter, scrolled);
+    }
+    // The scroll bar's moves in the burst, as one.
+    if (scrollBar_ && scrollBar_->value() != burst_.scroll) {
+        QAccessibleValueChangeEvent event(scrollBar_, scrollBar_->value());
+        QAccessible::updateAccessibility(&event);
     }
 }
 

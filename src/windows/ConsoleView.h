@@ -106,11 +106,24 @@ private:
     bool selecting_ = false;
     bool hasSelection_ = false;
     int wheelAngle_ = 0;  // eighths of a degree not yet turned into lines
-    // What assistive technology was last told of: the console's output steps and the scroll
-    // bar then (the lines the screen scrolled since are the steps taken since).
+    int commandStart() const;  // where the command line starts in the terminal's text
+    void tellBurst();          // tells assistive technology what the burst of drawing changed
+
+    // The console's output steps and the scroll bar at the last drawing (the lines the screen
+    // scrolled since are the steps taken since).
     long long toldSteps_ = -1;
     int toldScroll_ = 0;
     int toldScrollMaximum_ = 0;
+    // The burst of drawing not yet told to assistive technology: the terminal's lines, caret
+    // and output steps before it, and whether the student kept to the foot of the scroll-back.
+    struct Burst {
+        bool open = false;
+        QStringList before;
+        int caretBefore = 0;
+        long long steps = -1;
+        bool sameView = true;
+        int scroll = 0;  // the scroll bar's value
+    } burst_;
 };
 
 }  // namespace brevik::windows

@@ -20,6 +20,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from xserver import start_xvfb  # noqa: E402
+from clipboard import hold_clipboard  # noqa: E402
 
 SKIP = 77
 
@@ -57,7 +58,7 @@ children = []
 
 
 def start(args, **kw):
-    p = subprocess.Popen(args, stdin=subprocess.DEVNULL, **kw)
+    p = subprocess.Popen(args, **dict(dict(stdin=subprocess.DEVNULL), **kw))
     children.append(p)
     return p
 
@@ -335,6 +336,21 @@ try:
         count = sum(1 for a in announced if a.startswith(task))
         if count != 1:
             fail(f"{task!r} was announced {count} times (announced: {announced!r}; console {snapshot()[-6:]!r})")
+
+    # A paste of 150 commands, answered in one go, is told as its net change: the screen it
+    # left, in a few changes, not three for each command (a screen reader would read them long
+    # after they were gone).
+    type_line("end", wait=1.0)
+    holder = hold_clipboard("sh ip int brief\n" * 150, env, lambda args, **kw: start(args, **kw))
+    inserted.clear()
+    edits.clear()
+    before = snapshot()
+    keys("ctrl+v", wait=2.0)
+    holder.terminate()
+    print(f"the paste was told in {len(edits)} changes", flush=True)
+    if len(edits) > 6:
+        fail(f"a paste of 150 commands was told in {len(edits)} changes: {[k for k, _ in edits][:20]!r}")
+    expect_lines_told("the paste", before)
 
     # The topology's Router A opens its card; F6 reaches the card, Escape closes it.
     keys("alt+t", wait=0.6)

@@ -25,6 +25,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from xserver import start_xvfb  # noqa: E402
+from clipboard import hold_clipboard  # noqa: E402
 
 SKIP = 77
 
@@ -103,10 +104,13 @@ env.pop("QT_ACCESSIBILITY", None)
 children = []
 
 
-def start(args, **kw):
-    p = subprocess.Popen(args, stdin=subprocess.DEVNULL, env=env, start_new_session=True, **kw)
+def track(p):
     children.append(p)
     return p
+
+
+def start(args, **kw):
+    return track(subprocess.Popen(args, stdin=subprocess.DEVNULL, env=env, start_new_session=True, **kw))
 
 
 display = start_xvfb(start, "1600x1000x24")
@@ -174,17 +178,18 @@ def said_since(mark):
 
 def settle(mark=None, quiet=0.6, limit=8.0):
     """Waits until the screen reader has said something since `mark` (when given) and then
-    nothing more for `quiet` seconds."""
+    nothing more for `quiet` seconds. Returns when it last spoke (monotonic seconds)."""
     end = time.monotonic() + limit
     size = len(transcript())
     last = time.monotonic()
     while time.monotonic() < end:
-        time.sleep(0.1)
+        time.sleep(0.05)
         now = len(transcript())
         if now != size:
             size, last = now, time.monotonic()
         elif time.monotonic() - last >= quiet and (mark is None or size > mark):
-            return
+            return last
+    return last
 
 
 def norm(text):
@@ -530,23 +535,32 @@ def lab():
 
 
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    """The processor time of the program's threads so far, to the nanosecond (the scheduler's
+    count; the process's own count moves in steps of 10 ms)."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass  # a thread that ended meanwhile
+    return total / 1e9
 
 
 def wait_idle(pid, quiet=1.0, limit=600.0):
-    """Waits until the program has used no processor time for `quiet` seconds; returns when it
-    last did (monotonic seconds)."""
+    """Waits until the program has been idle for `quiet` seconds (less than 1 ms of processor
+    time in each tenth of a second: a blinking caret is idle); returns when it last was not
+    (monotonic seconds)."""
     end = time.monotonic() + limit
     last, used = time.monotonic(), cpu_seconds(pid)
     while time.monotonic() < end:
         time.sleep(0.1)
         now = cpu_seconds(pid)
-        if now != used:
-            used, last = now, time.monotonic()
+        if now - used >= 0.001:
+            last = time.monotonic()
         elif time.monotonic() - last >= quiet:
             return last
+        used = now
     fail(f"the program was still busy after {limit:.0f} s")
     return time.monotonic()
 
@@ -561,16 +575,26 @@ def load_bench():
     brevik = start([program, "--no-keep"], stdout=program_log, stderr=subprocess.STDOUT)
     time.sleep(4)
     wait_idle(brevik.pid)
+    # (Return by its key: a line feed typed by xdotool is a key the console does not take.)
     for line in ("", "en", "Tacos"):
-        subprocess.run(["xdotool", "type", "--delay", "40", line + "\n"], env=env, check=True)
+        if line:
+            subprocess.run(["xdotool", "type", "--delay", "40", line], env=env, check=True)
+        subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
         wait_idle(brevik.pid, quiet=0.5)
-    # Typing: 300 keystrokes (letters and BackSpace), the processor time the program spent.
+    if not no_reader and (not console_lines() or console_lines()[-1].strip() != "Router#"):
+        fail(f"not logged in: the console ends {console_lines()[-3:]!r}")
+        return
+    # Typing: 300 keystrokes (letters and BackSpace, 60 ms apart: a fast typist), the processor
+    # time the program spent.
     keystrokes = 0
     before = cpu_seconds(brevik.pid)
     for _ in range(30):
-        subprocess.run(["xdotool", "type", "--delay", "30", "abcde"], env=env, check=True)
-        subprocess.run(["xdotool", "key", "--delay", "30"] + ["BackSpace"] * 5, env=env, check=True)
+        subprocess.run(["xdotool", "type", "--delay", "60", "abcde"], env=env, check=True)
+        subprocess.run(["xdotool", "key", "--delay", "60"] + ["BackSpace"] * 5, env=env, check=True)
         keystrokes += 10
+    # (The screen reader, slower than the keys, asks the program about them until it has
+    # caught up: that is part of their cost.)
+    settle(quiet=2.0, limit=300)
     wait_idle(brevik.pid, quiet=0.5)
     typing = (cpu_seconds(brevik.pid) - before) / keystrokes * 1000
     print(f"typing {what}: {typing:.2f} ms of the program's processor time per keystroke ({keystrokes} keystrokes)",
@@ -579,22 +603,30 @@ def load_bench():
     per = 8  # 'sh ip int brief': its line, the heading and six interfaces
     commands = (load + per - 1) // per
     text = "sh ip int brief\n" * commands
-    helper = subprocess.Popen(
-        [sys.executable, "-c",
-         "import sys, tkinter\nr = tkinter.Tk(); r.withdraw(); r.clipboard_clear()\n"
-         "r.clipboard_append(sys.stdin.read()); r.update(); print('ready', flush=True); r.mainloop()"],
-        stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env, text=True, start_new_session=True)
-    children.append(helper)
-    helper.stdin.write(text)
-    helper.stdin.close()
-    helper.stdout.readline()
+    helper = hold_clipboard(text, env, lambda args, **kw: track(subprocess.Popen(args, start_new_session=True, **kw)))
+    shown = [] if no_reader else console_lines()
     mark = len(transcript())
     before = cpu_seconds(brevik.pid)
     t0 = time.monotonic()
     subprocess.run(["xdotool", "key", "ctrl+v"], env=env, check=True)
-    done = wait_idle(brevik.pid, quiet=2.0)
-    print(f"a paste of {commands} commands ({commands * per} lines) {what}: done in {done - t0:.1f} s, "
-          f"{cpu_seconds(brevik.pid) - before:.1f} s of the program's processor time", flush=True)
+    if not no_reader:
+        # (The toolkit passes each key to the screen reader and waits for it a tenth of a second:
+        # on a loaded machine a key can be lost on the way. Pressed again, and said so.)
+        for _ in range(100):
+            screen = console_lines()
+            if screen != shown and screen and screen[-1].strip() == "Router#":
+                break
+            time.sleep(0.1)
+        else:
+            print("Ctrl+V was lost on its way: pressed again", flush=True)
+            subprocess.run(["xdotool", "key", "ctrl+v"], env=env, check=True)
+    # Over once the program is idle and (with the screen reader) the screen reader has said
+    # what it says of it.
+    done = wait_idle(brevik.pid, quiet=2.0) if no_reader else settle(mark, quiet=2.0, limit=120)
+    print(f"a paste of {commands} commands ({commands * per} lines) {what}: "
+          + ("the program idle" if no_reader else "the screen reader's last word") + f" {done - t0:.1f} s after "
+          f"Ctrl+V, {(cpu_seconds(brevik.pid) - before) * 1000:.0f} ms of the program's processor time till "
+          f"{time.monotonic() - t0:.1f} s", flush=True)
     os.killpg(helper.pid, signal.SIGTERM)
     if brevik.poll() is not None:
         fail(f"the program ended (status {brevik.returncode})")
@@ -606,13 +638,23 @@ def load_bench():
         fail("the screen reader ended during the paste")
         return
     spoken = len(transcript()) - mark
+    # The next command typed as a student does, its keys heard, then Return: its answer.
+    # (Keys typed faster than the screen reader keeps up reach it after the program answered,
+    # and a key it hears then cuts the answer short.)
     t1 = time.monotonic()
+    type_text("shw clock")
     mark = len(transcript())
-    subprocess.run(["xdotool", "type", "--delay", "30", "shw clock\n"], env=env, check=True)
-    while "%Unknown command or computer" not in said_since(mark) and time.monotonic() - t1 < 120:
-        time.sleep(0.05)
-    print(f"the screen reader spoke {spoken} characters of the paste, and the next answer "
-          f"{time.monotonic() - t1:.1f} s after its command was typed", flush=True)
+    t2 = time.monotonic()
+    subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
+    while "%Unknown command or computer" not in said_since(mark) and time.monotonic() - t2 < 120:
+        time.sleep(0.01)
+    heard = "%Unknown command or computer" in said_since(mark)
+    print(f"the screen reader spoke {spoken} characters of the paste; the next command typed "
+          f"{t2 - t1:.1f} s after the paste was over, its answer "
+          + (f"spoken {(time.monotonic() - t2) * 1000:.0f} ms after its Return" if heard else "never spoken (120 s)"),
+          flush=True)
+    if not heard:
+        fail("the answer to the command after the paste was not spoken")
 
 
 try:
