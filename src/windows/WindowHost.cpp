@@ -22,6 +22,7 @@
 #include "Placement.h"
 #include "Quit.h"
 #include "Simulator.h"
+#include "engine/challenges/labs/Bgp.h"
 #include "Twips.h"
 #include "Zoom.h"
 #include "MainWindow.h"

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "AboutWindow.h"
+#include "engine/challenges/labs/StaticRoutes.h"
 #include "CommandLineEdit.h"
 #include "ConsoleView.h"
 #include "MainWindow.h"
