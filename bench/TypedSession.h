@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "Simulator.h"
+#include "engine/Simulator.h"
 
 namespace brevik::bench {
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "Simulator.h"
+#include "engine/Simulator.h"
 #include "TypedSession.h"
 
 namespace {

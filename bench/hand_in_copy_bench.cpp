@@ -11,7 +11,7 @@
 #include <string>
 
 #include "StartupDesk.h"
-#include "HandIn.h"
+#include "script/HandIn.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include <sstream>
 
-#include "Hints.h"
-#include "Labs.h"
-#include "ModelAnswer.h"
-#include "Script.h"
+#include "script/Hints.h"
+#include "script/Labs.h"
+#include "script/ModelAnswer.h"
+#include "script/Script.h"
 
 namespace {
 

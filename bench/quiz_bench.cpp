@@ -9,7 +9,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "quiz/Quiz.h"
+#include "engine/quiz/Quiz.h"
 
 namespace {
 

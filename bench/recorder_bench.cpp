@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "Recorder.h"
-#include "Simulator.h"
+#include "script/Recorder.h"
+#include "engine/Simulator.h"
 #include "TypedSession.h"
 
 namespace {

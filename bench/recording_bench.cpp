@@ -18,9 +18,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "../src/windows/WindowHost.h"
-#include "Recorder.h"
-#include "Simulator.h"
+#include "windows/WindowHost.h"
+#include "script/Recorder.h"
+#include "engine/Simulator.h"
 
 namespace {
 

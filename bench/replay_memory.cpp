@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ReplayPlan.h"
+#include "script/ReplayPlan.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Simulator.h"
+#include "engine/Simulator.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <QPixmapCache>
 #include <QWidget>
 
-#include "../src/windows/MainWindow.h"
-#include "../src/windows/WindowHost.h"
-#include "Simulator.h"
+#include "windows/MainWindow.h"
+#include "windows/WindowHost.h"
+#include "engine/Simulator.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "FirstPaint.h"
+#include "windows/FirstPaint.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

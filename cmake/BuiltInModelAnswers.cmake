@@ -21,7 +21,7 @@ endforeach()
 set(BREVIK_BUILT_IN_ANSWERS_SOURCE ${CMAKE_BINARY_DIR}/generated/BuiltInModelAnswers.cpp)
 file(CONFIGURE OUTPUT ${BREVIK_BUILT_IN_ANSWERS_SOURCE} CONTENT [=[
 // Made by cmake/BuiltInModelAnswers.cmake from data/model-answers: do not edit.
-#include "ModelAnswer.h"
+#include "script/ModelAnswer.h"
 
 namespace brevik {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "Script.h"
-#include "Simulator.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
 
 namespace {
 

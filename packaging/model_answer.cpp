@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "ModelAnswer.h"
+#include "script/ModelAnswer.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {

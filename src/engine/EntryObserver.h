@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/Keys.h"
-#include "quiz/Quiz.h"
+#include "engine/console/Keys.h"
+#include "engine/quiz/Quiz.h"
 
 namespace brevik {
 

@@ -1,12 +1,12 @@
-#include "Simulator.h"
+#include "engine/Simulator.h"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdlib>
 
-#include "Echo.h"
-#include "Scenario.h"
+#include "engine/Echo.h"
+#include "engine/Scenario.h"
 #include "engine/challenges/ChallengeSetup.h"
 #include "engine/challenges/LabProgress.h"
 #include "engine/challenges/LabView.h"

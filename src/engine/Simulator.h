@@ -10,15 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "EntryObserver.h"
-#include "WindowRegistry.h"
-#include "challenges/AddressCards.h"
-#include "challenges/Checklists.h"
-#include "console/ConsoleHost.h"
-#include "console/Keys.h"
-#include "console/RouterConsole.h"
-#include "quiz/Quiz.h"
-#include "switch/SwitchConsole.h"
+#include "engine/EntryObserver.h"
+#include "engine/WindowRegistry.h"
+#include "engine/challenges/AddressCards.h"
+#include "engine/challenges/Checklists.h"
+#include "engine/console/ConsoleHost.h"
+#include "engine/console/Keys.h"
+#include "engine/console/RouterConsole.h"
+#include "engine/quiz/Quiz.h"
+#include "engine/switch/SwitchConsole.h"
 
 namespace brevik {
 

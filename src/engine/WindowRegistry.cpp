@@ -1,4 +1,4 @@
-#include "WindowRegistry.h"
+#include "engine/WindowRegistry.h"
 
 namespace brevik {
 

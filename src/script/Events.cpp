@@ -1,12 +1,12 @@
-#include "Events.h"
+#include "script/Events.h"
 
 #include <charconv>
 #include <limits>
 #include <ostream>
 
-#include "Echo.h"
-#include "Script.h"
-#include "Simulator.h"
+#include "engine/Echo.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
 
 namespace brevik {
 

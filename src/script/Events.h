@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/Keys.h"
+#include "engine/console/Keys.h"
 
 namespace brevik {
 

@@ -1,4 +1,4 @@
-#include "HandIn.h"
+#include "script/HandIn.h"
 
 #include <array>
 #include <cerrno>
@@ -10,12 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Echo.h"
-#include "Events.h"
-#include "KeptSessions.h"
-#include "Labs.h"
-#include "Recorder.h"
-#include "Simulator.h"
+#include "engine/Echo.h"
+#include "script/Events.h"
+#include "script/KeptSessions.h"
+#include "script/Labs.h"
+#include "script/Recorder.h"
+#include "engine/Simulator.h"
 
 namespace brevik {
 

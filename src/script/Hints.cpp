@@ -1,4 +1,4 @@
-#include "Hints.h"
+#include "script/Hints.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,15 +6,15 @@
 #include <ostream>
 #include <sstream>
 
-#include "Echo.h"
-#include "Events.h"
-#include "Labs.h"
-#include "ModelAnswer.h"
-#include "Scenario.h"
-#include "Script.h"
-#include "Simulator.h"
-#include "Trace.h"
-#include "challenges/TaskFamily.h"
+#include "engine/Echo.h"
+#include "script/Events.h"
+#include "script/Labs.h"
+#include "script/ModelAnswer.h"
+#include "engine/Scenario.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
+#include "script/Trace.h"
+#include "engine/challenges/TaskFamily.h"
 
 namespace brevik {
 

@@ -1,4 +1,4 @@
-#include "Json.h"
+#include "script/Json.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "KeptSessions.h"
+#include "script/KeptSessions.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,14 +13,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Echo.h"
-#include "LineReader.h"
-#include "Report.h"
-#include "Events.h"
-#include "Script.h"
-#include "Simulator.h"
+#include "engine/Echo.h"
+#include "script/LineReader.h"
+#include "script/Report.h"
+#include "script/Events.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
+#include "engine/challenges/Checklists.h"
 #include "engine/challenges/labs/AllLabs.h"
-#include "challenges/Checklists.h"
 
 namespace brevik {
 

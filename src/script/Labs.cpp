@@ -1,7 +1,7 @@
-#include "Labs.h"
+#include "script/Labs.h"
 
+#include "engine/challenges/Checklists.h"
 #include "engine/challenges/labs/AllLabs.h"
-#include "challenges/Checklists.h"
 
 namespace brevik {
 

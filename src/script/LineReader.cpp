@@ -1,6 +1,6 @@
-#include "LineReader.h"
+#include "script/LineReader.h"
 
-#include "Events.h"
+#include "script/Events.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,14 +1,14 @@
-#include "ModelAnswer.h"
+#include "script/ModelAnswer.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <istream>
 #include <sstream>
 
-#include "Events.h"
-#include "Recorder.h"
-#include "Script.h"
-#include "Simulator.h"
+#include "script/Events.h"
+#include "script/Recorder.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
 
 namespace brevik {
 

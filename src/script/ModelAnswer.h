@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Report.h"
+#include "script/Report.h"
 
 namespace brevik {
 

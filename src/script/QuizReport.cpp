@@ -1,9 +1,9 @@
-#include "QuizReport.h"
+#include "script/QuizReport.h"
 
 #include <ostream>
 
-#include "Json.h"
-#include "Simulator.h"
+#include "script/Json.h"
+#include "engine/Simulator.h"
 
 namespace brevik {
 

@@ -1,4 +1,4 @@
-#include "Recorder.h"
+#include "script/Recorder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,9 +13,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "Echo.h"
-#include "Events.h"
-#include "Script.h"
+#include "engine/Echo.h"
+#include "script/Events.h"
+#include "script/Script.h"
 
 namespace brevik {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "EntryObserver.h"
+#include "engine/EntryObserver.h"
 
 namespace brevik {
 

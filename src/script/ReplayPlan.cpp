@@ -1,13 +1,13 @@
-#include "ReplayPlan.h"
+#include "script/ReplayPlan.h"
 
-#include "Echo.h"
-#include "LineReader.h"
+#include "engine/Echo.h"
+#include "script/LineReader.h"
 
 #include <algorithm>
 #include <fstream>
 #include <memory>
 
-#include "Script.h"
+#include "script/Script.h"
 
 namespace brevik {
 

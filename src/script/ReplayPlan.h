@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Events.h"
+#include "script/Events.h"
 
 namespace brevik {
 

@@ -1,4 +1,4 @@
-#include "Report.h"
+#include "script/Report.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,13 +15,13 @@
 #include <map>
 #include <set>
 
-#include "Echo.h"
-#include "Events.h"
-#include "Labs.h"
-#include "LineReader.h"
-#include "Script.h"
-#include "Simulator.h"
-#include "challenges/Checklists.h"
+#include "engine/Echo.h"
+#include "script/Events.h"
+#include "script/Labs.h"
+#include "script/LineReader.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
+#include "engine/challenges/Checklists.h"
 
 namespace brevik {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "QuizReport.h"
+#include "script/QuizReport.h"
 
 namespace brevik {
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <ostream>
 
-#include "Labs.h"
-#include "QuizReport.h"
-#include "Report.h"
-#include "ReportSummary.h"
-#include "challenges/Checklists.h"
+#include "script/Labs.h"
+#include "script/QuizReport.h"
+#include "script/Report.h"
+#include "script/ReportSummary.h"
+#include "engine/challenges/Checklists.h"
 
 namespace brevik {
 

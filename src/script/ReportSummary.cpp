@@ -1,10 +1,10 @@
-#include "ReportSummary.h"
+#include "script/ReportSummary.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "Echo.h"
-#include "challenges/Checklists.h"
+#include "engine/Echo.h"
+#include "engine/challenges/Checklists.h"
 
 namespace brevik {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Labs.h"
-#include "Report.h"
+#include "script/Labs.h"
+#include "script/Report.h"
 
 namespace brevik {
 

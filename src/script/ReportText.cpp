@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <ostream>
 
-#include "Echo.h"
-#include "Json.h"
-#include "Labs.h"
-#include "Report.h"
-#include "ReportSummary.h"
-#include "challenges/Checklists.h"
-#include "console/Keys.h"
+#include "engine/Echo.h"
+#include "script/Json.h"
+#include "script/Labs.h"
+#include "script/Report.h"
+#include "script/ReportSummary.h"
+#include "engine/challenges/Checklists.h"
+#include "engine/console/Keys.h"
 
 namespace brevik {
 

@@ -1,4 +1,4 @@
-#include "Script.h"
+#include "script/Script.h"
 
 #include <sys/stat.h>
 
@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Echo.h"
-#include "Events.h"
-#include "Json.h"
-#include "LineReader.h"
-#include "Simulator.h"
+#include "engine/Echo.h"
+#include "script/Events.h"
+#include "script/Json.h"
+#include "script/LineReader.h"
+#include "engine/Simulator.h"
 
 namespace brevik {
 

@@ -1,4 +1,4 @@
-#include "Settings.h"
+#include "script/Settings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Echo.h"
+#include "engine/Echo.h"
 
 namespace brevik {
 

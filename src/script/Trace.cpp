@@ -1,13 +1,13 @@
-#include "Trace.h"
+#include "script/Trace.h"
 
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Echo.h"
-#include "Script.h"
-#include "Simulator.h"
+#include "engine/Echo.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
 #include "engine/challenges/labs/AllLabs.h"
 
 namespace brevik {

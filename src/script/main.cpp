@@ -11,16 +11,16 @@
 #include <string_view>
 #include <vector>
 
-#include "Echo.h"
-#include "Hints.h"
-#include "HandIn.h"
-#include "Labs.h"
-#include "Licence.h"
-#include "LineReader.h"
-#include "ModelAnswer.h"
-#include "Report.h"
-#include "Script.h"
-#include "Trace.h"
+#include "engine/Echo.h"
+#include "script/Hints.h"
+#include "script/HandIn.h"
+#include "script/Labs.h"
+#include "script/Licence.h"
+#include "script/LineReader.h"
+#include "script/ModelAnswer.h"
+#include "script/Report.h"
+#include "script/Script.h"
+#include "script/Trace.h"
 
 namespace {
 

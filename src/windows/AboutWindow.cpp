@@ -1,12 +1,12 @@
-#include "AboutWindow.h"
+#include "windows/AboutWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
-#include "Licence.h"
-#include "Pictures.h"
-#include "Twips.h"
+#include "script/Licence.h"
+#include "windows/Pictures.h"
+#include "windows/Twips.h"
 
 namespace brevik::windows {
 

@@ -2,7 +2,7 @@
 // Form7: the About window, one picture and nothing else. It opens centred over the main window
 // and in front of it (transient for it) without taking the keyboard from the console, and
 // closes with its close box or Escape.
-#include "WindowHost.h"
+#include "windows/WindowHost.h"
 
 namespace brevik::windows {
 

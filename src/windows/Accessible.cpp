@@ -1,4 +1,4 @@
-#include "Accessible.h"
+#include "windows/Accessible.h"
 
 #include <algorithm>
 
@@ -10,13 +10,13 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "CommandLineEdit.h"
-#include "ConsoleView.h"
-#include "HostDialogWindow.h"
-#include "Pictures.h"
-#include "QuizWindow.h"
-#include "ScreenLine.h"
-#include "WindowHost.h"
+#include "windows/CommandLineEdit.h"
+#include "windows/ConsoleView.h"
+#include "windows/HostDialogWindow.h"
+#include "windows/Pictures.h"
+#include "windows/QuizWindow.h"
+#include "windows/ScreenLine.h"
+#include "windows/WindowHost.h"
 
 namespace brevik::windows {
 

@@ -1,4 +1,4 @@
-#include "AddressCardWindow.h"
+#include "windows/AddressCardWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "Palette.h"
-#include "Pictures.h"
-#include "Simulator.h"
-#include "Twips.h"
+#include "windows/Palette.h"
+#include "windows/Pictures.h"
+#include "engine/Simulator.h"
+#include "windows/Twips.h"
 
 namespace brevik::windows {
 

@@ -4,7 +4,7 @@
 // card. The card stays above the other windows and never takes the keyboard.
 #include <vector>
 
-#include "WindowHost.h"
+#include "windows/WindowHost.h"
 
 class QLineEdit;
 

@@ -1,4 +1,4 @@
-#include "ChecklistForm.h"
+#include "windows/ChecklistForm.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -8,13 +8,13 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "Accessible.h"
-#include "HintPanel.h"
-#include "Hints.h"
-#include "Labs.h"
-#include "Palette.h"
-#include "Simulator.h"
-#include "Twips.h"
+#include "windows/Accessible.h"
+#include "windows/HintPanel.h"
+#include "script/Hints.h"
+#include "script/Labs.h"
+#include "windows/Palette.h"
+#include "engine/Simulator.h"
+#include "windows/Twips.h"
 
 namespace brevik::windows {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowHost.h"
+#include "windows/WindowHost.h"
 
 class QCheckBox;
 class QPushButton;

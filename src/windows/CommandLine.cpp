@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "windows/CommandLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Licence.h"
+#include "script/Licence.h"
 
 namespace brevik::windows {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "Settings.h"
-#include "quiz/Quiz.h"
+#include "script/Settings.h"
+#include "engine/quiz/Quiz.h"
 
 namespace brevik::windows {
 

@@ -1,4 +1,4 @@
-#include "CommandLineEdit.h"
+#include "windows/CommandLineEdit.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,10 +9,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "KeyMapping.h"
-#include "Simulator.h"
-#include "WindowHost.h"
-#include "console/Console.h"
+#include "windows/KeyMapping.h"
+#include "engine/Simulator.h"
+#include "windows/WindowHost.h"
+#include "engine/console/Console.h"
 
 namespace brevik::windows {
 

@@ -7,7 +7,7 @@
 
 #include <QLineEdit>
 
-#include "console/Keys.h"
+#include "engine/console/Keys.h"
 
 namespace brevik {
 class Console;

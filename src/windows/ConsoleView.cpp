@@ -1,4 +1,4 @@
-#include "ConsoleView.h"
+#include "windows/ConsoleView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,12 +14,12 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
-#include "Accessible.h"
-#include "CommandLineEdit.h"
-#include "ScreenLine.h"
-#include "Twips.h"
-#include "WindowHost.h"
-#include "console/Console.h"
+#include "windows/Accessible.h"
+#include "windows/CommandLineEdit.h"
+#include "windows/ScreenLine.h"
+#include "windows/Twips.h"
+#include "windows/WindowHost.h"
+#include "engine/console/Console.h"
 
 namespace brevik::windows {
 

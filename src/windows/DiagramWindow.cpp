@@ -1,4 +1,4 @@
-#include "DiagramWindow.h"
+#include "windows/DiagramWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "Palette.h"
-#include "Pictures.h"
-#include "Twips.h"
+#include "windows/Palette.h"
+#include "windows/Pictures.h"
+#include "windows/Twips.h"
 
 namespace brevik::windows {
 

@@ -2,7 +2,7 @@
 // Form16: the BGP lab diagram that goes with the BGP checklist. A picture box shifted so that
 // its left margin lies outside the window, and one label on it. It stays above the other
 // windows and never takes the keyboard. Where the desk is short of room it opens smaller.
-#include "WindowHost.h"
+#include "windows/WindowHost.h"
 
 class QLabel;
 

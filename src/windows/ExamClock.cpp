@@ -1,11 +1,11 @@
-#include "ExamClock.h"
+#include "windows/ExamClock.h"
 
 #include <QMessageBox>
 #include <QTimer>
 
-#include "HandInDesk.h"
-#include "Simulator.h"
-#include "WindowHost.h"
+#include "windows/HandInDesk.h"
+#include "engine/Simulator.h"
+#include "windows/WindowHost.h"
 
 namespace brevik::windows {
 

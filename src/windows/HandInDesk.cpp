@@ -1,4 +1,4 @@
-#include "HandInDesk.h"
+#include "windows/HandInDesk.h"
 
 #include <cstdio>
 #include <ctime>
@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "Echo.h"
-#include "KeptSessions.h"
-#include "Simulator.h"
-#include "WindowHost.h"
+#include "engine/Echo.h"
+#include "script/KeptSessions.h"
+#include "engine/Simulator.h"
+#include "windows/WindowHost.h"
 
 namespace brevik::windows {
 

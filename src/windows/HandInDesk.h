@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "HandIn.h"
+#include "script/HandIn.h"
 
 class QTimer;
 

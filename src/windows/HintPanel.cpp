@@ -1,4 +1,4 @@
-#include "HintPanel.h"
+#include "windows/HintPanel.h"
 
 #include <algorithm>
 
@@ -7,11 +7,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "Accessible.h"
-#include "Palette.h"
-#include "Placement.h"
-#include "Twips.h"
-#include "WindowHost.h"
+#include "windows/Accessible.h"
+#include "windows/Palette.h"
+#include "windows/Placement.h"
+#include "windows/Twips.h"
+#include "windows/WindowHost.h"
 
 namespace brevik::windows {
 

@@ -1,12 +1,12 @@
-#include "HostDialogWindow.h"
+#include "windows/HostDialogWindow.h"
 
 #include <QLineEdit>
 #include <QPainter>
 
-#include "Pictures.h"
-#include "Scenario.h"
-#include "Simulator.h"
-#include "Twips.h"
+#include "windows/Pictures.h"
+#include "engine/Scenario.h"
+#include "engine/Simulator.h"
+#include "windows/Twips.h"
 
 namespace brevik::windows {
 

@@ -5,7 +5,7 @@
 // text boxes take it while the student types into them.
 #include <array>
 
-#include "WindowHost.h"
+#include "windows/WindowHost.h"
 
 class QLineEdit;
 

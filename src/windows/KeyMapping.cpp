@@ -1,4 +1,4 @@
-#include "KeyMapping.h"
+#include "windows/KeyMapping.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

@@ -8,7 +8,7 @@
 #include <QString>
 #include <Qt>
 
-#include "console/Keys.h"
+#include "engine/console/Keys.h"
 
 class QKeyEvent;
 

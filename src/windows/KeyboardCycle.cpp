@@ -1,4 +1,4 @@
-#include "KeyboardCycle.h"
+#include "windows/KeyboardCycle.h"
 
 #include <algorithm>
 
@@ -11,12 +11,12 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "Accessible.h"
-#include "ChecklistForm.h"
-#include "challenges/Checklists.h"
-#include "Pictures.h"
-#include "Simulator.h"
-#include "WindowHost.h"
+#include "windows/Accessible.h"
+#include "windows/ChecklistForm.h"
+#include "engine/challenges/Checklists.h"
+#include "windows/Pictures.h"
+#include "engine/Simulator.h"
+#include "windows/WindowHost.h"
 
 namespace brevik::windows {
 

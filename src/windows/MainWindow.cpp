@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "windows/MainWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,19 +17,19 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "CommandLineEdit.h"
-#include "Accessible.h"
-#include "ConsoleView.h"
-#include "ExamClock.h"
-#include "HandInDesk.h"
-#include "Palette.h"
-#include "Pictures.h"
-#include "Quit.h"
-#include "QuizWindow.h"
-#include "Scenario.h"
-#include "Simulator.h"
-#include "Twips.h"
-#include "Zoom.h"
+#include "windows/CommandLineEdit.h"
+#include "windows/Accessible.h"
+#include "windows/ConsoleView.h"
+#include "windows/ExamClock.h"
+#include "windows/HandInDesk.h"
+#include "windows/Palette.h"
+#include "windows/Pictures.h"
+#include "windows/Quit.h"
+#include "windows/QuizWindow.h"
+#include "engine/Scenario.h"
+#include "engine/Simulator.h"
+#include "windows/Twips.h"
+#include "windows/Zoom.h"
 
 namespace brevik::windows {
 

@@ -11,8 +11,8 @@
 
 #include <QFont>
 
-#include "Pictures.h"
-#include "WindowHost.h"
+#include "windows/Pictures.h"
+#include "windows/WindowHost.h"
 
 class QAction;
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "windows/Pictures.h"
 
 #include <QAccessible>
 
@@ -15,7 +15,7 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
-#include "Accessible.h"
+#include "windows/Accessible.h"
 
 namespace brevik::windows {
 

@@ -1,4 +1,4 @@
-#include "Placement.h"
+#include "windows/Placement.h"
 
 #include <algorithm>
 #include <cmath>

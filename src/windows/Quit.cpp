@@ -1,11 +1,11 @@
-#include "Quit.h"
+#include "windows/Quit.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
-#include "WindowHost.h"
+#include "windows/WindowHost.h"
 
 namespace brevik::windows {
 

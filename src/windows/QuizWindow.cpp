@@ -1,4 +1,4 @@
-#include "QuizWindow.h"
+#include "windows/QuizWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,12 +15,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "Accessible.h"
-#include "Palette.h"
-#include "Simulator.h"
-#include "Twips.h"
-#include "WindowHost.h"
-#include "Zoom.h"
+#include "windows/Accessible.h"
+#include "windows/Palette.h"
+#include "engine/Simulator.h"
+#include "windows/Twips.h"
+#include "windows/WindowHost.h"
+#include "windows/Zoom.h"
 
 namespace brevik::windows {
 

@@ -1,4 +1,4 @@
-#include "Replay.h"
+#include "windows/Replay.h"
 
 #include <algorithm>
 #include <climits>
@@ -16,9 +16,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "Script.h"
-#include "Simulator.h"
-#include "WindowHost.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
+#include "windows/WindowHost.h"
 
 namespace brevik::windows {
 

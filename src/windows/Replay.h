@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "ReplayPlan.h"
+#include "script/ReplayPlan.h"
 
 class QLabel;
 class QPushButton;

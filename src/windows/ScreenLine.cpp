@@ -1,4 +1,4 @@
-#include "ScreenLine.h"
+#include "windows/ScreenLine.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "Accessible.h"
+#include "windows/Accessible.h"
 
 namespace brevik::windows {
 

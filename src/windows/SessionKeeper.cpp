@@ -1,4 +1,4 @@
-#include "SessionKeeper.h"
+#include "windows/SessionKeeper.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 
-#include "Echo.h"
+#include "engine/Echo.h"
 
 namespace brevik::windows {
 

@@ -15,10 +15,10 @@
 
 #include <QString>
 
-#include "CommandLine.h"
-#include "KeptSessions.h"
-#include "Recorder.h"
-#include "Simulator.h"
+#include "windows/CommandLine.h"
+#include "script/KeptSessions.h"
+#include "script/Recorder.h"
+#include "engine/Simulator.h"
 
 class QWidget;
 

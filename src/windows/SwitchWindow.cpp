@@ -1,16 +1,16 @@
-#include "SwitchWindow.h"
+#include "windows/SwitchWindow.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <QScreen>
 
-#include "ConsoleView.h"
-#include "CommandLineEdit.h"
-#include "Pictures.h"
-#include "Simulator.h"
-#include "Twips.h"
-#include "Zoom.h"
+#include "windows/ConsoleView.h"
+#include "windows/CommandLineEdit.h"
+#include "windows/Pictures.h"
+#include "engine/Simulator.h"
+#include "windows/Twips.h"
+#include "windows/Zoom.h"
 
 namespace brevik::windows {
 

@@ -3,7 +3,7 @@
 // screen lines and the command line of the switch, and Image1, which goes back to the main
 // window. The zoom keys scale the whole window in steps; the scale is remembered between runs,
 // and a window larger than its screen is made smaller.
-#include "WindowHost.h"
+#include "windows/WindowHost.h"
 
 namespace brevik::windows {
 

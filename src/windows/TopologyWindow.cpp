@@ -1,4 +1,4 @@
-#include "TopologyWindow.h"
+#include "windows/TopologyWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPainter>
 
-#include "Palette.h"
-#include "Pictures.h"
-#include "Scenario.h"
-#include "Simulator.h"
-#include "Twips.h"
+#include "windows/Palette.h"
+#include "windows/Pictures.h"
+#include "engine/Scenario.h"
+#include "engine/Simulator.h"
+#include "windows/Twips.h"
 
 namespace brevik::windows {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "WindowHost.h"
+#include "windows/WindowHost.h"
 
 class QLineEdit;
 

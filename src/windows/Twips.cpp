@@ -1,4 +1,4 @@
-#include "Twips.h"
+#include "windows/Twips.h"
 
 #include <algorithm>
 

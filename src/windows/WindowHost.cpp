@@ -1,6 +1,6 @@
-#include "WindowHost.h"
+#include "windows/WindowHost.h"
 
-#include "CommandLineEdit.h"
+#include "windows/CommandLineEdit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,17 +17,17 @@
 
 #include <QScreen>
 
-#include "ConsoleView.h"
-#include "KeyboardCycle.h"
-#include "Placement.h"
-#include "Quit.h"
-#include "Simulator.h"
+#include "windows/ConsoleView.h"
+#include "windows/KeyboardCycle.h"
+#include "windows/Placement.h"
+#include "windows/Quit.h"
+#include "engine/Simulator.h"
+#include "windows/Twips.h"
+#include "windows/Zoom.h"
+#include "windows/MainWindow.h"
+#include "windows/SwitchWindow.h"
+#include "windows/TopologyWindow.h"
 #include "engine/challenges/labs/Bgp.h"
-#include "Twips.h"
-#include "Zoom.h"
-#include "MainWindow.h"
-#include "SwitchWindow.h"
-#include "TopologyWindow.h"
 
 // The pictures live in a static library: their resource file has to be pulled in by name.
 static void initResources() { Q_INIT_RESOURCE(resources); }

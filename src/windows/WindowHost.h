@@ -24,7 +24,7 @@
 
 class QTimer;
 
-#include "Placement.h"
+#include "windows/Placement.h"
 
 class QLineEdit;
 

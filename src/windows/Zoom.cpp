@@ -1,4 +1,4 @@
-#include "Zoom.h"
+#include "windows/Zoom.h"
 
 #include <algorithm>
 #include <array>

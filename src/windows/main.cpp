@@ -15,24 +15,24 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
-#include "CommandLine.h"
-#include "Echo.h"
-#include "ExamClock.h"
-#include "HandIn.h"
-#include "HandInDesk.h"
-#include "KeptSessions.h"
-#include "Pictures.h"
-#include "Recorder.h"
-#include "Replay.h"
-#include "SessionKeeper.h"
-#include "Twips.h"
-#include "Simulator.h"
-#include "WindowHost.h"
-#include "Zoom.h"
+#include "windows/CommandLine.h"
+#include "engine/Echo.h"
+#include "windows/ExamClock.h"
+#include "script/HandIn.h"
+#include "windows/HandInDesk.h"
+#include "script/KeptSessions.h"
+#include "windows/Pictures.h"
+#include "script/Recorder.h"
+#include "windows/Replay.h"
+#include "windows/SessionKeeper.h"
+#include "windows/Twips.h"
+#include "engine/Simulator.h"
+#include "windows/WindowHost.h"
+#include "windows/Zoom.h"
 #ifdef BREVIK_FIRST_PAINT_PROBE
 // The start-up benchmarks' build of this program ends at the main window's first paint.
-#include "../../bench/FirstPaint.h"
-#include "MainWindow.h"
+#include "windows/FirstPaint.h"
+#include "windows/MainWindow.h"
 #endif
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "RandomLines.h"
 #include "Session.h"
-#include "console/TextBox.h"
+#include "engine/console/TextBox.h"
 
 namespace brevik::test {
 

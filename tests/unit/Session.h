@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Simulator.h"
+#include "engine/Simulator.h"
 #include "engine/challenges/labs/AllLabs.h"
 
 namespace brevik::test {

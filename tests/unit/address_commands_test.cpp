@@ -6,7 +6,7 @@
 #include <map>
 
 #include "InterfaceSession.h"
-#include "console/AddressCommands.h"
+#include "engine/console/AddressCommands.h"
 
 namespace brevik::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ConfigSession.h"
-#include "challenges/ChallengeSetup.h"
+#include "engine/challenges/ChallengeSetup.h"
 
 namespace brevik::test {
 namespace {

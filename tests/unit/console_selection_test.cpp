@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Scenario.h"
+#include "engine/Scenario.h"
 #include "Session.h"
 
 namespace brevik::test {

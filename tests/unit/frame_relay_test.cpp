@@ -9,7 +9,7 @@
 
 #include "RandomLines.h"
 #include "Session.h"
-#include "console/Tables.h"
+#include "engine/console/Tables.h"
 
 namespace brevik {
 namespace {

@@ -11,12 +11,12 @@
 
 #include <unistd.h>
 
-#include "Events.h"
-#include "HandIn.h"
-#include "Recorder.h"
-#include "Report.h"
-#include "Script.h"
-#include "Simulator.h"
+#include "script/Events.h"
+#include "script/HandIn.h"
+#include "script/Recorder.h"
+#include "script/Report.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
 
 namespace brevik {
 namespace {

@@ -6,16 +6,16 @@
 
 #include <sstream>
 
-#include "Events.h"
-#include "Hints.h"
-#include "Recorder.h"
-#include "Report.h"
-#include "Labs.h"
-#include "ModelAnswer.h"
-#include "Script.h"
-#include "Simulator.h"
-#include "challenges/Checklists.h"
-#include "challenges/TaskFamily.h"
+#include "script/Events.h"
+#include "script/Hints.h"
+#include "script/Recorder.h"
+#include "script/Report.h"
+#include "script/Labs.h"
+#include "script/ModelAnswer.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
+#include "engine/challenges/Checklists.h"
+#include "engine/challenges/TaskFamily.h"
 
 namespace brevik {
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "InterfaceSession.h"
-#include "console/Rules.h"
+#include "engine/console/Rules.h"
 
 namespace brevik::test {
 namespace {

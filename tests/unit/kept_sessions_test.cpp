@@ -15,13 +15,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Events.h"
-#include "KeptSessions.h"
-#include "Recorder.h"
-#include "ReplayPlan.h"
-#include "Report.h"
-#include "Script.h"
-#include "Simulator.h"
+#include "script/Events.h"
+#include "script/KeptSessions.h"
+#include "script/Recorder.h"
+#include "script/ReplayPlan.h"
+#include "script/Report.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
 
 namespace brevik {
 namespace {

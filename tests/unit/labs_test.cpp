@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "Simulator.h"
+#include "engine/Simulator.h"
+#include "engine/console/Interpreters.h"
+#include "engine/switch/SwitchInterpreters.h"
 #include "engine/challenges/labs/AllLabs.h"
-#include "console/Interpreters.h"
-#include "switch/SwitchInterpreters.h"
 
 namespace brevik {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PrivilegedSession.h"
-#include "console/TextBox.h"
+#include "engine/console/TextBox.h"
 
 namespace brevik {
 namespace {

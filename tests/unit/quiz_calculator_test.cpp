@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "quiz/AccessList.h"
-#include "quiz/Ipv4.h"
+#include "engine/quiz/AccessList.h"
+#include "engine/quiz/Ipv4.h"
 
 namespace brevik {
 namespace {

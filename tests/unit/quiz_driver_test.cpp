@@ -5,11 +5,11 @@
 
 #include <sstream>
 
-#include "Json.h"
-#include "Recorder.h"
-#include "Report.h"
-#include "Script.h"
-#include "Simulator.h"
+#include "script/Json.h"
+#include "script/Recorder.h"
+#include "script/Report.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
 
 namespace brevik {
 namespace {

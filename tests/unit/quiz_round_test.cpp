@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include "quiz/AccessList.h"
-#include "quiz/Ipv4.h"
-#include "quiz/Quiz.h"
+#include "engine/quiz/AccessList.h"
+#include "engine/quiz/Ipv4.h"
+#include "engine/quiz/Quiz.h"
 
 namespace brevik {
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "Recorder.h"
-#include "Script.h"
-#include "Simulator.h"
+#include "script/Recorder.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
 
 namespace brevik {
 namespace {

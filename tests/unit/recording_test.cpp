@@ -15,12 +15,12 @@
 
 #include <sys/resource.h>
 
-#include "Events.h"
-#include "Recorder.h"
-#include "Report.h"
-#include "ReplayPlan.h"
-#include "Script.h"
-#include "Simulator.h"
+#include "script/Events.h"
+#include "script/Recorder.h"
+#include "script/Report.h"
+#include "script/ReplayPlan.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
 
 namespace brevik {
 namespace {

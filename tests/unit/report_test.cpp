@@ -14,13 +14,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "Labs.h"
-#include "ModelAnswer.h"
-#include "LineReader.h"
-#include "Report.h"
-#include "ReportSummary.h"
-#include "Script.h"
-#include "Simulator.h"
+#include "script/ModelAnswer.h"
+#include "script/LineReader.h"
+#include "script/Report.h"
+#include "script/ReportSummary.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
+#include "script/Labs.h"
 
 namespace brevik {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/Rules.h"
+#include "engine/console/Rules.h"
 
 namespace brevik {
 namespace {

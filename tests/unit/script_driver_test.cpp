@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <sstream>
 
-#include "Events.h"
-#include "Json.h"
-#include "Script.h"
-#include "Simulator.h"
+#include "script/Events.h"
+#include "script/Json.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
 
 namespace brevik {
 namespace {

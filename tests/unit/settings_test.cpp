@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "Settings.h"
+#include "script/Settings.h"
 
 namespace brevik {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "console/Interpreters.h"
-#include "switch/SwitchInterpreters.h"
+#include "engine/console/Interpreters.h"
+#include "engine/switch/SwitchInterpreters.h"
 
 namespace brevik {
 namespace {

@@ -3,7 +3,7 @@
 // the switch and the router console.
 #include <gtest/gtest.h>
 
-#include "Scenario.h"
+#include "engine/Scenario.h"
 #include "SwitchSession.h"
 
 namespace brevik::test {

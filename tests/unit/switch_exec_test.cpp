@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Scenario.h"
+#include "engine/Scenario.h"
 #include "SwitchSession.h"
 
 namespace brevik::test {

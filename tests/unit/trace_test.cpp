@@ -5,8 +5,8 @@
 
 #include <sstream>
 
-#include "Script.h"
-#include "Trace.h"
+#include "script/Script.h"
+#include "script/Trace.h"
 
 namespace brevik {
 namespace {

@@ -16,15 +16,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "Accessible.h"
-#include "ChecklistForm.h"
-#include "CommandLineEdit.h"
-#include "ConsoleView.h"
-#include "MainWindow.h"
-#include "Pictures.h"
-#include "Simulator.h"
+#include "windows/Accessible.h"
+#include "windows/ChecklistForm.h"
+#include "windows/CommandLineEdit.h"
+#include "windows/ConsoleView.h"
+#include "windows/MainWindow.h"
+#include "windows/Pictures.h"
+#include "engine/Simulator.h"
 #include "StartedWindows.h"
-#include "WindowHost.h"
+#include "windows/WindowHost.h"
 
 using namespace brevik::windows;
 

@@ -18,21 +18,21 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "AboutWindow.h"
+#include "windows/AboutWindow.h"
+#include "windows/CommandLineEdit.h"
+#include "windows/ConsoleView.h"
+#include "windows/MainWindow.h"
+#include "windows/Pictures.h"
+#include "windows/Quit.h"
+#include "windows/ScreenLine.h"
+#include "engine/Scenario.h"
+#include "engine/Simulator.h"
 #include "engine/challenges/labs/StaticRoutes.h"
-#include "CommandLineEdit.h"
-#include "ConsoleView.h"
-#include "MainWindow.h"
-#include "Pictures.h"
-#include "Quit.h"
-#include "ScreenLine.h"
-#include "Scenario.h"
-#include "Simulator.h"
 #include "StartedWindows.h"
-#include "SwitchWindow.h"
-#include "Twips.h"
-#include "WindowHost.h"
-#include "Zoom.h"
+#include "windows/SwitchWindow.h"
+#include "windows/Twips.h"
+#include "windows/WindowHost.h"
+#include "windows/Zoom.h"
 
 using brevik::KeyPress;
 using brevik::Simulator;

@@ -16,19 +16,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ChecklistForm.h"
-#include "ConsoleView.h"
-#include "DiagramWindow.h"
-#include "MainWindow.h"
-#include "Placement.h"
-#include "Scenario.h"
-#include "Simulator.h"
+#include "windows/ChecklistForm.h"
+#include "windows/ConsoleView.h"
+#include "windows/DiagramWindow.h"
+#include "windows/MainWindow.h"
+#include "windows/Placement.h"
+#include "engine/Scenario.h"
+#include "engine/Simulator.h"
 #include "StartedWindows.h"
-#include "Twips.h"
-#include "SwitchWindow.h"
-#include "TopologyWindow.h"
-#include "QuizWindow.h"
-#include "WindowHost.h"
+#include "windows/Twips.h"
+#include "windows/SwitchWindow.h"
+#include "windows/TopologyWindow.h"
+#include "windows/QuizWindow.h"
+#include "windows/WindowHost.h"
 
 using brevik::Simulator;
 using brevik::windows::FormWindow;

@@ -16,14 +16,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ChecklistForm.h"
-#include "CommandLine.h"
-#include "ExamClock.h"
-#include "HandInDesk.h"
-#include "MainWindow.h"
-#include "Recorder.h"
-#include "Simulator.h"
-#include "WindowHost.h"
+#include "windows/ChecklistForm.h"
+#include "windows/CommandLine.h"
+#include "windows/ExamClock.h"
+#include "windows/HandInDesk.h"
+#include "windows/MainWindow.h"
+#include "script/Recorder.h"
+#include "engine/Simulator.h"
+#include "windows/WindowHost.h"
 
 using brevik::Simulator;
 using brevik::windows::ExamClock;

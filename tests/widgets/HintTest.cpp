@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ChecklistForm.h"
-#include "HintPanel.h"
-#include "Recorder.h"
-#include "Simulator.h"
+#include "windows/ChecklistForm.h"
+#include "windows/HintPanel.h"
+#include "script/Recorder.h"
+#include "engine/Simulator.h"
 #include "StartedWindows.h"
-#include "WindowHost.h"
+#include "windows/WindowHost.h"
 
 using brevik::Simulator;
 using brevik::windows::ChecklistForm;

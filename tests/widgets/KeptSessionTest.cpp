@@ -25,13 +25,13 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "Events.h"
-#include "Report.h"
-#include "Script.h"
-#include "Quit.h"
-#include "SessionKeeper.h"
-#include "Simulator.h"
-#include "WindowHost.h"
+#include "script/Events.h"
+#include "script/Report.h"
+#include "script/Script.h"
+#include "windows/Quit.h"
+#include "windows/SessionKeeper.h"
+#include "engine/Simulator.h"
+#include "windows/WindowHost.h"
 
 namespace fs = std::filesystem;
 using brevik::windows::SessionKeeper;

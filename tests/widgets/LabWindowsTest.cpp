@@ -15,12 +15,12 @@
 
 #include <QtTest>
 
-#include "ChecklistForm.h"
-#include "Pictures.h"
-#include "Scenario.h"
-#include "Simulator.h"
+#include "windows/ChecklistForm.h"
+#include "windows/Pictures.h"
+#include "engine/Scenario.h"
+#include "engine/Simulator.h"
 #include "StartedWindows.h"
-#include "WindowHost.h"
+#include "windows/WindowHost.h"
 
 using brevik::Simulator;
 using brevik::windows::ClickArea;

@@ -13,14 +13,14 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "CommandLineEdit.h"
-#include "KeyMapping.h"
-#include "MainWindow.h"
-#include "Pictures.h"
-#include "ScreenLine.h"
-#include "Scenario.h"
-#include "Simulator.h"
-#include "WindowHost.h"
+#include "windows/CommandLineEdit.h"
+#include "windows/KeyMapping.h"
+#include "windows/MainWindow.h"
+#include "windows/Pictures.h"
+#include "windows/ScreenLine.h"
+#include "engine/Scenario.h"
+#include "engine/Simulator.h"
+#include "windows/WindowHost.h"
 
 using brevik::KeyPress;
 using brevik::Simulator;

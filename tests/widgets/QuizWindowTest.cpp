@@ -11,13 +11,13 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "MainWindow.h"
-#include "QuizWindow.h"
-#include "Replay.h"
-#include "Simulator.h"
+#include "windows/MainWindow.h"
+#include "windows/QuizWindow.h"
+#include "windows/Replay.h"
+#include "engine/Simulator.h"
 #include "StartedWindows.h"
-#include "WindowHost.h"
-#include "Zoom.h"
+#include "windows/WindowHost.h"
+#include "windows/Zoom.h"
 
 using brevik::QuizKind;
 using brevik::Simulator;

@@ -19,13 +19,13 @@
 #include <QListWidget>
 #include <QtTest>
 
-#include "CommandLineEdit.h"
-#include "ConsoleView.h"
-#include "Pictures.h"
-#include "Recorder.h"
-#include "Script.h"
-#include "Simulator.h"
-#include "WindowHost.h"
+#include "windows/CommandLineEdit.h"
+#include "windows/ConsoleView.h"
+#include "windows/Pictures.h"
+#include "script/Recorder.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
+#include "windows/WindowHost.h"
 
 using brevik::KeyPress;
 using brevik::Simulator;

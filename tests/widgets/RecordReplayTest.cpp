@@ -19,15 +19,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "Events.h"
-#include "ModelAnswer.h"
-#include "Recorder.h"
-#include "Replay.h"
-#include "Report.h"
-#include "Script.h"
-#include "Simulator.h"
+#include "script/Events.h"
+#include "script/ModelAnswer.h"
+#include "script/Recorder.h"
+#include "windows/Replay.h"
+#include "script/Report.h"
+#include "script/Script.h"
+#include "engine/Simulator.h"
 #include "StartedWindows.h"
-#include "WindowHost.h"
+#include "windows/WindowHost.h"
 
 using brevik::KeyPress;
 using brevik::ScriptEvent;

@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "Simulator.h"
-#include "WindowHost.h"
+#include "engine/Simulator.h"
+#include "windows/WindowHost.h"
 
 namespace brevik::windows::test {
 

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "CommandLineEdit.h"
-#include "Pictures.h"
-#include "ScreenLine.h"
-#include "Simulator.h"
+#include "windows/CommandLineEdit.h"
+#include "windows/Pictures.h"
+#include "windows/ScreenLine.h"
+#include "engine/Simulator.h"
 #include "StartedWindows.h"
-#include "WindowHost.h"
+#include "windows/WindowHost.h"
 
 using brevik::KeyPress;
 using brevik::Simulator;

@@ -1,9 +1,9 @@
-#include "challenges/AddressCards.h"
+#include "engine/challenges/AddressCards.h"
 
 #include <cassert>
 
-#include "Scenario.h"
-#include "WindowRegistry.h"
+#include "engine/Scenario.h"
+#include "engine/WindowRegistry.h"
 
 namespace brevik {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "challenges/ChecklistTasks.h"
+#include "engine/challenges/ChecklistTasks.h"
 
 namespace brevik {
 

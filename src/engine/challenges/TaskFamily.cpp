@@ -1,11 +1,11 @@
-#include "challenges/TaskFamily.h"
+#include "engine/challenges/TaskFamily.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 
+#include "engine/console/ConsoleHost.h"
 #include "engine/challenges/labs/AllLabs.h"
-#include "console/ConsoleHost.h"
 
 namespace brevik {
 

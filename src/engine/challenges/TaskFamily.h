@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "challenges/Lab.h"
+#include "engine/challenges/Lab.h"
 
 namespace brevik {
 

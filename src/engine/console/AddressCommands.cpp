@@ -7,13 +7,13 @@
 // Words are those of the word splitter on the lower-cased line: word 1 keeps its blanks
 // (" ip "), word 3 is the address and word 4 the mask. A standard address command is a line
 // whose word 1 is " ip " and word 2 "address". Addresses and masks are stored as typed.
-#include "console/AddressCommands.h"
-#include "console/ModeSteps.h"
+#include "engine/console/AddressCommands.h"
+#include "engine/console/ModeSteps.h"
 
 #include <cassert>
 
-#include "challenges/AddressCards.h"
-#include "console/Rules.h"
+#include "engine/challenges/AddressCards.h"
+#include "engine/console/Rules.h"
 
 namespace brevik {
 

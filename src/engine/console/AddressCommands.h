@@ -4,7 +4,7 @@
 // configuration, the address-card boxes they mark and the checklist tasks they tick.
 #include <string_view>
 
-#include "console/RouterConsole.h"
+#include "engine/console/RouterConsole.h"
 
 namespace brevik {
 

@@ -1,6 +1,6 @@
-#include "console/Console.h"
+#include "engine/console/Console.h"
 
-#include "console/ConsoleHost.h"
+#include "engine/console/ConsoleHost.h"
 
 #include <algorithm>
 

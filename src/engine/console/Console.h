@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "console/Keys.h"
-#include "console/Pager.h"
-#include "console/Rules.h"
-#include "console/TextBox.h"
-#include "console/WordSplitter.h"
+#include "engine/console/Keys.h"
+#include "engine/console/Pager.h"
+#include "engine/console/Rules.h"
+#include "engine/console/TextBox.h"
+#include "engine/console/WordSplitter.h"
 
 namespace brevik {
 

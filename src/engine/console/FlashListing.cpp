@@ -1,4 +1,4 @@
-#include "console/FlashListing.h"
+#include "engine/console/FlashListing.h"
 
 namespace brevik {
 

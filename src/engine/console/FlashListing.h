@@ -1,6 +1,6 @@
 #pragma once
 // The flash directory listing, the same in user and privileged EXEC mode.
-#include "console/RouterConsole.h"
+#include "engine/console/RouterConsole.h"
 
 namespace brevik {
 

@@ -1,8 +1,8 @@
 // Frame Relay DLCI mode, entered with the router's DLCI command in the sub-interface mode.
 // Only "end" and "exit" are answered; any other line is offered again as typed.
-#include "console/Interpreters.h"
-#include "console/ModeSteps.h"
-#include "console/Rules.h"
+#include "engine/console/Interpreters.h"
+#include "engine/console/ModeSteps.h"
+#include "engine/console/Rules.h"
 
 namespace brevik {
 

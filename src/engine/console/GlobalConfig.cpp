@@ -3,11 +3,11 @@
 // the steps of the copy dialogue with the file server that run in this mode.
 #include <string>
 
-#include "Scenario.h"
-#include "console/Interpreters.h"
-#include "console/ModeSteps.h"
-#include "console/Rules.h"
-#include "console/TextBox.h"
+#include "engine/Scenario.h"
+#include "engine/console/Interpreters.h"
+#include "engine/console/ModeSteps.h"
+#include "engine/console/Rules.h"
+#include "engine/console/TextBox.h"
 
 namespace brevik {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "console/AddressCommands.h"
-#include "console/Interpreters.h"
-#include "console/ModeSteps.h"
-#include "console/Rules.h"
+#include "engine/console/AddressCommands.h"
+#include "engine/console/Interpreters.h"
+#include "engine/console/ModeSteps.h"
+#include "engine/console/Rules.h"
 
 namespace brevik {
 

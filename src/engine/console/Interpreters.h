@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "console/RouterConsole.h"
-#include "console/Rules.h"
+#include "engine/console/RouterConsole.h"
+#include "engine/console/Rules.h"
 
 namespace brevik {
 

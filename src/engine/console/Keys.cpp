@@ -1,4 +1,4 @@
-#include "console/Keys.h"
+#include "engine/console/Keys.h"
 
 namespace brevik {
 

@@ -2,10 +2,10 @@
 // to global configuration and privileged EXEC mode.
 #include <string>
 
-#include "Scenario.h"
-#include "console/Interpreters.h"
-#include "console/ModeSteps.h"
-#include "console/Rules.h"
+#include "engine/Scenario.h"
+#include "engine/console/Interpreters.h"
+#include "engine/console/ModeSteps.h"
+#include "engine/console/Rules.h"
 
 namespace brevik {
 

@@ -1,4 +1,4 @@
-#include "console/Pager.h"
+#include "engine/console/Pager.h"
 
 namespace brevik {
 

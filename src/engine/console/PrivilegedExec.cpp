@@ -3,10 +3,10 @@
 // of the copy dialogue with the file server. Every line is lower-cased first; the ordered test
 // table below decides, first match wins. The longer listings live in ShowListings.cpp and
 // RoutingDisplays.cpp.
-#include "console/Interpreters.h"
-#include "console/ModeSteps.h"
-#include "console/PrivilegedExecActions.h"
-#include "console/Rules.h"
+#include "engine/console/Interpreters.h"
+#include "engine/console/ModeSteps.h"
+#include "engine/console/PrivilegedExecActions.h"
+#include "engine/console/Rules.h"
 
 namespace brevik {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "console/RouterConsole.h"
+#include "engine/console/RouterConsole.h"
 
 namespace brevik::priv {
 

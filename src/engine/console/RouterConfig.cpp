@@ -1,9 +1,9 @@
 // Router configuration mode: the statements of a routing-protocol block (network, RIP
 // version, BGP neighbour, IS-IS net) and their context help. A line that no rule takes gets
 // no answer: it is offered again in the command line for the student to correct.
-#include "console/Interpreters.h"
-#include "console/ModeSteps.h"
-#include "console/Rules.h"
+#include "engine/console/Interpreters.h"
+#include "engine/console/ModeSteps.h"
+#include "engine/console/Rules.h"
 
 namespace brevik {
 

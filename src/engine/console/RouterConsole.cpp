@@ -1,10 +1,10 @@
-#include "console/RouterConsole.h"
+#include "engine/console/RouterConsole.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "WindowRegistry.h"
-#include "console/Interpreters.h"
+#include "engine/WindowRegistry.h"
+#include "engine/console/Interpreters.h"
 
 namespace brevik {
 

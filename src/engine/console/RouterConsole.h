@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "console/Console.h"
-#include "console/ConsoleHost.h"
-#include "console/ScrollBack.h"
-#include "console/Tables.h"
+#include "engine/console/Console.h"
+#include "engine/console/ConsoleHost.h"
+#include "engine/console/ScrollBack.h"
+#include "engine/console/Tables.h"
 
 namespace brevik {
 

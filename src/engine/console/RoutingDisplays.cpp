@@ -1,8 +1,8 @@
 // The routing table and routing protocol displays of privileged EXEC mode. Nothing is
 // computed: the console-wide routing flags pick one of a few fixed tables, and a few lines
 // are completed from the selected router's rows.
-#include "console/ModeSteps.h"
-#include "console/PrivilegedExecActions.h"
+#include "engine/console/ModeSteps.h"
+#include "engine/console/PrivilegedExecActions.h"
 
 namespace brevik::priv {
 

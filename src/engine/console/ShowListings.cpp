@@ -1,10 +1,10 @@
 // The show listings of privileged EXEC mode: version, flash, the running and startup
 // configuration assembled from the selected router's rows, the interface summary written
 // straight into the bottom screen lines, the Frame Relay PVC statistics and the tunnel.
-#include "Scenario.h"
-#include "console/FlashListing.h"
-#include "console/ModeSteps.h"
-#include "console/PrivilegedExecActions.h"
+#include "engine/Scenario.h"
+#include "engine/console/FlashListing.h"
+#include "engine/console/ModeSteps.h"
+#include "engine/console/PrivilegedExecActions.h"
 
 namespace brevik::priv {
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "console/Interpreters.h"
-#include "console/ModeSteps.h"
-#include "console/Rules.h"
+#include "engine/console/Interpreters.h"
+#include "engine/console/ModeSteps.h"
+#include "engine/console/Rules.h"
 
 namespace brevik {
 

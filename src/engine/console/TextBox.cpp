@@ -1,4 +1,4 @@
-#include "console/TextBox.h"
+#include "engine/console/TextBox.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,12 +1,12 @@
 // User EXEC mode: the first mode after the greeting; help, the version and flash listings,
 // the history, and the login to privileged EXEC mode.
-#include "Scenario.h"
-#include "challenges/ChallengeSetup.h"
-#include "challenges/ChallengeSetup.h"
-#include "console/FlashListing.h"
-#include "console/Interpreters.h"
-#include "console/ModeSteps.h"
-#include "console/Rules.h"
+#include "engine/Scenario.h"
+#include "engine/challenges/ChallengeSetup.h"
+#include "engine/challenges/ChallengeSetup.h"
+#include "engine/console/FlashListing.h"
+#include "engine/console/Interpreters.h"
+#include "engine/console/ModeSteps.h"
+#include "engine/console/Rules.h"
 
 namespace brevik {
 

@@ -1,4 +1,4 @@
-#include "console/WordSplitter.h"
+#include "engine/console/WordSplitter.h"
 
 namespace brevik {
 

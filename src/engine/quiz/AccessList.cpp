@@ -1,4 +1,4 @@
-#include "quiz/AccessList.h"
+#include "engine/quiz/AccessList.h"
 
 namespace brevik::acl {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz/Ipv4.h"
+#include "engine/quiz/Ipv4.h"
 
 namespace brevik::acl {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "quiz/AccessList.h"
-#include "quiz/QuizBuild.h"
+#include "engine/quiz/AccessList.h"
+#include "engine/quiz/QuizBuild.h"
 
 namespace brevik::quizbuild {
 

@@ -1,4 +1,4 @@
-#include "quiz/Ipv4.h"
+#include "engine/quiz/Ipv4.h"
 
 #include <charconv>
 

@@ -1,9 +1,9 @@
-#include "quiz/Quiz.h"
+#include "engine/quiz/Quiz.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "quiz/QuizBuild.h"
+#include "engine/quiz/QuizBuild.h"
 
 namespace brevik {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz/Quiz.h"
+#include "engine/quiz/Quiz.h"
 
 namespace brevik::quizbuild {
 

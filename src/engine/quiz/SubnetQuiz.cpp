@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "quiz/Ipv4.h"
-#include "quiz/QuizBuild.h"
+#include "engine/quiz/Ipv4.h"
+#include "engine/quiz/QuizBuild.h"
 
 namespace brevik::quizbuild {
 

@@ -5,8 +5,8 @@
 // trunk for VLANs 1 and 2. Every line is taken as typed; the first rule whose test passes
 // decides. In global, interface and VLAN configuration a line that no rule takes gets no
 // answer: the typed line is offered again.
-#include "Scenario.h"
-#include "switch/SwitchInterpreters.h"
+#include "engine/Scenario.h"
+#include "engine/switch/SwitchInterpreters.h"
 
 namespace brevik::sw {
 

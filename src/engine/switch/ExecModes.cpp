@@ -3,9 +3,9 @@
 // VLAN listings, the running configuration, saving the configuration, and the ways into
 // global configuration and VLAN database mode. Every line is taken as typed; the first rule
 // whose test passes decides.
-#include "Scenario.h"
-#include "switch/SwitchInterpreters.h"
-#include "switch/SwitchListings.h"
+#include "engine/Scenario.h"
+#include "engine/switch/SwitchInterpreters.h"
+#include "engine/switch/SwitchListings.h"
 
 namespace brevik::sw {
 

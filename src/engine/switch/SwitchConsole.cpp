@@ -1,9 +1,9 @@
-#include "switch/SwitchConsole.h"
+#include "engine/switch/SwitchConsole.h"
 
 #include <algorithm>
 
-#include "WindowRegistry.h"
-#include "switch/SwitchInterpreters.h"
+#include "engine/WindowRegistry.h"
+#include "engine/switch/SwitchInterpreters.h"
 
 namespace brevik {
 

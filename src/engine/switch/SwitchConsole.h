@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/Console.h"
-#include "console/ConsoleHost.h"
+#include "engine/console/Console.h"
+#include "engine/console/ConsoleHost.h"
 
 namespace brevik {
 

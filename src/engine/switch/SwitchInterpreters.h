@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "switch/SwitchConsole.h"
+#include "engine/switch/SwitchConsole.h"
 
 namespace brevik::sw {
 

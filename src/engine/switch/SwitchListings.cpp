@@ -1,9 +1,9 @@
-#include "switch/SwitchListings.h"
+#include "engine/switch/SwitchListings.h"
 
 #include <initializer_list>
 #include <string>
 
-#include "Scenario.h"
+#include "engine/Scenario.h"
 
 namespace brevik::sw {
 

@@ -3,7 +3,7 @@
 // configuration, and the VLAN listings that follow the lab's progress.
 #include <string_view>
 
-#include "switch/SwitchConsole.h"
+#include "engine/switch/SwitchConsole.h"
 
 namespace brevik::sw {
 
