@@ -5,8 +5,18 @@
 # share/brevik/model-answers/NAME.brevik, so that they have them wherever they are installed.
 # Sets BREVIK_MODEL_ANSWER_SCRIPTS to the walk-throughs (sorted by name) and
 # BREVIK_BUILT_IN_ANSWERS_SOURCE to the generated file.
-file(GLOB BREVIK_MODEL_ANSWER_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/model-answers/*.script)
-list(SORT BREVIK_MODEL_ANSWER_SCRIPTS)
+file(GLOB walkthroughs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/model-answers/*.script)
+# By name: "static-vlan" before "static-vlan-database".
+set(answer_names)
+foreach(walkthrough_path ${walkthroughs})
+  get_filename_component(name ${walkthrough_path} NAME_WE)
+  list(APPEND answer_names ${name})
+endforeach()
+list(SORT answer_names)
+set(BREVIK_MODEL_ANSWER_SCRIPTS)
+foreach(name ${answer_names})
+  list(APPEND BREVIK_MODEL_ANSWER_SCRIPTS ${PROJECT_SOURCE_DIR}/data/model-answers/${name}.script)
+endforeach()
 set(entries "")
 foreach(walkthrough_path ${BREVIK_MODEL_ANSWER_SCRIPTS})
   get_filename_component(name ${walkthrough_path} NAME_WE)
