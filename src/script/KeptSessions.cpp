@@ -400,7 +400,18 @@ std::optional<std::int64_t> recordedStart(const fs::path& path) {
         readAt(block, static_cast<off_t>(from), static_cast<std::size_t>(end - from));
         if (block.size() != end - from) break;
         block += carry;
-        const auto at = block.rfind(kContinued);
+        // The lines that begin with '#' are few: found by their '#' from the end, each looked at.
+        std::size_t at = std::string::npos;
+        for (std::size_t limit = block.size(); limit > 0;) {
+            const void* hash = ::memrchr(block.data(), '#', limit);
+            if (!hash) break;
+            const std::size_t h = static_cast<std::size_t>(static_cast<const char*>(hash) - block.data());
+            if (h > 0 && std::string_view(block).substr(h - 1).starts_with(kContinued)) {
+                at = h - 1;
+                break;
+            }
+            limit = h;
+        }
         if (at != std::string::npos) {
             // The whole line: read on past the block when it goes on.
             std::string line = block.substr(at + 1);

@@ -121,8 +121,11 @@ MainWindow::MainWindow(WindowHost& host) : FormWindow(host, "Form1") {
             [this](int value) { this->host().act([this, value] { sim().scroll(value); }); });
 
     // ---- The control panel.
-    auto* password = label(this, "Label3", QStringLiteral("  password: ") + QString::fromUtf8(scenario::kEnablePassword),
-                           sansFont(15.75, false, true));
+    // The panel's only slanted text, all of it in the face's own letters: no other face is
+    // looked for to stand in for missing ones (a search as long as opening the face).
+    QFont slanted = sansFont(15.75, false, true);
+    slanted.setStyleStrategy(QFont::NoFontMerging);
+    auto* password = label(this, "Label3", QStringLiteral("  password: ") + QString::fromUtf8(scenario::kEnablePassword), slanted);
     password->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     password->setAutoFillBackground(true);
     setPaletteColor(password, QPalette::Window, QColor(28, 78, 178));

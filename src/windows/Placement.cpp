@@ -95,8 +95,11 @@ std::vector<Candidate> candidates(const DeskRequest& r, const QSize& size) {
 bool isClear(const Candidate& c) { return c.guarded == 0 && c.others == 0; }
 
 // The first clear place of the window at `size` that leaves room for the reserve beside it
-// (null when there is none).
-const Candidate* clearLeavingReserve(const DeskRequest& r, const QSize& size, const std::vector<Candidate>& found) {
+// (null when there is none). With `overBody`, the reserve may cover the window where it is
+// not its title bar (on a desk too small for the two side by side or one above the other):
+// the window can still be taken by its title bar and moved.
+const Candidate* clearLeavingReserve(const DeskRequest& r, const QSize& size, const std::vector<Candidate>& found,
+                                     bool overBody = false) {
     DeskRequest rest = r;
     rest.reserve = {};
     rest.slot = Slot::Checklist;
@@ -111,7 +114,11 @@ const Candidate* clearLeavingReserve(const DeskRequest& r, const QSize& size, co
         rest.guarded = r.guarded;
         rest.guarded.push_back(titleBarOf(QRect(it->at, size), r.titleBar));
         const std::vector<Candidate> room = candidates(rest, r.reserve);
-        if (!room.empty() && isClear(room.front())) return &*it;
+        if (room.empty()) continue;
+        if (isClear(room.front())) return &*it;
+        if (overBody && room.front().guarded == 0 &&
+            room.front().others == overlap(QRect(room.front().at, r.reserve), QRect(it->at, size)))
+            return &*it;
     }
     return nullptr;
 }
@@ -156,6 +163,16 @@ DeskPlace placeWindow(const DeskRequest& r) {
         }
         if (scale <= smallest) break;
     }
+    // No room for the reserve beside the window at any scale: the largest at which the reserve
+    // covers no more than the window's body.
+    if (!r.reserve.isEmpty())
+        for (int step = 0;; ++step) {
+            const double scale = std::max(smallest, 1.0 - step * kScaleStep);
+            const QSize size = scaledSize(r, scale);
+            const std::vector<Candidate> all = candidates(r, size);
+            if (const Candidate* c = clearLeavingReserve(r, size, all, true)) return {c->at, scale, size, true};
+            if (scale <= smallest) break;
+        }
     if (found) {
         // Nothing clear at any scale: the window at its own size where that covers no more.
         if (smallest < 1.0) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
+
 #include <QFontMetrics>
 
 namespace brevik::windows {
@@ -33,6 +35,17 @@ QFont serifFont(double points, bool bold) {
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
     return font;
+}
+
+FontConfigWarmUp::FontConfigWarmUp() {
+    // Looked up in the process (the toolkit brings the library in), not linked: a toolkit built
+    // without it leaves nothing to do. Reading it twice at once would be harmless, only slower.
+    using Init = int (*)();
+    if (auto init = reinterpret_cast<Init>(::dlsym(RTLD_DEFAULT, "FcInit"))) thread_ = std::thread([init] { (void)init(); });
+}
+
+void FontConfigWarmUp::wait() {
+    if (thread_.joinable()) thread_.join();
 }
 
 void loadFonts() {

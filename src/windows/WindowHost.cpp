@@ -150,6 +150,7 @@ void WindowHost::changed(const std::string& form) {
 
 void WindowHost::show(FormWindow* w) {
     placeBeforeShowing(w);
+    keepDialogInFront(w);
     w->show();
     if (w->formName() == "Form31") clearSwitchConsole();
     switch (w->keyboard()) {
@@ -560,7 +561,11 @@ DeskRequest WindowHost::deskRequest(const FormWindow* w, const QRect& available)
     for (const auto& [other, p] : live_) {
         if (!p || p == w || !p->isVisible() || p->parentWidget()) continue;
         const QRect outer = outerRect(p);
-        request.guarded.push_back(titleBarOf(outer, request.titleBar));
+        // A window kept above this one (a checklist, a card over the topology) shows its title
+        // bar whatever this one covers.
+        const bool keptAbove = isLabWindow(p) && p->keyboard() == FormWindow::Keyboard::NeverTakes &&
+                               w->keyboard() != FormWindow::Keyboard::NeverTakes;
+        if (!keptAbove) request.guarded.push_back(titleBarOf(outer, request.titleBar));
         if (!isLabWindow(p)) continue;
         if (p->keyboard() == FormWindow::Keyboard::NeverTakes) {
             request.above.push_back(outer);
@@ -635,13 +640,30 @@ void WindowHost::placeBeforeShowing(FormWindow* w) {
         if (!checklist)
             if (const FormWindow* l = window(tasks::bgp::kForm); l && l->isVisible()) list = outerRect(l).size();
         auto kept = places_.find("Form33");
-        request.others.push_back(kept != places_.end() && topology
-                                     ? QRect(kept->second, outerRect(topology).size())
-                                     : plannedTopology(available, list));
+        const QRect place = kept != places_.end() && topology ? QRect(kept->second, outerRect(topology).size())
+                                                              : plannedTopology(available, list);
+        request.others.push_back(place);
+        request.guarded.push_back(titleBarOf(place, request.titleBar));
     }
     const DeskPlace place = placeWindow(request);
     if (place.scale != w->deskScale()) w->setDeskScale(place.scale);
     w->move(place.at);
+}
+
+void WindowHost::keepDialogInFront(FormWindow* w) {
+    // A dialog to be typed into that could not open clear of the windows kept above every other
+    // (a small screen: the checklist fills the free column) is kept above them too while it is
+    // open, the newest in front: it is never behind another window.
+    if (!HostDialogs::isHostDialog(w->formName()) || w->isVisible()) return;
+    const QRect place(w->pos(), outerRect(w).size());
+    bool covered = false;
+    for (const auto& [form, p] : live_)
+        if (p && p != w && p->isVisible() && !p->parentWidget() && isLabWindow(p) &&
+            p->keyboard() == FormWindow::Keyboard::NeverTakes && outerRect(p).intersects(place))
+            covered = true;
+    if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == covered) return;
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, covered);
+    w->move(place.topLeft());
 }
 
 QPoint WindowHost::placeBesideConsole(const QWidget* w) const {

@@ -230,6 +230,7 @@ private:
     // Where a window opens: its place of the last showing in this run, or, the first time,
     // a place on the desk clear of the console (see Placement.h).
     void placeBeforeShowing(FormWindow* w);
+    void keepDialogInFront(FormWindow* w);
     // What a lab window's place is chosen from (see Placement.h).
     DeskRequest deskRequest(const FormWindow* w, const QRect& available) const;
     // Where the topology opens when it is not open yet, leaving room for a checklist.

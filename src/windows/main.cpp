@@ -112,6 +112,8 @@ int main(int argc, char* argv[]) {
     brevik::windows::Options options = brevik::windows::parseOptions(argc, argv);
     if (options.exitNow) return options.exitStatus;
     if (options.handIn) return handInFromCommandLine(options);
+    // The fonts' configuration is read meanwhile.
+    brevik::windows::FontConfigWarmUp fontConfig;
 
     // A recording opened from the desktop (brevik FILE): Replay, or Continue where it is this
     // login's own session (or a copy of it). A file that does not play is refused first.
@@ -127,6 +129,7 @@ int main(int argc, char* argv[]) {
         early.emplace(argc, argv);
         brevik::windows::endStartUpWatch();
         brevik::windows::nameApplication();
+        fontConfig.wait();
         switch (brevik::windows::askReplayOrContinue(QString::fromStdString(file), own ? QString() : QString::fromStdString(owner))) {
         case brevik::windows::Opening::Replay:
             options.replayFile = file;
@@ -177,6 +180,7 @@ int main(int argc, char* argv[]) {
     if (!early) app.emplace(argc, argv);
     brevik::windows::endStartUpWatch();
     if (keeper.preparing()) {
+        fontConfig.wait();
         brevik::windows::loadFonts();
         if (std::string error; !keeper.finishPreparing(error)) return refuse(error);
     }
@@ -186,6 +190,7 @@ int main(int argc, char* argv[]) {
 
     keeper.begin();  // may ask whether to continue the last session
     brevik::Simulator& sim = keeper.sim();
+    fontConfig.wait();
     brevik::windows::WindowHost host(sim);  // also brings in the pictures
     host.setHintsAllowed(brevik::windows::hintsGiven(options));
     brevik::windows::registerWindows(host);

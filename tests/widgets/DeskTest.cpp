@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include <QFile>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QtTest>
 
 #include "windows/ChecklistForm.h"
+#include "engine/challenges/Checklists.h"
 #include "windows/ConsoleView.h"
 #include "windows/DiagramWindow.h"
 #include "windows/MainWindow.h"
@@ -227,8 +230,10 @@ void DeskTest::narrowDeskLeavesEveryWindowAtHand() {
     QFETCH(int, entry);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     // Below 1366x768 (1280x720 at scale factor 2) the checklist and the topology at its
-    // smallest no longer fit side by side: they are placed as well as they go.
-    if (area.width() < 1366 || area.height() < 768) QSKIP("a desk smaller than 1366x768");
+    // smallest fit neither side by side nor one above the other: the checklist covers the
+    // topology's lower part, never its title bar. There the two are what is checked: an address
+    // card or the BGP diagram finds no room left that covers no part of the checklist.
+    const bool small = area.width() < 1366 || area.height() < 768;
     host->act([&] { sim->click("Form1.Command20"); });  // Select Challenge
     host->act([&] { sim->choose(entry); });
     if (sim->windows.isVisible("Form31")) QSKIP("the switch lab has no topology");
@@ -259,6 +264,7 @@ void DeskTest::narrowDeskLeavesEveryWindowAtHand() {
             if (auto* form = qobject_cast<FormWindow*>(w); form && form->isVisible()) shown.push_back(form);
         QByteArray problems;
         for (FormWindow* a : shown) {
+            if (small && a->formName() != "Form33" && !brevik::findChecklistWindow(a->formName())) continue;
             const QRect outer = host->outerRect(a);
             const QByteArray what = QByteArray(step) + ": " + a->formName().c_str() + " at " + QByteArray::number(outer.x()) +
                                     "," + QByteArray::number(outer.y()) + " " + QByteArray::number(outer.width()) + "x" +
@@ -288,6 +294,24 @@ void DeskTest::narrowDeskLeavesEveryWindowAtHand() {
         qInfo("diagram at scale %.2f", diagram->deskScale());
     }
     expectAtHand("the topology");
+    // A host's TCP/IP dialog, to be typed into, is never behind another window: clear of the
+    // windows kept above every other, or, where the screen leaves no room for that, kept above
+    // them too while it is open.
+    for (const auto& h : brevik::scenario::kHostDialogs) {
+        if (std::string_view(h.opener).starts_with("Command")) continue;  // the lab's own host pictures
+        host->act([&] { sim->click(std::string("Form33.") + h.opener); });
+        FormWindow* dialog = window(h.form);
+        QVERIFY(dialog && dialog->isVisible());
+        const QRect outer = host->outerRect(dialog);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* other = qobject_cast<FormWindow*>(w); other && other != dialog && other->isVisible() &&
+                                                              other->keyboard() == FormWindow::Keyboard::NeverTakes &&
+                                                              host->outerRect(other).intersects(outer))
+                QVERIFY2(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                         (std::string(h.form) + " behind " + other->formName()).c_str());
+        host->act([&] { sim->close(h.form); });
+    }
+    if (small) return;
     // Each router's address card beside them (closed again before the next).
     const std::vector<std::string> cards = brevik::AddressCards::forms();
     const char* const routers[] = {"Form33.Command2", "Form33.Command5", "Form33.Command6"};
