@@ -22,7 +22,7 @@ void BM_HintsFirstUse(benchmark::State& state) {
             std::istringstream walkthrough{std::string(source.walkthrough)};
             std::ostringstream answer;
             std::string error;
-            brevik::makeModelAnswer(walkthrough, answer, brevik::modelAnswerMadeBy(), error, source.endBefore);
+            brevik::makeModelAnswer(walkthrough, answer, brevik::modelAnswerMadeBy(), error);
             answers.push_back({std::string(source.name), std::move(answer).str()});
         }
         std::vector<brevik::LabHints> hints;

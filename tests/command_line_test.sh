@@ -40,59 +40,60 @@ fi
 # --report: one report per file, a summary for several, JSON that parses; a malformed file is
 # reported with its line and exit status 1, the others still graded; 2 when nothing could be.
 scripts="$(cd "$(dirname "$0")" && pwd)/scripts"
+answers="$(cd "$(dirname "$0")/../data/model-answers" && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 printf 'line\nline en\nfrob\n' >"$tmp/bad.brevik"
-expect 0 '^Chapter 2 Static Routes \[static-routes\]: 12 of 12 tasks$' "$script" --report "$scripts/lab_static_routes.script"
-expect 0 'lab_ospf.script +\(6/12\) +16/16 +16/16 100%' "$script" --report "$scripts/lab_static_routes.script" "$scripts/lab_ospf.script"
-expect 1 "bad.brevik: not graded: line 3: unknown event 'frob'" "$script" --report "$scripts/lab_ospf.script" "$tmp/bad.brevik"
-expect 1 'bad.brevik +not graded: line 3' "$script" --report "$scripts/lab_ospf.script" "$tmp/bad.brevik"
+expect 0 '^Chapter 2 Static Routes \[static-routes\]: 12 of 12 tasks$' "$script" --report "$answers/static-routes.script"
+expect 0 '/ospf.script +\(6/12\) +16/16 +16/16 100%' "$script" --report "$answers/static-routes.script" "$answers/ospf.script"
+expect 1 "bad.brevik: not graded: line 3: unknown event 'frob'" "$script" --report "$answers/ospf.script" "$tmp/bad.brevik"
+expect 1 'bad.brevik +not graded: line 3' "$script" --report "$answers/ospf.script" "$tmp/bad.brevik"
 expect 2 'nothing could be graded' "$script" --report "$tmp/bad.brevik"
-expect 0 '"graded":2,"notGraded":0' "$script" --report=json "$scripts/lab_bgp.script" "$scripts/lab_isis.script"
-expect 0 '"caption": "Chapter 3 ISIS Challenge"' sh -c "'$script' --report=json '$scripts/lab_isis.script' | python3 -m json.tool"
-expect 2 "Unknown report format 'xml' \\(text, json, csv, csv-files or html\\)" "$script" --report=xml "$scripts/lab_isis.script"
+expect 0 '"graded":2,"notGraded":0' "$script" --report=json "$answers/bgp.script" "$answers/isis.script"
+expect 0 '"caption": "Chapter 3 ISIS Challenge"' sh -c "'$script' --report=json '$answers/isis.script' | python3 -m json.tool"
+expect 2 "Unknown report format 'xml' \\(text, json, csv, csv-files or html\\)" "$script" --report=xml "$answers/isis.script"
 expect 2 'Standard input \(-\) can be read only once' "$script" --report - -
 expect 0 '^Subnet Masking Challenge: 23 of 28 correct \(seed 42\)$' "$script" --report "$scripts/quiz_subnet_round.script"
 expect 0 '"id":"subnet-quiz","title":"Subnet Masking Challenge","seed":42,"questions":28,"answered":28,"correct":23' "$script" --report=json "$scripts/quiz_subnet_round.script"
-expect 2 'several files need --report' "$script" "$scripts/lab_isis.script" "$scripts/lab_bgp.script"
+expect 2 'several files need --report' "$script" "$answers/isis.script" "$answers/bgp.script"
 # The other formats, one lab, the lab ids; files that are not regular files are refused by what
 # they are without waiting on them; a file named like an option after --.
-expect 0 '^login,name,lab,done,total,percent,late,first_start,last_end,active_minutes,files,flags' "$script" --report=csv "$scripts/lab_ospf.script"
-expect 0 'lab_ospf.script","","ospf",16,16,100,0,' "$script" --report=csv "$scripts/lab_ospf.script"
-expect 0 'lab_ospf.script","","bgp",0,15,0,0,' "$script" --report=csv --lab bgp "$scripts/lab_ospf.script"
-expect 0 '^login,name,file,lab,done,total,percent,late,start,end,active_minutes,flags' "$script" --report=csv-files "$scripts/lab_ospf.script"
+expect 0 '^login,name,lab,done,total,percent,late,first_start,last_end,active_minutes,files,flags' "$script" --report=csv "$answers/ospf.script"
+expect 0 '/ospf.script","","ospf",16,16,100,0,' "$script" --report=csv "$answers/ospf.script"
+expect 0 '/ospf.script","","bgp",0,15,0,0,' "$script" --report=csv --lab bgp "$answers/ospf.script"
+expect 0 '^login,name,file,lab,done,total,percent,late,start,end,active_minutes,flags' "$script" --report=csv-files "$answers/ospf.script"
 # --due: a time that does not parse is refused with the form expected.
-expect 2 '--due takes a date and time such as "2026-12-20 23:59" \(local time\)' "$script" --report --due tomorrow "$scripts/lab_ospf.script"
-expect 2 '--due needs --report' "$script" --due "2026-12-20 23:59" "$scripts/lab_ospf.script"
-expect 2 '--count-late needs --due' "$script" --report --count-late "$scripts/lab_ospf.script"
-expect 0 '^Due 2026-12-20T23:59:00\+0100: tasks first done after it are marked late and counted' "$script" --report --due 2026-12-20T23:59+01:00 --count-late "$scripts/lab_ospf.script"
-expect 0 '^<!DOCTYPE html>' "$script" --report=html "$scripts/lab_ospf.script" "$scripts/lab_bgp.script"
-expect 0 'Chapter 8 Router - BGP Challenge \[bgp\]: 0 of 15 tasks' "$script" --report --lab=bgp "$scripts/lab_ospf.script"
-expect 2 "Unknown lab 'rip' \\(brevik-script --list-labs names them\\)" "$script" --report --lab rip "$scripts/lab_ospf.script"
+expect 2 '--due takes a date and time such as "2026-12-20 23:59" \(local time\)' "$script" --report --due tomorrow "$answers/ospf.script"
+expect 2 '--due needs --report' "$script" --due "2026-12-20 23:59" "$answers/ospf.script"
+expect 2 '--count-late needs --due' "$script" --report --count-late "$answers/ospf.script"
+expect 0 '^Due 2026-12-20T23:59:00\+0100: tasks first done after it are marked late and counted' "$script" --report --due 2026-12-20T23:59+01:00 --count-late "$answers/ospf.script"
+expect 0 '^<!DOCTYPE html>' "$script" --report=html "$answers/ospf.script" "$answers/bgp.script"
+expect 0 'Chapter 8 Router - BGP Challenge \[bgp\]: 0 of 15 tasks' "$script" --report --lab=bgp "$answers/ospf.script"
+expect 2 "Unknown lab 'rip' \\(brevik-script --list-labs names them\\)" "$script" --report --lab rip "$answers/ospf.script"
 expect 2 "Missing value after '--lab'" "$script" --report --lab
-expect 2 '[-]-lab needs --report' "$script" --lab ospf "$scripts/lab_ospf.script"
+expect 2 '[-]-lab needs --report' "$script" --lab ospf "$answers/ospf.script"
 expect 0 '^  static-routes.6 +FastEthernet Port 0/1 is enabled with no shut$' "$script" --list-labs
 mkfifo "$tmp/fifo.brevik"
 expect 2 'cannot read .*fifo.brevik: it is a FIFO \(named pipe\), not a regular file' timeout 20 "$script" "$tmp/fifo.brevik"
-expect 1 'fifo.brevik: not graded: cannot read .*: it is a FIFO' timeout 20 "$script" --report "$scripts/lab_ospf.script" "$tmp/fifo.brevik"
+expect 1 'fifo.brevik: not graded: cannot read .*: it is a FIFO' timeout 20 "$script" --report "$answers/ospf.script" "$tmp/fifo.brevik"
 expect 2 'cannot read /dev/null: it is a character device' "$script" --report /dev/null
-cp "$scripts/lab_ospf.script" "$tmp/-x.brevik"
+cp "$answers/ospf.script" "$tmp/-x.brevik"
 expect 0 'Chapter 3 OSPF Challenge \[ospf\]: 16 of 16 tasks' sh -c "cd '$tmp' && '$script' --report -- -x.brevik"
 expect 2 "Unknown option '-x.brevik'. To name the file '-x.brevik', put -- before it" sh -c "cd '$tmp' && '$script' --report -x.brevik"
 expect 2 "Unknown option '-y.brevik'.\$" sh -c "cd '$tmp' && '$script' --report -y.brevik"
 # A folder: the recordings under it, in subfolders too; other files left out and named.
 mkdir -p "$tmp/class/week2"
-cp "$scripts/lab_ospf.script" "$tmp/class/week2/ann.brevik"
-cp "$scripts/lab_bgp.script" "$tmp/class/bo.brevik"
+cp "$answers/ospf.script" "$tmp/class/week2/ann.brevik"
+cp "$answers/bgp.script" "$tmp/class/bo.brevik"
 echo notes >"$tmp/class/notes.txt"
 expect 0 'week2/ann.brevik +16/16 +\(5/15\) +16/16 100%' "$script" --report "$tmp/class"
 expect 0 'left out 1 file not named \*.brevik: .*/class/notes.txt' "$script" --report "$tmp/class"
 expect 2 'the folder .*/class/week2/empty holds no recording' sh -c "mkdir -p '$tmp/class/week2/empty' && '$script' --report '$tmp/class/week2/empty'"
-expect 2 '--report is given more than once' "$script" --report --report=json "$scripts/lab_isis.script"
+expect 2 '--report is given more than once' "$script" --report --report=json "$answers/isis.script"
 # After "--" a word that looks like an option is a file.
 expect 2 "cannot read --report" "$script" -- --report
-expect 2 'cannot be combined' "$script" --trace --report "$scripts/lab_isis.script"
-expect 0 'Router A, privileged EXEC: "Router# conf t" -> priv.configure-terminal' "$script" --trace "$scripts/lab_isis.script"
+expect 2 'cannot be combined' "$script" --trace --report "$answers/isis.script"
+expect 0 'Router A, privileged EXEC: "Router# conf t" -> priv.configure-terminal' "$script" --trace "$answers/isis.script"
 
 # --hints: a lab's hint sheet from its model answer.
 expect 0 '^  Hint 2: On Router A, in global configuration, at the Router\(config\)# prompt: type "ip route 10.10.10.0 255.255.255.0 fa0/2"' "$script" --hints static-routes

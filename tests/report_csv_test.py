@@ -4,7 +4,7 @@ folder of recordings (one student's three files of a lab, a continued session, a
 damaged file, a file that is no recording). One row per student and lab; numbers are numbers,
 times parse with their offsets; the files not graded are on standard error, never a row.
 
-Usage: report_csv_test.py BREVIK-SCRIPT SCRIPTS-DIR
+Usage: report_csv_test.py BREVIK-SCRIPT SCRIPTS-DIR MODEL-ANSWERS-DIR
 """
 import csv
 import io
@@ -14,7 +14,7 @@ import sys
 import tempfile
 from datetime import datetime, timedelta
 
-script, scripts = sys.argv[1], sys.argv[2]
+script, scripts, answers = sys.argv[1], sys.argv[2], sys.argv[3]
 failures = []
 
 
@@ -23,8 +23,8 @@ def check(condition, message):
         failures.append(message)
 
 
-def walkthrough(name):
-    with open(os.path.join(scripts, name), encoding="utf-8") as f:
+def walkthrough(name, folder=None):
+    with open(os.path.join(folder or scripts, name), encoding="utf-8") as f:
         return f.read()
 
 
@@ -38,7 +38,7 @@ def recording(login, started, events, name=""):
 # Two tasks of Static Routes: the router chosen, show ip int brief.
 two_tasks = ("wait 65000\nclick Form1.Command20\nchoose 1\nclick Form1.Command10\nline\nline en\nwait 1000\n"
              "line Tacos\nline sh ip int brief\n")
-routes = walkthrough("lab_static_routes.script")
+routes = walkthrough("static-routes.script", answers)
 half = routes.splitlines(keepends=True)
 half = "".join(half[:len(half) // 2]) + "wait 30000\n# Continued by brevik 3.0, started 2026-12-07T15:00:00+0100\nwait 60000\n" \
     + "".join(half[len(half) // 2:])

@@ -4,6 +4,10 @@ dumps with the .expected file beside the script.
 
     run_script.py DRIVER SCRIPT            compare (exit 1 and show a diff on mismatch)
     run_script.py DRIVER SCRIPT --update   write the .expected file from this run (review it!)
+    run_script.py DRIVER SCRIPT --expected FILE [--update]
+                                           the same with the rendering in FILE (the model
+                                           answers' walk-throughs, data/model-answers/NAME.script,
+                                           are rendered in tests/model-answers/NAME.expected)
 
 A script whose name has a .status file beside it is expected to exit with that status; its
 .expected file then holds the rendering followed by the driver's error message.
@@ -150,6 +154,9 @@ def main():
     driver, script = sys.argv[1], sys.argv[2]
     update = "--update" in sys.argv[3:]
     stem = os.path.splitext(script)[0]
+    expected_path = stem + ".expected"
+    if "--expected" in sys.argv[3:]:
+        expected_path = sys.argv[sys.argv.index("--expected") + 1]
     base_run = subprocess.run([driver, "-"], input=b"dump\n", capture_output=True, check=True)
     base = json.loads(base_run.stdout)["router"]
     run = subprocess.run([driver, script], capture_output=True)
@@ -163,16 +170,16 @@ def main():
         lines.append(f"exit status {run.returncode}: {run.stderr.decode('utf-8').strip()}")
     text = "\n".join(lines) + "\n"
     if update:
-        with open(stem + ".expected", "w", encoding="utf-8") as f:
+        with open(expected_path, "w", encoding="utf-8") as f:
             f.write(text)
-        print(f"wrote {stem}.expected")
+        print(f"wrote {expected_path}")
         return 0
     if run.returncode != want_status:
         print(f"exit status {run.returncode}, expected {want_status}: {run.stderr.decode('utf-8')}")
         return 1
-    expected = open(stem + ".expected", encoding="utf-8").read()
+    expected = open(expected_path, encoding="utf-8").read()
     if text != expected:
-        sys.stdout.writelines(difflib.unified_diff(expected.splitlines(True), text.splitlines(True), stem + ".expected", "actual"))
+        sys.stdout.writelines(difflib.unified_diff(expected.splitlines(True), text.splitlines(True), expected_path, "actual"))
         return 1
     return 0
 

@@ -8,6 +8,8 @@
 #include "engine/Echo.h"
 #include "engine/Scenario.h"
 #include "engine/challenges/ChallengeSetup.h"
+#include "engine/challenges/LabProgress.h"
+#include "engine/challenges/LabView.h"
 
 namespace brevik {
 
@@ -27,57 +29,6 @@ const scenario::HostDialogText* hostDialog(std::string_view form) {
     for (const auto& h : scenario::kHostDialogs)
         if (form == h.form) return &h;
     return nullptr;
-}
-
-// Every lab's ticks by the rule that triggers them, in a small open-addressed table keyed on
-// the length, the last two and the middle characters of the rule's name (the names share their
-// beginnings, "priv.", "config.", and differ further on). Most answers tick nothing: their slot
-// is empty at the first look.
-class TickIndex {
-public:
-    const std::vector<const TaskTick*>* find(std::string_view rule) const {
-        for (std::size_t i = slotOf(rule);; i = (i + 1) % kSlots) {
-            if (slots_[i].rule.empty()) return nullptr;
-            if (slots_[i].rule == rule) return &slots_[i].ticks;
-        }
-    }
-    void add(std::string_view rule, const TaskTick* tick) {
-        assert(!rule.empty());
-        std::size_t i = slotOf(rule);
-        while (!slots_[i].rule.empty() && slots_[i].rule != rule) i = (i + 1) % kSlots;
-        if (slots_[i].rule.empty()) {
-            ++used_;
-            assert(used_ < kSlots / 2 && "more rules tick tasks than the index has room for");
-            slots_[i].rule = rule;
-        }
-        slots_[i].ticks.push_back(tick);
-    }
-
-private:
-    static constexpr std::size_t kSlots = 512;
-    static std::size_t slotOf(std::string_view rule) {
-        const std::size_t n = rule.size();
-        if (n == 0) return 0;
-        const auto at = [&rule](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(rule[i])); };
-        return (n * 97 + at(n - 1) * 31 + at(n - 2 < n ? n - 2 : 0) * 7 + at(n / 2)) % kSlots;
-    }
-    struct Slot {
-        std::string_view rule;  // empty: a free slot
-        std::vector<const TaskTick*> ticks;
-    };
-    std::array<Slot, kSlots> slots_{};
-    std::size_t used_ = 0;
-};
-
-const TickIndex& tickIndex() {
-    static const TickIndex index = [] {
-        TickIndex out;
-        for (const ChallengeSetup& row : challengeCatalogue())
-            for (const TaskTick& tick : row.lab->ticks)
-                for (std::string_view rule : tick.rules) out.add(rule, &tick);
-        return out;
-    }();
-    return index;
 }
 
 bool keptWhenClosed(const std::string& form) {
@@ -133,17 +84,19 @@ Simulator::Simulator() {
 const std::vector<const char*>& Simulator::challengeEntries() {
     static const std::vector<const char*> entries = [] {
         std::vector<const char*> out;
-        for (const ChallengeSetup& row : challengeCatalogue()) out.push_back(row.entry);
+        for (const Lab* lab : kAllLabs) out.push_back(lab->entry);
         return out;
     }();
     return entries;
 }
 
 void Simulator::answered(std::string_view rule, int device) {
-    if (const std::vector<const TaskTick*>* ticks = tickIndex().find(rule)) {
+    if (const std::vector<const TaskTick*>* ticks = labTickIndex().find(rule)) {
+        const LabView view(router, switchConsole, [](void* sim) { return static_cast<Simulator*>(sim)->gatewayConfigured(); },
+                           this);
         for (const TaskTick* tick : *ticks) {
             if (tick->device != kAnyDevice && tick->device != device) continue;
-            if (tick->when && !tick->when(*this)) continue;
+            if (tick->when && !tick->when(view)) continue;
             if (!answerListener_ && !enteringLine_) {
                 checklists.tick(*tick->task);
                 continue;
@@ -384,16 +337,16 @@ bool Simulator::chooseEntry(int entry, std::string* error) {
     if (entry < 0 || entry >= static_cast<int>(challengeEntries().size()))
         return fail(error, "the challenge list has entries 0 to " + std::to_string(challengeEntries().size() - 1));
     panel.challengeSelected = entry;
-    const ChallengeSetup& row = challengeCatalogue()[entry];
-    if (row.atSwitch) vlanChallengeSetUp(row);
-    else applyRouterChallenge(*this, row);
+    const Lab& lab = *kAllLabs[static_cast<std::size_t>(entry)];
+    if (lab.setup.atSwitch) vlanChallengeSetUp(lab.setup);
+    else applyRouterChallenge(*this, lab);
     if (windows.onChanged) windows.onChanged("Form1");
     return true;
 }
 
 // The Static VLAN challenge: the switch console and its checklist take the place of the main
 // window. The router tables are not touched.
-void Simulator::vlanChallengeSetUp(const ChallengeSetup& row) {
+void Simulator::vlanChallengeSetUp(const LabSetup& row) {
     router.cliMode = router.restoredMode;
     for (const char* form : row.windowsShown) windows.show(form);
     windows.hide("Form1");

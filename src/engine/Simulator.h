@@ -23,7 +23,7 @@
 
 namespace brevik {
 
-struct ChallengeSetup;
+struct LabSetup;
 
 // The right-hand panel of the main window.
 struct MainPanel {
@@ -214,7 +214,7 @@ private:
     mutable bool switchKeyboard_ = false;
     mutable std::uint64_t switchKeyboardAt_ = ~std::uint64_t{0};
 
-    void vlanChallengeSetUp(const ChallengeSetup& row);
+    void vlanChallengeSetUp(const LabSetup& row);
     void leaveSwitch();  // Form31's Image1: back to the main window
 };
 

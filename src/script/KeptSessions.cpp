@@ -19,8 +19,8 @@
 #include "script/Events.h"
 #include "script/Script.h"
 #include "engine/Simulator.h"
-#include "engine/challenges/ChallengeSetup.h"
 #include "engine/challenges/Checklists.h"
+#include "engine/challenges/labs/AllLabs.h"
 
 namespace brevik {
 
@@ -146,12 +146,12 @@ bool endWithWholeEvent(const ContinuedRecording& rec, std::string& error) {
 SessionWork sessionWork(const Simulator& sim) {
     SessionWork work;
     Simulator fresh;  // its host dialogs and labels load with their first texts when asked
-    const auto& catalogue = challengeCatalogue();
+    const auto& catalogue = kAllLabs;
     auto entryOf = [&](const std::string& form) -> std::string {
-        for (const auto& c : catalogue)
-            for (const char* shown : c.windowsShown)
+        for (const Lab* c : catalogue)
+            for (const char* shown : c->setup.windowsShown)
                 if (form == shown) {
-                    const std::string entry = c.entry;
+                    const std::string entry = c->entry;
                     const auto dash = entry.find(" - ");
                     return dash == std::string::npos ? entry : entry.substr(dash + 3);
                 }
@@ -160,7 +160,7 @@ SessionWork sessionWork(const Simulator& sim) {
     auto chosen = [&](const std::string& form) {
         const int selected = sim.panel.challengeSelected;
         if (selected < 0 || selected >= static_cast<int>(catalogue.size())) return false;
-        for (const char* shown : catalogue[static_cast<std::size_t>(selected)].windowsShown)
+        for (const char* shown : catalogue[static_cast<std::size_t>(selected)]->setup.windowsShown)
             if (form == shown) return true;
         return false;
     };

@@ -1,21 +1,17 @@
 #include "script/Labs.h"
 
-#include "engine/challenges/ChallengeSetup.h"
 #include "engine/challenges/Checklists.h"
-#include "engine/challenges/Lab.h"
+#include "engine/challenges/labs/AllLabs.h"
 
 namespace brevik {
 
 const std::vector<GradedLab>& labs() {
     static const std::vector<GradedLab> all = [] {
         std::vector<GradedLab> out;
-        const auto& catalogue = challengeCatalogue();
-        for (std::size_t p = 0; p < catalogue.size(); ++p)
-            for (const char* form : catalogue[p].windowsShown)
-                if (const ChecklistWindow* w = findChecklistWindow(form)) {
-                    out.push_back({catalogue[p].lab->id, static_cast<int>(p), catalogue[p].entry, w});
-                    break;
-                }
+        for (std::size_t p = 0; p < kAllLabs.size(); ++p) {
+            const Lab& lab = *kAllLabs[p];
+            out.push_back({std::string(lab.id), static_cast<int>(p), lab.entry, findChecklistWindow(lab.checklist.form)});
+        }
         return out;
     }();
     return all;

@@ -44,6 +44,7 @@ bool makeModelAnswer(std::istream& walkthrough, std::ostream& out, std::string_v
     for (; more; more = readScriptLine(walkthrough, line, ++number)) {
         if (!isEventLine(line)) {
             // A comment block goes out whole before the step it explains; blank lines end it.
+            if (line == kModelAnswerEnds) break;
             if (line.starts_with("#")) comments += (comments.empty() ? "" : "\n") + commentText(line);
             else if (!comments.empty()) comments += "\n";
             continue;
@@ -78,7 +79,7 @@ const std::vector<ModelAnswerText>& builtInModelAnswers() {
             std::istringstream walkthrough{std::string(source.walkthrough)};
             std::ostringstream answer;
             std::string error;
-            if (makeModelAnswer(walkthrough, answer, madeBy, error, source.endBefore))
+            if (makeModelAnswer(walkthrough, answer, madeBy, error))
                 out.push_back({std::string(source.name), std::move(answer).str()});
         }
         return out;

@@ -17,24 +17,24 @@ namespace brevik {
 // `error`, when the walk-through does not play. The walk-through's opening comment, up to its
 // first full stop, becomes the recording's description, followed by `madeBy`; the comment
 // blocks of the steps stay in front of their steps. A walk-through that goes on past the end
-// of the lab (to show what leaving and choosing the challenge again does) ends at the first
-// line equal to `endBefore`, with the comment in front of it; an empty `endBefore` takes it
-// to its end.
+// of the lab (to show what leaving and choosing the challenge again does) ends at the line
+// kModelAnswerEnds, or at the first line equal to `endBefore` with the comment in front of it;
+// without either it goes to its end.
+inline constexpr std::string_view kModelAnswerEnds = "# The model answer ends here.";
 bool makeModelAnswer(std::istream& walkthrough, std::ostream& out, std::string_view madeBy, std::string& error,
                      std::string_view endBefore = {});
 
-// A model answer as packaging/model-answers.list names it: its name, the text of its
-// walk-through and the line it ends before (empty: the whole walk-through).
+// A model answer as the folder data/model-answers holds it: its name (the file's, NAME.script)
+// and the text of its walk-through.
 struct ModelAnswerSource {
     std::string_view name;
     std::string_view walkthrough;
-    std::string_view endBefore;
 };
 // The walk-throughs of the model answers, compiled into the program (generated at configure
-// time from the list; see cmake/BuiltInModelAnswers.cmake), in the list's order.
+// time from the folder; see cmake/BuiltInModelAnswers.cmake), in the order of their names.
 std::span<const ModelAnswerSource> modelAnswerSources();
 
-// The model answers the program carries, in the list's order: each made from its compiled-in
+// The model answers the program carries, in the order of their names: each made from its compiled-in
 // walk-through at the first call, the same bytes as the installed
 // share/brevik/model-answers/NAME.brevik of this version. They are there wherever the program
 // is installed. A walk-through that does not play gives no answer (it cannot happen in a

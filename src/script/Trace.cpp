@@ -8,7 +8,7 @@
 #include "engine/Echo.h"
 #include "script/Script.h"
 #include "engine/Simulator.h"
-#include "engine/challenges/ChallengeSetup.h"
+#include "engine/challenges/labs/AllLabs.h"
 
 namespace brevik {
 
@@ -32,9 +32,8 @@ namespace {
 
 // The lab whose checklist shows the task.
 const char* labOf(const Task& task) {
-    for (const ChallengeSetup& row : challengeCatalogue())
-        for (const TaskTick& tick : row.lab->ticks)
-            if (std::string_view(tick.task->form) == task.form) return row.lab->id;
+    for (const Lab* lab : kAllLabs)
+        if (std::string_view(lab->checklist.form) == task.form) return lab->id.data();
     return task.form;
 }
 

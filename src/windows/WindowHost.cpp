@@ -27,6 +27,7 @@
 #include "windows/MainWindow.h"
 #include "windows/SwitchWindow.h"
 #include "windows/TopologyWindow.h"
+#include "engine/challenges/labs/Bgp.h"
 
 // The pictures live in a static library: their resource file has to be pulled in by name.
 static void initResources() { Q_INIT_RESOURCE(resources); }

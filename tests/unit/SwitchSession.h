@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Simulator.h"
+#include "engine/challenges/labs/AllLabs.h"
 
 namespace brevik::test {
 

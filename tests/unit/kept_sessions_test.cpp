@@ -351,7 +351,7 @@ TEST(SessionWork, WhatASessionHoldsIsNamedForTheQuestionAtStart) {
     EXPECT_EQ(sessionWork(loggedIn).summary.find("tasks ticked in "), 0u) << sessionWork(loggedIn).summary;
 
     ScriptPlayer player;
-    std::ifstream lab(std::string(BREVIK_SCRIPTS_DIR) + "/lab_static_routes.script");
+    std::ifstream lab(std::string(BREVIK_MODEL_ANSWERS_DIR) + "/static-routes.script");
     std::string line, error;
     int ticks = 0;
     while (std::getline(lab, line) && ticks < 3) {
@@ -388,7 +388,7 @@ TEST(SessionWork, WhenTheSessionWasLastWorkedOnIsSaidAsAPersonSaysIt) {
 // A continued session is one session: each run from its own start to the end of its own
 // waits, the active time summed over the runs, and the session ends where its last run ends.
 TEST_F(KeptSessionsTest, AContinuedSessionIsGradedAsOneWithTheStartAndEndOfEachRun) {
-    std::ifstream lab(std::string(BREVIK_SCRIPTS_DIR) + "/lab_static_routes.script");
+    std::ifstream lab(std::string(BREVIK_MODEL_ANSWERS_DIR) + "/static-routes.script");
     std::vector<std::string> lines;
     for (std::string line; std::getline(lab, line);) lines.push_back(line);
     const std::size_t half = lines.size() / 2;

@@ -1,14 +1,15 @@
 // The labs as data (challenges/labs/): every rule a lab names exists in a console's tables (a
-// misspelt name would never tick), every task of every checklist has something that ticks it,
-// and the lab ids are stable.
+// misspelt name would never tick), every tick is of a task on its own lab's checklist, and the
+// lab ids are stable. (A task that nothing can tick, and two labs with one id, do not compile:
+// lab_list_refused in tests/CMakeLists.txt.)
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "engine/Simulator.h"
-#include "engine/challenges/ChallengeSetup.h"
 #include "engine/console/Interpreters.h"
+#include "engine/challenges/labs/AllLabs.h"
 #include "engine/switch/SwitchModes.h"
 
 namespace brevik {
@@ -44,22 +45,34 @@ TEST(Labs, EveryRuleNameIsUniqueAndEveryNamedRuleExists) {
     }
 
     const auto names = everyAnswerName();
-    for (const ChallengeSetup& row : challengeCatalogue())
-        for (const TaskTick& tick : row.lab->ticks)
-            for (std::string_view rule : tick.rules) EXPECT_TRUE(names.count(rule)) << row.lab->id << ": " << rule;
+    for (const Lab* lab : kAllLabs)
+        for (const TaskTick& tick : lab->ticks)
+            for (std::string_view rule : tick.rules) EXPECT_TRUE(names.count(rule)) << lab->id << ": " << rule;
 }
 
-TEST(Labs, EveryTaskOfEveryChecklistHasSomethingThatTicksIt) {
-    std::set<std::pair<std::string, std::string>> ticked;
-    for (const ChallengeSetup& row : challengeCatalogue())
-        for (const TaskTick& tick : row.lab->ticks) ticked.insert({tick.task->form, tick.task->control});
-    for (const ChecklistWindow& w : checklistWindows())
-        for (const ChecklistTask& t : w.tasks) EXPECT_TRUE(ticked.count({w.form, t.control})) << w.form << " " << t.text;
+// A lab ticks only the tasks of its own checklist, each listed once, and its set-up shows its
+// checklist and clears only its boxes.
+TEST(Labs, EachTicksAndClearsOnlyItsOwnChecklist) {
+    for (const Lab* lab : kAllLabs) {
+        SCOPED_TRACE(std::string(lab->id));
+        const auto listed = [&](const Task& task) {
+            int found = 0;
+            for (const Task* t : lab->checklist.tasks) found += sameTask(*t, task);
+            return found;
+        };
+        for (const Task* t : lab->checklist.tasks) {
+            EXPECT_STREQ(t->form, lab->checklist.form) << t->text;
+            EXPECT_EQ(listed(*t), 1) << t->text;
+        }
+        for (const TaskTick& tick : lab->ticks) EXPECT_EQ(listed(*tick.task), 1) << tick.task->text;
+        for (const Task* t : lab->setup.boxesCleared) EXPECT_EQ(listed(*t), 1) << t->text;
+        EXPECT_STREQ(lab->setup.windowsShown[0], lab->checklist.form);
+    }
 }
 
 TEST(Labs, IdsInListOrder) {
     std::vector<std::string> ids;
-    for (const ChallengeSetup& row : challengeCatalogue()) ids.emplace_back(row.lab->id);
+    for (const Lab* lab : kAllLabs) ids.emplace_back(lab->id);
     EXPECT_EQ(ids, (std::vector<std::string>{"static-vlan", "static-routes", "ripv2", "ospf", "isis", "eigrp", "bgp"}));
 }
 

@@ -20,6 +20,7 @@
 #include "script/ReportSummary.h"
 #include "script/Script.h"
 #include "engine/Simulator.h"
+#include "script/Labs.h"
 
 namespace brevik {
 namespace {
@@ -70,6 +71,23 @@ std::string walkthrough(const std::string& name) {
     std::stringstream all;
     all << in.rdbuf();
     return all.str();
+}
+
+// The walk-through of the model answer NAME (data/model-answers/NAME.script).
+std::string modelAnswerWalkthrough(const std::string& name) {
+    std::ifstream in(std::string(BREVIK_MODEL_ANSWERS_DIR) + "/" + name + ".script");
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The model answers' names, from the files of their folder, in name order.
+std::vector<std::string> modelAnswerNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(BREVIK_MODEL_ANSWERS_DIR))
+        if (entry.path().extension() == ".script") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void expectParts(const std::string& whole, std::initializer_list<std::string> parts) {
@@ -124,7 +142,7 @@ TEST(Report, SeveralFilesGiveARowPerStudentAndTheClassAverages) {
     const std::string alice = std::string(kThreeTasks).insert(std::string(kThreeTasks).find("wait"), "# login: alice\n# name: Alice Ek\n");
     const std::vector<FileGrade> grades{grade(alice, "alice.brevik"), grade("line\nline en\nfrob\n", "bob.brevik"),
                                         grade("# brevik-recording 1\n# nothing chosen\n", "carol.brevik"),
-                                        grade(walkthrough("lab_static_routes.script"), "dave.brevik")};
+                                        grade(modelAnswerWalkthrough("static-routes"), "dave.brevik")};
     EXPECT_FALSE(grades[1].played);
     EXPECT_EQ(grades[1].errorLine, 3);
     EXPECT_EQ(grades[0].login, "alice");
@@ -163,7 +181,7 @@ TEST(Report, SeveralFilesGiveARowPerStudentAndTheClassAverages) {
 
 // The best progress: a re-choice of the challenge or a closed checklist takes no credit away.
 TEST(Report, TheGradeIsTheBestProgressAfterTheLabWasChosen) {
-    const std::string done = walkthrough("lab_static_routes.script");
+    const std::string done = modelAnswerWalkthrough("static-routes");
     struct Case {
         const char* after;
         int atEnd;
@@ -242,7 +260,7 @@ const char* kTwoTasks = "wait 65000\nclick Form1.Command20\nchoose 1\nclick Form
 TEST(Report, CsvHasOneRowPerStudentAndLabWithTheBestOfTheirFiles) {
     std::vector<FileGrade> grades{
         grade(recording("alice", "2026-01-05T10:00:00+0100", kTwoTasks), "a1.brevik"),
-        grade(recording("alice", "2026-01-06T09:00:00+0100", "wait 120000\n" + walkthrough("lab_static_routes.script")),
+        grade(recording("alice", "2026-01-06T09:00:00+0100", "wait 120000\n" + modelAnswerWalkthrough("static-routes")),
               "a2.brevik"),
         grade(recording("alice", "2026-01-04T08:00:00-0500", std::string(kTwoTasks) + "click Form1.Comm"), "a3.brevik"),
         grade("frob\n", "bad.brevik"),
@@ -282,7 +300,7 @@ TEST(Report, PercentsRoundHalvesUpEverywhere) {
     EXPECT_EQ(percentText(1, 3), "33%");
     EXPECT_EQ(percentText(0, 0), "0%");
     // Two students of 16 tasks: 10 and 10 done, the class 62.5 % -> 63 %, in text and JSON.
-    const std::string ospf = walkthrough("lab_ospf.script");
+    const std::string ospf = modelAnswerWalkthrough("ospf");
     std::vector<FileGrade> grades{grade(ospf, "x.brevik"), grade(ospf, "y.brevik")};
     for (FileGrade& g : grades)
         for (ChecklistGrade& c : g.checklists)
@@ -353,8 +371,8 @@ TEST(Report, TasksDoneAfterTheDueTimeAreLate) {
 TEST(Report, HtmlPageIsSelfContainedEscapedAndPrintable) {
     const std::string mallory = "# brevik-recording 1\n# Recorded by <b>x</b>\n# login: m<script>alert(1)</script>\n"
                                 "# name: O'Neil & \"Co\"\nwait 100\nclick Form1.Command20\nwait 200\nchoose 1\n";
-    std::vector<FileGrade> grades{grade(mallory, "m.brevik"), grade(walkthrough("lab_static_routes.script"), "d.brevik"),
-                                  grade(walkthrough("lab_static_routes.script"), "e.brevik"), grade("frob\n", "<bad>.brevik"),
+    std::vector<FileGrade> grades{grade(mallory, "m.brevik"), grade(modelAnswerWalkthrough("static-routes"), "d.brevik"),
+                                  grade(modelAnswerWalkthrough("static-routes"), "e.brevik"), grade("frob\n", "<bad>.brevik"),
                                   grade(walkthrough("quiz_subnet_round.script"), "q.brevik")};
     flagClass(grades, {});
     const std::string p = page(grades);
@@ -603,28 +621,22 @@ TEST(Report, LabListNamesEveryLabAndTask) {
 }
 
 // Every model answer of the package, made from its walk-through: it grades to every task of
-// the checklist of the challenge it chooses, and ends in the walk-through's own state there.
+// the checklist of the challenge it chooses, and ends in the walk-through's own state there
+// (where the walk-through goes on past the lab, in the state at the line that ends the answer).
+// Every lab has one, named by the lab's id.
 TEST(ModelAnswers, EachGradesToEveryTaskOfItsLab) {
-    std::ifstream list(BREVIK_MODEL_ANSWERS_LIST);
-    int answers = 0;
-    for (std::string entry; std::getline(list, entry);) {
-        if (entry.empty() || entry[0] == '#') continue;
-        ++answers;
-        SCOPED_TRACE(entry);
-        std::istringstream words(entry);
-        std::string name, walkthroughName, endBefore;
-        words >> name >> walkthroughName;
-        std::getline(words >> std::ws, endBefore);
-        std::ifstream walkthrough(std::string(BREVIK_SCRIPTS_DIR) + "/" + walkthroughName);
-        ASSERT_TRUE(walkthrough) << walkthroughName;
+    const std::vector<std::string> names = modelAnswerNames();
+    for (const GradedLab& lab : labs())
+        EXPECT_NE(std::find(names.begin(), names.end(), lab.id), names.end()) << "no model answer for the lab " << lab.id;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string text = modelAnswerWalkthrough(name);
+        std::istringstream walkthrough(text);
         std::ostringstream answer;
         std::string error;
-        ASSERT_TRUE(makeModelAnswer(walkthrough, answer, "(test)", error, endBefore)) << error;
+        ASSERT_TRUE(makeModelAnswer(walkthrough, answer, "(test)", error)) << error;
         EXPECT_TRUE(answer.str().starts_with("# brevik-recording 2\n# ")) << answer.str().substr(0, 200);
         EXPECT_EQ(answer.str().find("\ndump\n"), std::string::npos);
-        if (!endBefore.empty()) {
-            EXPECT_EQ(answer.str().find(endBefore), std::string::npos);
-        }
 
         const FileGrade g = grade(answer.str(), name);
         ASSERT_TRUE(g.played) << g.error;
@@ -633,40 +645,53 @@ TEST(ModelAnswers, EachGradesToEveryTaskOfItsLab) {
         for (const ChecklistGrade& c : g.checklists) {
             if (!c.chosen) continue;
             ++chosen;
+            EXPECT_TRUE(name == c.labId || name.starts_with(c.labId + "-")) << c.labId;  // named by its lab
             EXPECT_EQ(c.done(), c.total()) << c.caption;
             EXPECT_EQ(c.best(), c.total()) << c.caption;
         }
         EXPECT_EQ(chosen, 1);
 
         // The walk-through up to where the answer ends, played as it stands.
-        std::ifstream again(std::string(BREVIK_SCRIPTS_DIR) + "/" + walkthroughName);
-        std::string script;
-        for (std::string line; std::getline(again, line) && (endBefore.empty() || line != endBefore);) script += line + "\n";
+        const std::size_t end = text.find(std::string("\n") + std::string(kModelAnswerEnds) + "\n");
+        const std::string script = end == std::string::npos ? text : text.substr(0, end + 1);
         ScriptPlayer fromWalkthrough, fromAnswer;
         std::istringstream w(script), a(answer.str());
         ASSERT_TRUE(playLines(w, fromWalkthrough, nullptr).played());
         ASSERT_TRUE(playLines(a, fromAnswer, nullptr).played());
         EXPECT_EQ(dumpJson(fromAnswer.simulator()), dumpJson(fromWalkthrough.simulator()));
     }
-    EXPECT_GE(answers, 8);
 }
 
-// The model answers compiled into the programs are those of the list, in its order, each the
+// A walk-through ends its model answer at the line that says so, or at a given line; the
+// comment in front of that line goes with it.
+TEST(ModelAnswers, EndAtTheirMarkOrAtAGivenLine) {
+    const std::string walkthrough = "# A walk.\n\n# Choose.\nclick Form1.Command20\n\n# Pick.\nchoose 1\n";
+    std::string error;
+    std::ostringstream whole, marked, given;
+    std::istringstream a(walkthrough), b("# A walk.\n\n# Choose.\nclick Form1.Command20\n\n" + std::string(kModelAnswerEnds) +
+                                         "\n\n# Pick.\nchoose 1\n"),
+        c(walkthrough);
+    ASSERT_TRUE(makeModelAnswer(a, whole, "(test)", error)) << error;
+    ASSERT_TRUE(makeModelAnswer(b, marked, "(test)", error)) << error;
+    ASSERT_TRUE(makeModelAnswer(c, given, "(test)", error, "choose 1")) << error;
+    EXPECT_NE(whole.str().find("choose 1"), std::string::npos);
+    EXPECT_NE(whole.str().find("Pick."), std::string::npos);
+    EXPECT_EQ(marked.str(), given.str());
+    EXPECT_EQ(marked.str().find("choose 1"), std::string::npos);
+    EXPECT_EQ(marked.str().find("Pick."), std::string::npos);
+    EXPECT_NE(marked.str().find("click Form1.Command20"), std::string::npos);
+}
+
+// The model answers compiled into the programs are those of the folder, in name order, each the
 // same bytes as the installed file that the package's tool makes from the walk-through on disk.
 TEST(ModelAnswers, BuiltInAreTheInstalledOnes) {
-    std::ifstream list(BREVIK_MODEL_ANSWERS_LIST);
     std::size_t index = 0;
-    for (std::string entry; std::getline(list, entry);) {
-        if (entry.empty() || entry[0] == '#') continue;
-        SCOPED_TRACE(entry);
-        std::istringstream words(entry);
-        std::string name, walkthroughName, endBefore;
-        words >> name >> walkthroughName;
-        std::getline(words >> std::ws, endBefore);
-        std::ifstream walkthrough(std::string(BREVIK_SCRIPTS_DIR) + "/" + walkthroughName);
+    for (const std::string& name : modelAnswerNames()) {
+        SCOPED_TRACE(name);
+        std::istringstream walkthrough(modelAnswerWalkthrough(name));
         std::ostringstream installed;
         std::string error;
-        ASSERT_TRUE(makeModelAnswer(walkthrough, installed, modelAnswerMadeBy(), error, endBefore)) << error;
+        ASSERT_TRUE(makeModelAnswer(walkthrough, installed, modelAnswerMadeBy(), error)) << error;
         ASSERT_LT(index, builtInModelAnswers().size());
         EXPECT_EQ(builtInModelAnswers()[index].name, name);
         EXPECT_EQ(builtInModelAnswers()[index].text, installed.str());

@@ -27,6 +27,7 @@
 #include "windows/ScreenLine.h"
 #include "engine/Scenario.h"
 #include "engine/Simulator.h"
+#include "engine/challenges/labs/StaticRoutes.h"
 #include "StartedWindows.h"
 #include "windows/SwitchWindow.h"
 #include "windows/Twips.h"

@@ -236,7 +236,7 @@ void KeptSessionTest::theNewestSessionWithWorkIsOfferedOnceAndContinuedInTheSame
     fs::create_directories(sessions());
     const fs::path older = sessions() / "2026-12-12_14-00-00.brevik";
     std::string text = "# brevik-recording 1\n# Recorded by brevik 3.0, started 2026-12-12T14:00:00+0000\n";
-    std::ifstream lab(std::string(BREVIK_SCRIPTS_DIR) + "/lab_static_routes.script");
+    std::ifstream lab(std::string(BREVIK_MODEL_ANSWERS_DIR) + "/static-routes.script");
     int lines = 0;
     for (std::string line; std::getline(lab, line) && lines < 60; ++lines) text += line + "\n";
     std::ofstream(older) << text;

@@ -197,9 +197,9 @@ void RecordReplayTest::work(const std::string& line) {
 
 void RecordReplayTest::labWorkedInTheWindowsReplaysExactly_data() {
     QTest::addColumn<QString>("walkthrough");
-    for (const auto& entry : std::filesystem::directory_iterator(BREVIK_SCRIPTS_DIR)) {
+    for (const auto& entry : std::filesystem::directory_iterator(BREVIK_MODEL_ANSWERS_DIR)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with("lab_") && entry.path().extension() == ".script")
+        if (entry.path().extension() == ".script")
             QTest::newRow(name.c_str()) << QString::fromStdString(entry.path().string());
     }
 }
@@ -343,7 +343,7 @@ struct ModelAnswerFile {
     std::string path;
     std::string text;
     explicit ModelAnswerFile(const std::string& lab, const std::string& endBefore = {}) {
-        std::ifstream walkthrough(std::string(BREVIK_SCRIPTS_DIR) + "/" + lab);
+        std::ifstream walkthrough(std::string(BREVIK_MODEL_ANSWERS_DIR) + "/" + lab);
         std::ostringstream out;
         std::string error;
         if (!brevik::makeModelAnswer(walkthrough, out, "(test)", error, endBefore)) qFatal("%s", error.c_str());
@@ -359,9 +359,9 @@ void RecordReplayTest::replayInTheWindowsEndsInTheRecordedState_data() {
     QTest::addColumn<QString>("walkthrough");
     QTest::addColumn<QString>("endBefore");
     QTest::addColumn<QString>("lastNarration");
-    QTest::newRow("static routes") << "lab_static_routes.script" << "" << "16. Show the running";
+    QTest::newRow("static routes") << "static-routes.script" << "" << "16. Show the running";
     // The switch pauses before some answers: the replay waits them out.
-    QTest::newRow("static VLAN") << "lab_static_vlan.script" << "click Form31.Image1" << "Save the configuration";
+    QTest::newRow("static VLAN") << "static-vlan.script" << "" << "Save the configuration";
 }
 
 void RecordReplayTest::replayInTheWindowsEndsInTheRecordedState() {

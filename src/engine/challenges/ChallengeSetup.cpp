@@ -5,54 +5,11 @@
 
 namespace brevik {
 
-namespace {
-
-template <std::size_t N>
-std::vector<const Task*> every(const std::array<const Task*, N>& tasks) {
-    return {tasks.begin(), tasks.end()};
-}
-
-std::vector<ChallengeSetup> buildCatalogue() {
-    using namespace tasks;
-    namespace sr = staticRoutes;
-    const std::vector<int> fa00Fa01{Fa00ProtocolRow, Fa01ProtocolRow};
-    const std::vector<int> fastEthernet{Fa00ProtocolRow, Fa01ProtocolRow, Fa02ProtocolRow};
-    // entry, at the switch, windows shown, boxes cleared, protocol rows "up", common rows,
-    // ping targets, BgpSet, counters, highlight, lab
-    return {
-        {"Chapter 1 - Static VLAN Configuration", true, {vlan::kForm, "Form31"},
-         {&vlan::EnterPrivilegedExec, &vlan::EnterConfiguration, &vlan::HostnameSwitchA, &vlan::Vlan1Address,
-          &vlan::Vlan1Enabled, &vlan::ShowVlan, &vlan::CreateSalesVlan, &vlan::VerifySalesVlan, &vlan::EnterFa02,
-          &vlan::AssignFa02, &vlan::ShowVlanPorts, &vlan::ShowSalesVlanPorts, &vlan::ShowRun},
-         {}, false, false, false, false, RouterHighlight::Unchanged, &staticVlanLab()},
-        // Every box but "FastEthernet Port 0/0 is enabled with no shut".
-        {"Chapter 2 - Static Routes", false, {sr::kForm},
-         {&sr::RouterASelected, &sr::DefaultGateway, &sr::Fa00Configured, &sr::Fa01Configured, &sr::Fa01Enabled,
-          &sr::ShowIpIntBrief, &sr::TwoStaticRoutes, &sr::ShowIpRoute, &sr::ShowRun, &sr::ExitInterface,
-          &sr::NullRoute},
-         fa00Fa01, true, true, false, true, RouterHighlight::None, &staticRoutesLab()},
-        {"Chapter 2 - RIPv2", false, {ripv2::kForm}, every(ripv2::all), fastEthernet, true, true, false, false,
-         RouterHighlight::RouterA, &ripv2Lab()},
-        {"Chapter 3 - OSPF", false, {ospf::kForm}, every(ospf::all), fastEthernet, true, true, false, false,
-         RouterHighlight::RouterA, &ospfLab()},
-        // Only the first three tasks: later ticks of an earlier attempt stay.
-        {"Chapter 3 - ISIS", false, {isis::kForm},
-         {&isis::RouterAClicked, &isis::EnterPrivilegedExec, &isis::EnterConfiguration}, {}, true, true, false,
-         false, RouterHighlight::None, &isisLab()},
-        // The ping targets of an earlier challenge stay.
-        {"Chapter 3 - EIGRP", false, {eigrp::kForm}, every(eigrp::all), fastEthernet, true, false, false, false,
-         RouterHighlight::RouterA, &eigrpLab()},
-        {"Chapter 10 - BGP", false, {bgp::kForm, "Form16"}, every(bgp::all), {Fa00ProtocolRow, Serial00ProtocolRow},
-         true, true, true, false, RouterHighlight::RouterA, &bgpLab()},
-    };
-}
-
-}  // namespace
-
-const std::vector<ChallengeSetup>& challengeCatalogue() {
-    static const std::vector<ChallengeSetup> catalogue = buildCatalogue();
-    return catalogue;
-}
+static_assert(kAllLabs[VlanChallenge]->id == "static-vlan" && kAllLabs[StaticRoutesChallenge]->id == "static-routes" &&
+              kAllLabs[Ripv2Challenge]->id == "ripv2" && kAllLabs[OspfChallenge]->id == "ospf" &&
+              kAllLabs[IsisChallenge]->id == "isis" && kAllLabs[EigrpChallenge]->id == "eigrp" &&
+              kAllLabs[BgpChallenge]->id == "bgp",
+              "ChallengePosition follows the lab list");
 
 const std::vector<std::pair<int, const char*>>& commonRowReset() {
     static const std::vector<std::pair<int, const char*>> rows{
@@ -65,7 +22,8 @@ const std::vector<std::pair<int, const char*>>& commonRowReset() {
     return rows;
 }
 
-void applyRouterChallenge(Simulator& sim, const ChallengeSetup& row) {
+void applyRouterChallenge(Simulator& sim, const Lab& lab) {
+    const LabSetup& row = lab.setup;
     for (const char* form : row.windowsShown) sim.windows.show(form);
 
     RouterConsole& c = sim.router;

@@ -1,32 +1,31 @@
 #include "engine/challenges/Checklists.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstdlib>
 
 #include "engine/WindowRegistry.h"
+#include "engine/challenges/labs/AllLabs.h"
 
 namespace brevik {
 
 namespace {
 
-// The tasks of a window in the order the window shows them, from their one definition.
-template <std::size_t N>
-std::vector<ChecklistTask> listed(const std::array<const Task*, N>& tasks) {
-    std::vector<ChecklistTask> out;
-    for (const Task* t : tasks) out.push_back({t->control, t->text, t->column});
-    return out;
-}
+int formNumber(std::string_view form) { return std::atoi(std::string(form.substr(4)).c_str()); }
 
+// The labs' checklist windows in form-name order ("Form10" before "Form23").
 std::vector<ChecklistWindow> buildCatalogue() {
-    using namespace tasks;
-    return {
-        {staticRoutes::kForm, "Chapter 2 Static Routes", 7875, 450, 4065, 7125, true, listed(staticRoutes::all)},
-        {ripv2::kForm, "Chapter 2 -- RIPv2 Challenge", 7905, 525, 3990, 7515, true, listed(ripv2::all)},
-        {ospf::kForm, "Chapter 3 OSPF Challenge", 7635, 375, 4335, 7515, true, listed(ospf::all)},
-        {eigrp::kForm, "Chapter 3 EIGRP Challenge", 7995, 450, 3990, 7530, true, listed(eigrp::all)},
-        {bgp::kForm, "Chapter 8 Router - BGP Challenge", 7110, 450, 4785, 7215, true, listed(bgp::all)},
-        {vlan::kForm, "Static VLAN Configuration", 555, 915, 9645, 4500, false, listed(vlan::all)},
-        {isis::kForm, "Chapter 3 ISIS Challenge", 120, 420, 9690, 5505, false, listed(isis::all), false},
-    };
+    std::vector<ChecklistWindow> out;
+    for (const Lab* lab : kAllLabs) {
+        const LabChecklist& c = lab->checklist;
+        ChecklistWindow w{c.form, c.caption, c.x, c.y, c.width, c.height, c.closeButton, {}, c.placed};
+        for (const Task* t : c.tasks) w.tasks.push_back({t->control, t->text, t->column});
+        out.push_back(std::move(w));
+    }
+    std::sort(out.begin(), out.end(), [](const ChecklistWindow& a, const ChecklistWindow& b) {
+        return formNumber(a.form) < formNumber(b.form);
+    });
+    return out;
 }
 
 }  // namespace

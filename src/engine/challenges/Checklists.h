@@ -1,8 +1,8 @@
 #pragma once
 // The checklist windows: their task lists, and the ticks that the labs (challenges/labs/) set
 // as the student completes tasks. A box belongs to a window that may not be loaded yet:
-// ticking it loads the window invisibly. The tasks themselves are defined once, in
-// ChecklistTasks.h.
+// ticking it loads the window invisibly. Each window and its tasks are defined once, in the
+// file of its lab.
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,7 +30,7 @@ struct ChecklistWindow {
     bool placed = true;
 };
 
-// The catalogue of the windows, in form-name order.
+// The catalogue of the windows (one per lab), in form-name order.
 const std::vector<ChecklistWindow>& checklistWindows();
 const ChecklistWindow* findChecklistWindow(std::string_view form);
 

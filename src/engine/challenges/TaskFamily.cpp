@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstring>
 
-#include "engine/challenges/ChallengeSetup.h"
 #include "engine/console/ConsoleHost.h"
+#include "engine/challenges/labs/AllLabs.h"
 
 namespace brevik {
 
@@ -70,8 +70,8 @@ bool sameFamily(std::string_view rule, std::string_view tickingRule) {
 
 std::vector<const TaskTick*> ticksOf(const Task& task) {
     std::vector<const TaskTick*> out;
-    for (const ChallengeSetup& row : challengeCatalogue())
-        for (const TaskTick& tick : row.lab->ticks)
+    for (const Lab* lab : kAllLabs)
+        for (const TaskTick& tick : lab->ticks)
             if (std::strcmp(tick.task->form, task.form) == 0 && std::strcmp(tick.task->control, task.control) == 0)
                 out.push_back(&tick);
     return out;
